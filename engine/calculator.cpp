@@ -1,0 +1,57 @@
+#include "calculator.h"
+
+#include "errors.h"
+
+namespace ostravo {
+
+namespace {
+
+// Thrown through a search when the progress hook asks to stop; Calculate catches it.
+struct TRunCancelled {};
+
+// Every target stat is multiplied by 10000 and widened by a tolerance; beyond this the arithmetic
+// of the run would leave 32 bits. No pet comes anywhere near it.
+constexpr std::int32_t MaxWholeStat = 200000;
+
+} // namespace
+
+TOstravo::TOstravo() = default;
+
+int TOstravo::Calculate() {
+    Results.Clear();
+    cancelled_ = false;
+    for (std::int32_t stat : CurrentStats)
+        if (stat > MaxWholeStat || stat < -MaxWholeStat)
+            throw ERangeError("Range check error");
+    TargetStats.Vit = CurrentStats[0];
+    TargetStats.Mgc = CurrentStats[1];
+    TargetStats.Str = CurrentStats[2];
+    TargetStats.Tgh = CurrentStats[3];
+    TargetStats.Qui = CurrentStats[4];
+    Base = IsSpecialPet ? 300 : 200;
+    lastReport_ = std::chrono::steady_clock::now();
+    try {
+        if (HasInitialStats)
+            SearchWithInitial();
+        else
+            SearchWithoutInitial();
+    } catch (const TRunCancelled&) {
+        cancelled_ = true;
+        Results.Clear();
+        return 0;
+    }
+    const int count = Results.Count();
+    FinishSearch();
+    return count;
+}
+
+void TOstravo::ReportProgress(double fraction) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastReport_ < std::chrono::milliseconds(20))
+        return;
+    lastReport_ = now;
+    if (!progressHook_(fraction))
+        throw TRunCancelled{};
+}
+
+} // namespace ostravo

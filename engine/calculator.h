@@ -1,0 +1,79 @@
+// The calculators' common frame: the process-wide run inputs, the abstract calculator TOstravo with
+// its Calculate template, and the list of result rows.
+#pragma once
+
+#include "pet.h"
+#include "pet_define.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+namespace ostravo {
+
+// Process-wide run inputs, written by the window before every run. Only one run may be under way at
+// a time, since every calculator reads these and shares TargetStats.
+inline const TPetDefine* SelectedDefine = nullptr;
+inline std::int32_t CatchLevel = 0;
+inline std::int32_t CurrentLevel = 0;
+// How the add points (one per level gained) were spent: 0..4 all on vitality, strength, toughness,
+// quickness, magic; 5 none; 6 mixed, distribution unknown.
+inline std::int32_t AddPointMode = 0;
+// Also try grades up to four above each species maximum.
+inline bool ShortGradeMode = false;
+// The whole current stats of the run: Vit = HP, Str = attack, Tgh = defence, Qui = agility, Mgc = MP.
+inline TPetDefine TargetStats;
+
+using TPetResultList = TOwnedList<TPet>;
+
+// Reports a run's progress as a fraction from 0 to 1; answering false asks the run to stop.
+using TProgressHook = std::function<bool(double fraction)>;
+
+class TOstravo {
+public:
+    TOstravo();
+    TOstravo(const TOstravo&) = delete;
+    TOstravo& operator=(const TOstravo&) = delete;
+    virtual ~TOstravo() = default;
+
+    TPetResultList Results;
+    // Slots 1..5 are indices 0..4. Each holds 1000 x the number typed; the calculators give them
+    // their meaning.
+    TFive InitialStats{};
+    // The whole stats typed: HP, MP, attack, defence, agility.
+    TFive CurrentStats{};
+    std::int32_t MaxGradeSum = 0;
+    bool HasInitialStats = false;
+    bool IsSpecialPet = false;
+    std::int32_t Base = 0;
+
+    // Runs the search and answers the number of rows; below 1 means no solution. Raises the engine's
+    // errors (ERangeError for values that leave the 32-bit range) to the caller. A cancelled run
+    // answers 0 with no rows.
+    virtual int Calculate();
+
+    // Optional; with none set a run costs nothing extra. The hook is called from the running thread
+    // about every 20 ms of work.
+    void SetProgressHook(TProgressHook hook) { progressHook_ = std::move(hook); }
+    bool WasCancelled() const { return cancelled_; }
+
+protected:
+    virtual void SearchWithoutInitial() = 0;
+    virtual void SearchWithInitial() = 0;
+    virtual void FinishSearch() {}
+
+    // Searches call this often (at least every few milliseconds of work) with the fraction done.
+    void Progress(double fraction) {
+        if (progressHook_)
+            ReportProgress(fraction);
+    }
+
+private:
+    void ReportProgress(double fraction);
+
+    TProgressHook progressHook_;
+    std::chrono::steady_clock::time_point lastReport_{};
+    bool cancelled_ = false;
+};
+
+} // namespace ostravo

@@ -1,0 +1,29 @@
+// Exceptions raised by the engine and the catalogue. Every run catches them in one place and
+// reports them to the player as bad input, so they carry a plain English message for logs and tests.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace ostravo {
+
+// A list was asked for an element it does not have.
+class EListError : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
+
+// A text is not an integer that fits 32 signed bits.
+class EConvertError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// A value of the 32-bit arithmetic left the 32-bit range. The game never produces such values; the
+// run treats them as bad input instead of wrapping around.
+class ERangeError : public std::range_error {
+public:
+    using std::range_error::range_error;
+};
+
+} // namespace ostravo

@@ -1,0 +1,224 @@
+#include "pet.h"
+
+#include "calculator.h"
+
+#include <cstdio>
+#include <numeric>
+
+namespace ostravo {
+
+namespace {
+
+// TargetStats in stat order: HP, MP, attack, defence, agility.
+TFive TargetInStatOrder() {
+    return {TargetStats.Vit, TargetStats.Mgc, TargetStats.Str, TargetStats.Tgh, TargetStats.Qui};
+}
+
+std::int64_t Sum(const TFive& values) { return std::accumulate(values.begin(), values.end(), std::int64_t{0}); }
+
+std::string StatCell(std::int32_t statUnits) { return FormatFixed((statUnits / 100) / 100.0, 2); }
+std::string BpCell(std::int32_t milliBp) { return FormatFixed((milliBp / 10) / 100.0, 2); }
+
+} // namespace
+
+TPetList& TPet::Drops() {
+    if (!drops_)
+        drops_ = std::make_unique<TPetList>();
+    return *drops_;
+}
+
+bool TPet::MatchStats() {
+    const TFive target = TargetInStatOrder();
+    // The nudging below moves through a finite set of Bp values (every stat stays inside its window),
+    // and each step depends on Bp alone, so the walk either ends or enters a cycle. Brent's cycle
+    // detection compares Bp with a checkpoint taken at powers of two; a cycle answers false, since no
+    // Bp on it ever matches every whole stat.
+    TFive checkpoint = Bp;
+    std::int64_t stepsSinceCheckpoint = 0;
+    std::int64_t checkpointDistance = 1;
+    for (;;) {
+        for (int s = 0; s < 5; ++s) {
+            Stats[s] = Narrow32(StatFromBp(StatToCatalogue[s], Bp));
+            const std::int64_t stat = Stats[s];
+            const std::int64_t low = std::int64_t{target[s]} * 10000;
+            const std::int64_t tolerance = Tolerance[s];
+            if (stat < low - tolerance || stat >= low + 10000 + tolerance)
+                return false;
+        }
+        const std::int64_t drop = TotalDrop();
+        if (drop < 0 || drop > 20)
+            return false;
+
+        int off = 0;
+        while (off < 5 && Stats[off] / 10000 == target[off])
+            ++off;
+        if (off == 5)
+            return true;
+        // Each stat is paired with the attribute at the same stat-order position.
+        Bp[off] += Stats[off] / 10000 < target[off] ? 10 : -10;
+
+        if (Bp == checkpoint)
+            return false;
+        if (++stepsSinceCheckpoint == checkpointDistance) {
+            checkpoint = Bp;
+            stepsSinceCheckpoint = 0;
+            checkpointDistance *= 2;
+        }
+    }
+}
+
+void TPet::GetCells(TCells& cells) const {
+    cells[0] = std::to_string(-TotalDrop());
+    for (int s = 0; s < 5; ++s)
+        cells[1 + s] = StatCell(Stats[s]);
+    for (int a = 0; a < 5; ++a)
+        cells[6 + a] = BpCell(Bp[CatalogueToStat[a]]);
+    cells[11].clear();
+    cells[12].clear();
+}
+
+void TPet::Assign(const TPet& source) { Bp = source.Bp; }
+
+int TPet::EnumerateDrops(const TPetDefine& species) {
+    const TFive p = GetPoints();
+    // Points and maxima in catalogue order.
+    const std::array<std::int64_t, 5> points = {p[0], p[2], p[3], p[4], p[1]};
+    const std::array<std::int64_t, 5> maxima = {species.Vit, species.Str, species.Tgh, species.Qui, species.Mgc};
+    TPetList& drops = Drops();
+    drops.Clear();
+    TotalWeight = 0;
+    const std::int64_t total = TotalDrop();
+    if (total < 0 || total > 20)
+        return 0;
+
+    // Every drop combination of the total, each drop 0..4, ascending with vitality outermost.
+    std::array<std::int64_t, 5> d{};
+    for (d[0] = 0; d[0] <= 4; ++d[0])
+        for (d[1] = 0; d[1] <= 4; ++d[1])
+            for (d[2] = 0; d[2] <= 4; ++d[2])
+                for (d[3] = 0; d[3] <= 4; ++d[3]) {
+                    d[4] = total - d[0] - d[1] - d[2] - d[3];
+                    if (d[4] < 0 || d[4] > 4)
+                        continue;
+                    std::array<std::int64_t, 5> random{};
+                    std::int64_t randomSum = 0;
+                    bool fits = true;
+                    for (int a = 0; a < 5; ++a) {
+                        random[a] = points[a] - (maxima[a] - d[a]);
+                        fits = fits && random[a] >= 0;
+                        randomSum += random[a];
+                    }
+                    if (!fits || randomSum > 10)
+                        continue;
+                    auto record = std::make_unique<TPetDefine>();
+                    record->Vit = static_cast<std::int32_t>(d[0]);
+                    record->Str = static_cast<std::int32_t>(d[1]);
+                    record->Tgh = static_cast<std::int32_t>(d[2]);
+                    record->Qui = static_cast<std::int32_t>(d[3]);
+                    record->Mgc = static_cast<std::int32_t>(d[4]);
+                    // Each random count is 0..10 here, so the weight and their sum stay small:
+                    // the weights of distinct distributions of ten points add up to at most 5^10.
+                    record->Family = DropWeight(static_cast<std::int32_t>(random[0]), static_cast<std::int32_t>(random[1]),
+                                                static_cast<std::int32_t>(random[2]), static_cast<std::int32_t>(random[3]),
+                                                static_cast<std::int32_t>(random[4]));
+                    TotalWeight += record->Family;
+                    drops.Add(std::move(record));
+                }
+    return drops.Count();
+}
+
+void TPet::Explain(const TPetDefine& species, std::string& text) {
+    text.clear();
+    if (EnumerateDrops(species) == 0) {
+        text = "\r\n    無解!";
+        return;
+    }
+    if (TotalDrop() == 0) {
+        text = "\r\n    全滿100%!";
+        return;
+    }
+    static constexpr const char* Labels[5] = {"\r\n    血", "\r\n    攻", "\r\n    防", "\r\n    敏", "\r\n    魔"};
+    const TPetList& drops = Drops();
+    for (int a = 0; a < 5; ++a) {
+        auto dropOf = [a](const TPetDefine& r) {
+            const std::int32_t byAttribute[5] = {r.Vit, r.Str, r.Tgh, r.Qui, r.Mgc};
+            return byAttribute[a];
+        };
+        // w[k]: weight of the combinations that drop this attribute by k grades or more.
+        std::int64_t w[6] = {};
+        for (int k = 1; k <= 4; ++k) {
+            for (const auto& record : drops)
+                if (dropOf(*record) >= k)
+                    w[k] += record->Family;
+            if (w[k] == 0)
+                break;
+        }
+        if (w[1] <= 0)
+            continue;
+        text += Labels[a];
+        for (int k = 1; k <= 4 && w[k] != 0; ++k) {
+            if (k == 4 || w[k] != w[k + 1]) {
+                char line[96];
+                std::snprintf(line, sizeof line, "\r\n      掉%d檔可能: ", k);
+                text += line;
+                text += FormatFixed(static_cast<double>(w[k] * 100) / TotalWeight, 2);
+                text += "%";
+            }
+        }
+    }
+}
+
+bool TOtherPetResult::MatchStats() {
+    for (int s = 0; s < 5; ++s)
+        Bp[s] = Narrow32(std::int64_t{Points[s]} * Scale);
+    if (CatchLevel != 1)
+        Tolerance = {1700, 1700, 370, 400, 260};
+    return TPet::MatchStats();
+}
+
+void TOtherPetResult::GetCells(TCells& cells) const {
+    TPet::GetCells(cells);
+    if (TotalWeight == 0)
+        cells[11] = "0%";
+    else
+        cells[11] = FormatFixed(static_cast<double>(std::int64_t{TotalWeight} * 100) / static_cast<double>(WeightSum), 2) + "%";
+    cells[12] = std::to_string(RateNote);
+}
+
+std::int64_t TOtherPetResult::TotalDrop() const { return std::int64_t{MaxGradeSum} + 10 - Sum(Points); }
+
+void TOtherPetResult::Assign(const TPet& source) {
+    const auto& row = dynamic_cast<const TOtherPetResult&>(source);
+    Points = row.Points;
+    Scale = row.Scale;
+    RateNote = row.RateNote;
+    MaxGradeSum = row.MaxGradeSum;
+}
+
+void TDownPetResult::GetCells(TCells& cells) const {
+    TPet::GetCells(cells);
+    if (HasExcessGrade())
+        cells[0] += "?";
+    for (int a = 0; a < 5; ++a) {
+        const auto s = CatalogueToStat[a];
+        std::string cell;
+        if (Tolerance[s] > 0)
+            cell = std::to_string(Tolerance[s]) + ",";
+        cells[6 + a] = cell + std::to_string(Bp[s]);
+    }
+    cells[11].clear();
+    cells[12].clear();
+    for (int a = 0; a < 5; ++a)
+        cells[12] += std::to_string(RandomPoints[CatalogueToStat[a]]);
+}
+
+std::int64_t TDownPetResult::TotalDrop() const { return std::int64_t{MaxGradeSum} - Sum(Points); }
+
+bool TDownPetResult::HasExcessGrade() const {
+    for (std::int32_t gradeOverMaximum : Bp)
+        if (gradeOverMaximum > 0)
+            return true;
+    return false;
+}
+
+} // namespace ostravo

@@ -1,0 +1,84 @@
+// Result rows: one candidate explanation of a pet each.
+//
+// TPet holds five BP values and the stats they give; TOtherPetResult is a prediction row (attribute
+// points at a scale), TDownPetResult an analysis row (grades, random points, add points). Every
+// five-value field is in stat order: vitality/HP, magic/MP, strength/attack, toughness/defence,
+// quickness/agility.
+#pragma once
+
+#include "growth_model.h"
+#include "pet_define.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace ostravo {
+
+// The 13 texts of one grid row: 掉檔, 生命, 魔力, 攻擊, 防御, 敏捷, 體力, 力量, 強度, 速度, 魔法, 概率, 備註.
+using TCells = std::array<std::string, 13>;
+
+class TPet {
+public:
+    TPet() = default;
+    TPet(const TPet&) = delete;
+    TPet& operator=(const TPet&) = delete;
+    virtual ~TPet() = default;
+
+    TFive Bp{};        // milli-BP
+    TFive Stats{};     // stat units
+    TFive Tolerance{}; // stat units
+    std::int32_t MaxGradeSum = 0;
+    std::int32_t TotalWeight = 0;
+    // Sum of TotalWeight over every row of a run. Held in 64 bits: a run with a few hundred rows of
+    // large weight would overflow 32 bits and turn every probability into nonsense.
+    std::int64_t WeightSum = 0;
+
+    // True when Bp reproduces TargetStats; sets Stats and may nudge Bp within the tolerances.
+    virtual bool MatchStats();
+    virtual void GetCells(TCells& cells) const;
+    virtual std::int64_t TotalDrop() const = 0;
+    // The attribute points in stat order.
+    virtual TFive GetPoints() const = 0;
+    // Copies the five Bp values of the source, nothing else.
+    virtual void Assign(const TPet& source);
+    // Lists the grade-drop combinations that fit the species (its grades are maxima) into Drops,
+    // sets TotalWeight and answers their number.
+    virtual int EnumerateDrops(const TPetDefine& species);
+    // The second-analysis text: per attribute the chance of losing k grades or more.
+    virtual void Explain(const TPetDefine& species, std::string& text);
+    virtual bool HasExcessGrade() const { return false; }
+
+    // The drop records of the last EnumerateDrops (drops in Vit..Mgc, weight in Family).
+    TPetList& Drops();
+    bool HasDrops() const { return drops_ != nullptr; }
+
+private:
+    std::unique_ptr<TPetList> drops_;
+};
+
+class TOtherPetResult : public TPet {
+public:
+    TFive Points{};
+    std::int32_t Scale = 0;
+    std::int32_t RateNote = 0; // rate - 45: 0 .. -5
+
+    bool MatchStats() override;
+    void GetCells(TCells& cells) const override;
+    std::int64_t TotalDrop() const override;
+    TFive GetPoints() const override { return Points; }
+    // Copies Points, Scale, RateNote and MaxGradeSum from another prediction row.
+    void Assign(const TPet& source) override;
+};
+
+class TDownPetResult : public TOtherPetResult {
+public:
+    TFive RandomPoints{};
+
+    void GetCells(TCells& cells) const override;
+    std::int64_t TotalDrop() const override;
+    bool HasExcessGrade() const override;
+};
+
+} // namespace ostravo

@@ -1,0 +1,31 @@
+// The species record. The engine reuses it for five-value groups of its own: a grade-drop
+// combination with its weight in Family, and the target stats of a run.
+#pragma once
+
+#include "owned_list.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ostravo {
+
+class TPetDefine {
+public:
+    std::string Name; // UTF-8
+    std::int32_t Vit = 0;
+    std::int32_t Str = 0;
+    std::int32_t Tgh = 0;
+    std::int32_t Qui = 0;
+    std::int32_t Mgc = 0;
+    std::int32_t Family = 0;
+    std::int32_t ID = 0;
+
+    // Copies all eight fields, the number included; the record keeps its identity.
+    void CopyFrom(const TPetDefine& source);
+
+    std::int64_t GradeSum() const { return std::int64_t{Vit} + Str + Tgh + Qui + Mgc; }
+};
+
+using TPetList = TOwnedList<TPetDefine>;
+
+} // namespace ostravo
