@@ -9,21 +9,28 @@ namespace ostravo {
 
 // A list was asked for an element it does not have.
 class EListError : public std::out_of_range {
-public:
+  public:
     using std::out_of_range::out_of_range;
 };
 
 // A text is not an integer that fits 32 signed bits.
 class EConvertError : public std::invalid_argument {
-public:
+  public:
     using std::invalid_argument::invalid_argument;
 };
 
 // A value of the 32-bit arithmetic left the 32-bit range. The game never produces such values; the
 // run treats them as bad input instead of wrapping around.
 class ERangeError : public std::range_error {
-public:
+  public:
     using std::range_error::range_error;
+};
+
+// An internal invariant of a run does not hold (for example a current level not above the catch
+// level); the run reports it like bad input.
+class EAssertionFailed : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
 };
 
 } // namespace ostravo

@@ -14,10 +14,16 @@ TFive TargetInStatOrder() {
     return {TargetStats.Vit, TargetStats.Mgc, TargetStats.Str, TargetStats.Tgh, TargetStats.Qui};
 }
 
-std::int64_t Sum(const TFive& values) { return std::accumulate(values.begin(), values.end(), std::int64_t{0}); }
+std::int64_t Sum(const TFive& values) {
+    return std::accumulate(values.begin(), values.end(), std::int64_t{0});
+}
 
-std::string StatCell(std::int32_t statUnits) { return FormatFixed((statUnits / 100) / 100.0, 2); }
-std::string BpCell(std::int32_t milliBp) { return FormatFixed((milliBp / 10) / 100.0, 2); }
+std::string StatCell(std::int32_t statUnits) {
+    return FormatFixed((statUnits / 100) / 100.0, 2);
+}
+std::string BpCell(std::int32_t milliBp) {
+    return FormatFixed((milliBp / 10) / 100.0, 2);
+}
 
 } // namespace
 
@@ -77,13 +83,16 @@ void TPet::GetCells(TCells& cells) const {
     cells[12].clear();
 }
 
-void TPet::Assign(const TPet& source) { Bp = source.Bp; }
+void TPet::Assign(const TPet& source) {
+    Bp = source.Bp;
+}
 
 int TPet::EnumerateDrops(const TPetDefine& species) {
     const TFive p = GetPoints();
     // Points and maxima in catalogue order.
     const std::array<std::int64_t, 5> points = {p[0], p[2], p[3], p[4], p[1]};
-    const std::array<std::int64_t, 5> maxima = {species.Vit, species.Str, species.Tgh, species.Qui, species.Mgc};
+    const std::array<std::int64_t, 5> maxima = {species.Vit, species.Str, species.Tgh, species.Qui,
+                                                species.Mgc};
     TPetList& drops = Drops();
     drops.Clear();
     TotalWeight = 0;
@@ -118,9 +127,10 @@ int TPet::EnumerateDrops(const TPetDefine& species) {
                     record->Mgc = static_cast<std::int32_t>(d[4]);
                     // Each random count is 0..10 here, so the weight and their sum stay small:
                     // the weights of distinct distributions of ten points add up to at most 5^10.
-                    record->Family = DropWeight(static_cast<std::int32_t>(random[0]), static_cast<std::int32_t>(random[1]),
-                                                static_cast<std::int32_t>(random[2]), static_cast<std::int32_t>(random[3]),
-                                                static_cast<std::int32_t>(random[4]));
+                    record->Family =
+                        DropWeight(static_cast<std::int32_t>(random[0]), static_cast<std::int32_t>(random[1]),
+                                   static_cast<std::int32_t>(random[2]), static_cast<std::int32_t>(random[3]),
+                                   static_cast<std::int32_t>(random[4]));
                     TotalWeight += record->Family;
                     drops.Add(std::move(record));
                 }
@@ -137,7 +147,8 @@ void TPet::Explain(const TPetDefine& species, std::string& text) {
         text = "\r\n    全滿100%!";
         return;
     }
-    static constexpr const char* Labels[5] = {"\r\n    血", "\r\n    攻", "\r\n    防", "\r\n    敏", "\r\n    魔"};
+    static constexpr const char* Labels[5] = {"\r\n    血", "\r\n    攻", "\r\n    防", "\r\n    敏",
+                                              "\r\n    魔"};
     const TPetList& drops = Drops();
     for (int a = 0; a < 5; ++a) {
         auto dropOf = [a](const TPetDefine& r) {
@@ -181,11 +192,16 @@ void TOtherPetResult::GetCells(TCells& cells) const {
     if (TotalWeight == 0)
         cells[11] = "0%";
     else
-        cells[11] = FormatFixed(static_cast<double>(std::int64_t{TotalWeight} * 100) / static_cast<double>(WeightSum), 2) + "%";
+        cells[11] =
+            FormatFixed(static_cast<double>(std::int64_t{TotalWeight} * 100) / static_cast<double>(WeightSum),
+                        2) +
+            "%";
     cells[12] = std::to_string(RateNote);
 }
 
-std::int64_t TOtherPetResult::TotalDrop() const { return std::int64_t{MaxGradeSum} + 10 - Sum(Points); }
+std::int64_t TOtherPetResult::TotalDrop() const {
+    return std::int64_t{MaxGradeSum} + 10 - Sum(Points);
+}
 
 void TOtherPetResult::Assign(const TPet& source) {
     const auto& row = dynamic_cast<const TOtherPetResult&>(source);
@@ -212,13 +228,22 @@ void TDownPetResult::GetCells(TCells& cells) const {
         cells[12] += std::to_string(RandomPoints[CatalogueToStat[a]]);
 }
 
-std::int64_t TDownPetResult::TotalDrop() const { return std::int64_t{MaxGradeSum} - Sum(Points); }
+std::int64_t TDownPetResult::TotalDrop() const {
+    return std::int64_t{MaxGradeSum} - Sum(Points);
+}
 
 bool TDownPetResult::HasExcessGrade() const {
     for (std::int32_t gradeOverMaximum : Bp)
         if (gradeOverMaximum > 0)
             return true;
     return false;
+}
+
+std::string SecondAnalysisText(TPet& row, const TPetDefine& species) {
+    std::string explanation;
+    row.Explain(species, explanation);
+    return "對於[" + species.Name + "]來說, 該組資料分析結果為：\r\n (注意，這裡的概率分析僅針對這組解)\r\n" +
+           explanation;
 }
 
 } // namespace ostravo

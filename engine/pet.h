@@ -20,7 +20,7 @@ namespace ostravo {
 using TCells = std::array<std::string, 13>;
 
 class TPet {
-public:
+  public:
     TPet() = default;
     TPet(const TPet&) = delete;
     TPet& operator=(const TPet&) = delete;
@@ -52,14 +52,15 @@ public:
 
     // The drop records of the last EnumerateDrops (drops in Vit..Mgc, weight in Family).
     TPetList& Drops();
-    bool HasDrops() const { return drops_ != nullptr; }
+    // The drop records without creating the list: none before the first EnumerateDrops.
+    const TPetList* ExistingDrops() const { return drops_.get(); }
 
-private:
+  private:
     std::unique_ptr<TPetList> drops_;
 };
 
 class TOtherPetResult : public TPet {
-public:
+  public:
     TFive Points{};
     std::int32_t Scale = 0;
     std::int32_t RateNote = 0; // rate - 45: 0 .. -5
@@ -73,12 +74,16 @@ public:
 };
 
 class TDownPetResult : public TOtherPetResult {
-public:
+  public:
     TFive RandomPoints{};
 
     void GetCells(TCells& cells) const override;
     std::int64_t TotalDrop() const override;
     bool HasExcessGrade() const override;
 };
+
+// The text of the second analysis of a prediction row for a species: a header naming the species,
+// a note, then the row's Explain text.
+std::string SecondAnalysisText(TPet& row, const TPetDefine& species);
 
 } // namespace ostravo

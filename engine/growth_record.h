@@ -1,0 +1,46 @@
+// The growth record: a pet's stats and BP level by level from its catch level, under one way of
+// spending the add point it gains at every level. Pure text, shared by the growth dialog and the
+// command line.
+#pragma once
+
+#include "pet.h"
+#include "pet_define.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ostravo {
+
+// Short names of the five attributes in catalogue order, after the stat each chiefly feeds.
+inline constexpr std::array<const char*, 5> AttrShortNames = {"血", "攻", "防", "敏", "魔"};
+
+// Items of the add-point choice: index 0 spends nothing, 1..5 spend on an attribute.
+std::vector<std::string> AddChoiceItems();
+// Items of the break choice for an add target 1..5: "等下次加" (keep the points for later), then
+// "加 " + every other attribute in catalogue order.
+std::vector<std::string> BreakChoiceItems(int addIndex);
+
+// "血-1 防-2" for drops 1,0,2,0,0 of a drop record; "全滿" when nothing dropped.
+std::string DropText(const TPetDefine& dropRecord);
+
+// A record never runs longer than this many levels past the catch level: the game's levels end long
+// before, and a longer record would only exhaust memory.
+inline constexpr std::int64_t MaxRecordedLevels = 10000;
+
+struct TGrowthChoice {
+    int dropIndex = 0;     // into the row's Drops
+    int addIndex = 0;      // AddChoiceItems
+    int breakIndex = -1;   // BreakChoiceItems, -1 when nothing is selected there
+    std::string breakText; // the selected break item as shown ("" when none)
+};
+
+// The record lines: title, rule, the three lines of growth rates, rule, header, then one line per
+// level from startLevel to endLevel. Raises ERangeError when a grade has no growth entry (a species
+// maximum above 60 or a drop above its maximum) or the record would exceed MaxRecordedLevels, and
+// EListError for a drop index outside the row's drop records.
+std::vector<std::string> GrowthRecord(const TPet& row, const TPetDefine& species, std::int32_t startLevel,
+                                      std::int32_t endLevel, const TGrowthChoice& choice);
+
+} // namespace ostravo
