@@ -16,8 +16,10 @@
 
 namespace ostravo {
 
-// The 13 texts of one grid row: 掉檔, 生命, 魔力, 攻擊, 防御, 敏捷, 體力, 力量, 強度, 速度, 魔法, 概率, 備註.
+// The 13 texts of one result row, under these titles.
 using TCells = std::array<std::string, 13>;
+inline constexpr std::array<const char*, 13> ColumnTitles = {
+    "掉檔", "生命", "魔力", "攻擊", "防御", "敏捷", "體力", "力量", "強度", "速度", "魔法", "概率", "備註"};
 
 class TPet {
   public:
