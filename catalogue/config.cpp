@@ -1,0 +1,115 @@
+#include "config.h"
+
+#include "int_conversion.h"
+#include "message_boxes.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace ostravo {
+
+namespace {
+
+constexpr const char* SystemSection = "SYSTEM";
+constexpr const char* PetsSection = "PETS";
+// Six fields only, so a key that vanished between listing and reading never yields a species.
+constexpr const char* MissingPetRecord = ";;;;;;";
+
+std::unique_ptr<TConfigInfo>& Instance() {
+    static std::unique_ptr<TConfigInfo> instance;
+    return instance;
+}
+
+std::optional<std::string>& PathOverride() {
+    static std::optional<std::string> path;
+    return path;
+}
+
+void ExitWithFailure() {
+    std::exit(EXIT_FAILURE);
+}
+
+std::function<void()>& TerminateHandler() {
+    static std::function<void()> handler = ExitWithFailure;
+    return handler;
+}
+
+// config.ini in the folder of the running executable; the current directory plays no part. An
+// executable path that cannot be found gives a path that does not exist, which reports the file
+// as missing.
+std::string DefaultConfigPath() {
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    return (executable.parent_path() / "config.ini").string();
+}
+
+} // namespace
+
+TConfigInfo::TConfigInfo(const std::string& path) : path_(path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path_, error)) {
+        ShowError(MissingConfigMessage);
+        TerminateHandler()();
+        return;
+    }
+    IniFile = std::make_unique<TIniFile>(path_);
+    path_ = IniFile->FileName();
+    LoadPets();
+}
+
+std::string TConfigInfo::GetVersion() {
+    return IniFile ? IniFile->ReadString(SystemSection, "version", DefaultVersion) : DefaultVersion;
+}
+
+std::string TConfigInfo::GetUpdateUrl() {
+    return IniFile ? IniFile->ReadString(SystemSection, "update", DefaultProductPageUrl)
+                   : DefaultProductPageUrl;
+}
+
+void TConfigInfo::SetVersion(const std::string& version) {
+    if (IniFile)
+        IniFile->WriteString(SystemSection, "version", version);
+}
+
+void TConfigInfo::SavePet(const TPetDefine& pet) {
+    if (IniFile)
+        IniFile->WriteString(PetsSection, std::to_string(pet.ID), FormatPetRecord(pet));
+}
+
+void TConfigInfo::LoadPets() {
+    if (!IniFile)
+        return;
+    // One look at the file for the whole catalogue instead of one per species.
+    TIniDocument file = IniFile->Read();
+    for (const std::string& key : file.ReadSection(PetsSection)) {
+        try {
+            Pets.AddFromText(StrToInt(key), file.ReadString(PetsSection, key, MissingPetRecord));
+        } catch (const std::exception&) {
+            // A damaged line costs only its own species.
+        }
+    }
+}
+
+TConfigInfo& ConfigInfo() {
+    std::unique_ptr<TConfigInfo>& instance = Instance();
+    if (!instance)
+        instance = std::make_unique<TConfigInfo>(PathOverride().value_or(DefaultConfigPath()));
+    return *instance;
+}
+
+void SetConfigPath(const std::string& fullPath) {
+    PathOverride() = fullPath;
+}
+
+void SetTerminateHandler(std::function<void()> handler) {
+    TerminateHandler() = handler ? std::move(handler) : std::function<void()>(ExitWithFailure);
+}
+
+void ResetConfigInfoForTests() {
+    Instance().reset();
+}
+
+} // namespace ostravo

@@ -1,0 +1,60 @@
+// config.ini beside the program: the version, the product page and the whole species catalogue.
+// There is one configuration object per process; it loads the catalogue once when it is created and
+// from then on reads every setting from the file and writes every change straight into it.
+#pragma once
+
+#include "ini_file.h"
+#include "pet_catalogue.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ostravo {
+
+// The product page on the maker's web server, used while config.ini names none.
+inline constexpr const char* DefaultProductPageUrl =
+    "http://www.quillard.example/halden/product/pet/ostravo.htm";
+inline constexpr const char* DefaultVersion = "1.00.000";
+inline constexpr const char* MissingConfigMessage = "找不到設定檔案config.ini, 請確保該檔案與程式一起!";
+
+class TConfigInfo {
+  public:
+    TAllPetList Pets;
+    std::unique_ptr<TIniFile> IniFile; // null when config.ini was missing
+
+    // Opens the file at `path` and loads the catalogue. When the file is missing it tells the player,
+    // asks the program to end, and stays usable: reads answer their defaults, writes do nothing.
+    explicit TConfigInfo(const std::string& path);
+    TConfigInfo(const TConfigInfo&) = delete;
+    TConfigInfo& operator=(const TConfigInfo&) = delete;
+
+    std::string GetVersion();
+    std::string GetUpdateUrl();
+    // The writes raise EWriteError when the file refuses them; the change in memory stays.
+    void SetVersion(const std::string& version);
+    void SavePet(const TPetDefine& pet);
+    // Fills Pets from section PETS; a key that is not a number or holds an invalid record is skipped.
+    void LoadPets();
+
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// The process-wide configuration object, created on the first call.
+TConfigInfo& ConfigInfo();
+
+// Where ConfigInfo() looks, instead of config.ini beside the running executable. Must be called
+// before the first ConfigInfo(); for tests and the command line's --config.
+void SetConfigPath(const std::string& fullPath);
+
+// What ending the program means after the missing-file message: the windows quit their event loop,
+// the command line exits. The default exits the process with a failure status.
+void SetTerminateHandler(std::function<void()> handler);
+
+// Forgets the process-wide object so that the next ConfigInfo() creates it anew.
+void ResetConfigInfoForTests();
+
+} // namespace ostravo

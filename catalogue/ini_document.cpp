@@ -1,0 +1,207 @@
+#include "ini_document.h"
+
+#include "text_encoding.h"
+
+namespace ostravo {
+
+namespace {
+
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr const char* Cp950 = "CP950";
+
+std::string_view TrimBlanks(std::string_view text) {
+    std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The name of a "[name]" line; a line without its closing bracket still opens a section.
+std::optional<std::string_view> SectionName(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.empty() || text.front() != '[')
+        return std::nullopt;
+    text.remove_prefix(1);
+    return TrimBlanks(text.substr(0, text.find(']')));
+}
+
+struct TEntry {
+    std::string_view key;
+    std::string_view value;
+};
+
+// A "key=value" line; comment lines (";" or "#") and lines without "=" hold no entry.
+std::optional<TEntry> Entry(std::string_view text) {
+    std::string_view trimmed = TrimBlanks(text);
+    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#' || trimmed.front() == '[')
+        return std::nullopt;
+    std::size_t equals = trimmed.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    std::string_view key = TrimBlanks(trimmed.substr(0, equals));
+    if (key.empty())
+        return std::nullopt;
+    return TEntry{key, TrimBlanks(trimmed.substr(equals + 1))};
+}
+
+// Cuts UTF-8 text to at most `count` characters, never inside a character.
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == count)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+} // namespace
+
+TIniDocument TIniDocument::FromBytes(std::string_view bytes) {
+    TIniDocument document;
+    if (bytes.starts_with(Utf8ByteOrderMark)) {
+        bytes.remove_prefix(Utf8ByteOrderMark.size());
+        document.encoding_ = TTextEncoding::Utf8WithBom;
+    } else if (!IsValidUtf8(bytes)) {
+        document.encoding_ = TTextEncoding::Cp950;
+    }
+    while (!bytes.empty()) {
+        TLine line;
+        std::size_t newline = bytes.find('\n');
+        std::string_view content = bytes.substr(0, newline);
+        if (newline != std::string_view::npos) {
+            bool crlf = content.ends_with('\r');
+            if (crlf)
+                content.remove_suffix(1);
+            line.ending = crlf ? "\r\n" : "\n";
+        }
+        line.bytes = std::string(content);
+        // Decoding line by line keeps a single damaged line from hiding the rest of the file.
+        line.text = document.encoding_ == TTextEncoding::Cp950 ? ConvertEncoding(content, Cp950, "UTF-8")
+                                                               : std::optional<std::string>(line.bytes);
+        document.lines_.push_back(std::move(line));
+        bytes.remove_prefix(newline == std::string_view::npos ? bytes.size() : newline + 1);
+    }
+    return document;
+}
+
+std::optional<std::string> TIniDocument::ToBytes() const {
+    std::string bytes(encoding_ == TTextEncoding::Utf8WithBom ? Utf8ByteOrderMark : "");
+    for (const TLine& line : lines_) {
+        if (!line.changed) {
+            bytes += line.bytes;
+        } else if (encoding_ == TTextEncoding::Cp950) {
+            std::optional<std::string> encoded = ConvertEncoding(*line.text, "UTF-8", Cp950);
+            if (!encoded)
+                return std::nullopt;
+            bytes += *encoded;
+        } else {
+            bytes += *line.text;
+        }
+        bytes += line.ending;
+    }
+    return bytes;
+}
+
+std::string TIniDocument::ReadString(std::string_view section, std::string_view key,
+                                     std::string_view defaultValue) const {
+    std::optional<TSectionRange> range = findSection(section);
+    std::optional<std::size_t> index = range ? findKey(*range, key) : std::nullopt;
+    if (!index)
+        return std::string(defaultValue);
+    return std::string(FirstCharacters(Entry(*lines_[*index].text)->value, MaxValueLength));
+}
+
+std::vector<std::string> TIniDocument::ReadSection(std::string_view section) const {
+    std::vector<std::string> keys;
+    if (std::optional<TSectionRange> range = findSection(section))
+        for (std::size_t i = range->header + 1; i < range->end; ++i)
+            if (std::optional<TEntry> entry = lines_[i].text ? Entry(*lines_[i].text) : std::nullopt)
+                keys.emplace_back(entry->key);
+    return keys;
+}
+
+bool TIniDocument::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value))
+        return false;
+    std::optional<TSectionRange> range = findSection(section);
+    if (!range) {
+        insertLine(lines_.size(), "[" + std::string(section) + "]");
+        insertLine(lines_.size(), std::string(key) + "=" + std::string(value));
+        return true;
+    }
+    if (std::optional<std::size_t> index = findKey(*range, key)) {
+        TLine& line = lines_[*index];
+        // The key keeps the spelling it has in the file.
+        line.text = std::string(Entry(*line.text)->key) + "=" + std::string(value);
+        line.changed = true;
+        return true;
+    }
+    // A new key goes after the section's last non-blank line, ahead of the blank lines that
+    // separate it from the next section.
+    std::size_t position = range->end;
+    while (position > range->header + 1 && lines_[position - 1].text &&
+           TrimBlanks(*lines_[position - 1].text).empty())
+        --position;
+    insertLine(position, std::string(key) + "=" + std::string(value));
+    return true;
+}
+
+std::optional<TIniDocument::TSectionRange> TIniDocument::findSection(std::string_view section) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        std::optional<std::string_view> name = lines_[i].text ? SectionName(*lines_[i].text) : std::nullopt;
+        if (!name || !SameName(*name, TrimBlanks(section)))
+            continue;
+        std::size_t end = i + 1;
+        while (end < lines_.size() && !(lines_[end].text && SectionName(*lines_[end].text)))
+            ++end;
+        return TSectionRange{i, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> TIniDocument::findKey(const TSectionRange& range, std::string_view key) const {
+    for (std::size_t i = range.header + 1; i < range.end; ++i) {
+        std::optional<TEntry> entry = lines_[i].text ? Entry(*lines_[i].text) : std::nullopt;
+        if (entry && SameName(entry->key, TrimBlanks(key)))
+            return i;
+    }
+    return std::nullopt;
+}
+
+void TIniDocument::insertLine(std::size_t index, std::string text) {
+    std::string ending = newLineEnding();
+    // A line added after a last line without an ending first gives that line one.
+    if (index > 0 && lines_[index - 1].ending.empty())
+        lines_[index - 1].ending = ending;
+    TLine line;
+    line.text = std::move(text);
+    line.ending = ending;
+    line.changed = true;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
+}
+
+std::string TIniDocument::newLineEnding() const {
+    for (const TLine& line : lines_)
+        if (!line.ending.empty())
+            return line.ending;
+    return "\n";
+}
+
+} // namespace ostravo

@@ -1,0 +1,68 @@
+// The text of one INI file with the semantics of the Windows profile functions: section and key
+// names compare without regard to case, blanks around names and values are dropped, a write changes
+// one line in place or adds one, and every line it does not understand (comments, stray text, lines
+// in another encoding) survives unchanged, byte for byte.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostravo {
+
+enum class TTextEncoding { Utf8, Utf8WithBom, Cp950 };
+
+class TIniDocument {
+  public:
+    // Longest value a read sees, in characters, as the profile functions' 2048-character buffer did.
+    static constexpr std::size_t MaxValueLength = 2047;
+
+    // An empty UTF-8 document, for a file that does not exist yet.
+    TIniDocument() = default;
+
+    // Reads a file's bytes: UTF-8 when they are valid UTF-8 (a byte order mark allowed), otherwise
+    // code page 950 (Big5), in which the older catalogues were written. CRLF and LF both end a line.
+    static TIniDocument FromBytes(std::string_view bytes);
+
+    // The file's bytes in the encoding it was read in, with its own line ending on new lines. Answers
+    // nothing when a changed line holds a character that encoding cannot hold.
+    std::optional<std::string> ToBytes() const;
+
+    TTextEncoding Encoding() const { return encoding_; }
+
+    // The value of the first `key` in the first `section`, cut to MaxValueLength characters; a key
+    // present with an empty value answers "", a missing one `defaultValue`.
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
+
+    // The key names of `section` in file order.
+    std::vector<std::string> ReadSection(std::string_view section) const;
+
+    // Replaces the value of an existing key in place, or adds the key at the end of its section, or
+    // adds the section at the end of the file. Answers false, changing nothing, when a name or the
+    // value holds a line break: the text must never add lines or sections to the file.
+    bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+  private:
+    struct TLine {
+        std::string bytes;               // as stored, without line ending or byte order mark
+        std::optional<std::string> text; // UTF-8; none when the bytes do not decode
+        std::string ending;              // "\r\n", "\n", or "" on a last line without one
+        bool changed = false;
+    };
+    struct TSectionRange {
+        std::size_t header; // index of the "[name]" line
+        std::size_t end;    // index of the next header, or the line count
+    };
+
+    std::optional<TSectionRange> findSection(std::string_view section) const;
+    std::optional<std::size_t> findKey(const TSectionRange& range, std::string_view key) const;
+    void insertLine(std::size_t index, std::string text);
+    std::string newLineEnding() const;
+
+    std::vector<TLine> lines_;
+    TTextEncoding encoding_ = TTextEncoding::Utf8;
+};
+
+} // namespace ostravo

@@ -1,0 +1,70 @@
+#include "ini_file.h"
+
+#include "file_replace.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace ostravo {
+
+namespace {
+
+// The file's bytes; "" when it does not exist, nothing when it exists but cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file)
+        return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        bytes.append(buffer, count);
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return bytes;
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
+} // namespace
+
+TIniFile::TIniFile(const std::string& path) : fileName_(AbsolutePath(path)) {}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& defaultValue) const {
+    return Read().ReadString(section, key, defaultValue);
+}
+
+std::vector<std::string> TIniFile::ReadSection(const std::string& section) const {
+    return Read().ReadSection(section);
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    // A file that cannot be read back is never rewritten: that would lose everything else in it.
+    std::optional<std::string> current = ReadFileBytes(fileName_);
+    if (!current)
+        raiseWriteError();
+    TIniDocument document = TIniDocument::FromBytes(*current);
+    if (!document.WriteString(section, key, value))
+        raiseWriteError();
+    std::optional<std::string> bytes = document.ToBytes();
+    if (!bytes || !ReplaceFileContents(fileName_, *bytes))
+        raiseWriteError();
+}
+
+TIniDocument TIniFile::Read() const {
+    return TIniDocument::FromBytes(ReadFileBytes(fileName_).value_or(""));
+}
+
+void TIniFile::raiseWriteError() const {
+    throw EWriteError("Unable to write to " + fileName_);
+}
+
+} // namespace ostravo

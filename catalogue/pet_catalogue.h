@@ -1,0 +1,40 @@
+// The species catalogue: every species the program knows, sorted by number. Species only ever enter
+// or change; none leaves or moves in memory while the program runs, so windows may keep plain
+// references to entries.
+#pragma once
+
+#include "pet_define.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace ostravo {
+
+class TAllPetList {
+  public:
+    TPetList List; // ascending ID, no two entries with the same ID
+
+    // Puts `pet` at its sorted place, or copies it onto the species with the same number (then `pet`
+    // itself is freed). Answers the catalogue entry.
+    TPetDefine& AddOrReplace(std::unique_ptr<TPetDefine> pet);
+    TPetDefine& AddOrReplace(const TPetDefine& pet);
+
+    // Builds species `id` from a stored pet record and adds or replaces it. Raises EConvertError on an
+    // invalid record, leaving the catalogue unchanged.
+    void AddFromText(std::int32_t id, const std::string& text);
+
+    TPetDefine* FindByID(std::int32_t id) const;
+    // The species of `family` with the lowest number; with NextOfFamily it walks a family in
+    // ascending number.
+    TPetDefine* FirstOfFamily(std::int32_t family) const;
+    // The next species after `pet` in the catalogue with the same family; a species outside the
+    // catalogue starts the walk at its beginning.
+    TPetDefine* NextOfFamily(const TPetDefine& pet) const;
+};
+
+// The stored form of a species, "name;family;vit;str;tgh;qui;mgc", exactly as config.ini keeps it
+// under the species' number. The name goes in unchanged: the format has no escape.
+std::string FormatPetRecord(const TPetDefine& pet);
+
+} // namespace ostravo

@@ -1,0 +1,60 @@
+#include "text_encoding.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace ostravo {
+
+namespace {
+
+class TIconv {
+  public:
+    TIconv(const char* from, const char* to) : handle_(iconv_open(to, from)) {}
+    ~TIconv() {
+        if (valid())
+            iconv_close(handle_);
+    }
+    TIconv(const TIconv&) = delete;
+    TIconv& operator=(const TIconv&) = delete;
+
+    bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t handle() const { return handle_; }
+
+  private:
+    iconv_t handle_;
+};
+
+} // namespace
+
+std::optional<std::string> ConvertEncoding(std::string_view text, const char* from, const char* to) {
+    TIconv converter(from, to);
+    if (!converter.valid())
+        return std::nullopt;
+    std::string input(text);
+    char* in = input.data();
+    std::size_t inLeft = input.size();
+    std::string output(input.size() * 2 + 16, '\0');
+    std::size_t produced = 0;
+    // Both encodings are stateless, so no shift state needs flushing at the end.
+    while (inLeft > 0) {
+        char* out = output.data() + produced;
+        std::size_t outLeft = output.size() - produced;
+        std::size_t result = iconv(converter.handle(), &in, &inLeft, &out, &outLeft);
+        produced = output.size() - outLeft;
+        if (result == static_cast<std::size_t>(-1)) {
+            if (errno != E2BIG)
+                return std::nullopt; // invalid or incomplete input, or a character `to` cannot hold
+            output.resize(output.size() * 2);
+        } else if (result > 0) {
+            return std::nullopt; // characters were approximated, which would change a name
+        }
+    }
+    output.resize(produced);
+    return output;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    return ConvertEncoding(text, "UTF-8", "UTF-8").has_value();
+}
+
+} // namespace ostravo
