@@ -35,18 +35,16 @@ std::function<void()>& TerminateHandler() {
     return handler;
 }
 
-// config.ini in the folder of the running executable; the current directory plays no part. An
-// executable path that cannot be found gives a path that does not exist, which reports the file
-// as missing.
+} // namespace
+
 std::string DefaultConfigPath() {
     std::error_code error;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    // Without the program's own path the answer names no file, so the file counts as missing.
     if (error)
         return {};
     return (executable.parent_path() / "config.ini").string();
 }
-
-} // namespace
 
 TConfigInfo::TConfigInfo(const std::string& path) : path_(path) {
     std::error_code error;

@@ -46,6 +46,9 @@ class TConfigInfo {
 // The process-wide configuration object, created on the first call.
 TConfigInfo& ConfigInfo();
 
+// config.ini in the folder of the running executable; the current directory plays no part.
+std::string DefaultConfigPath();
+
 // Where ConfigInfo() looks, instead of config.ini beside the running executable. Must be called
 // before the first ConfigInfo(); for tests and the command line's --config.
 void SetConfigPath(const std::string& fullPath);

@@ -27,15 +27,19 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-std::string AbsolutePath(const std::string& path) {
+// The folder resolved, the file name kept, so that a message names the file the player knows.
+std::string FullPath(const std::string& path) {
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.string();
+    if (error)
+        return path;
+    std::filesystem::path folder = std::filesystem::weakly_canonical(absolute.parent_path(), error);
+    return error ? absolute.string() : (folder / absolute.filename()).string();
 }
 
 } // namespace
 
-TIniFile::TIniFile(const std::string& path) : fileName_(AbsolutePath(path)) {}
+TIniFile::TIniFile(const std::string& path) : fileName_(FullPath(path)) {}
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const {

@@ -18,7 +18,7 @@ class EWriteError : public std::runtime_error {
 
 class TIniFile {
   public:
-    explicit TIniFile(const std::string& path); // made absolute, so messages name the full path
+    explicit TIniFile(const std::string& path); // made a full path, which messages name
 
     const std::string& FileName() const { return fileName_; }
 

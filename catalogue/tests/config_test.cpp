@@ -1,0 +1,184 @@
+#include "config.h"
+#include "message_boxes.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace ostravo;
+using ostravo::testing::ReadBytes;
+using ostravo::testing::TTempFolder;
+using ostravo::testing::WriteBytes;
+
+namespace {
+
+// A config.ini in a folder of its own, with message boxes and the end-of-program request recorded.
+class Config : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned flags) {
+            messages.push_back(text);
+            lastFlags = flags;
+            return IDOK;
+        });
+        SetTerminateHandler([this] { ++terminateRequests; });
+    }
+    void TearDown() override {
+        ResetConfigInfoForTests();
+        SetMessageBoxHandler(nullptr);
+        SetTerminateHandler(nullptr);
+    }
+
+    std::string WriteConfig(const std::string& bytes) {
+        WriteBytes(path, bytes);
+        return path;
+    }
+
+    TTempFolder folder;
+    std::string path = folder.File("config.ini");
+    std::vector<std::string> messages;
+    unsigned lastFlags = 0;
+    int terminateRequests = 0;
+};
+
+std::vector<std::int32_t> Ids(const TAllPetList& catalogue) {
+    std::vector<std::int32_t> ids;
+    for (const auto& pet : catalogue.List)
+        ids.push_back(pet->ID);
+    return ids;
+}
+
+} // namespace
+
+TEST_F(Config, MissingFileSaysSoAsksToEndAndThenTouchesNothing) {
+    TConfigInfo config(path);
+    EXPECT_EQ(messages, std::vector<std::string>{"找不到設定檔案config.ini, 請確保該檔案與程式一起!"});
+    EXPECT_EQ(lastFlags, MB_ICONERROR);
+    EXPECT_EQ(terminateRequests, 1);
+    EXPECT_EQ(config.IniFile, nullptr);
+    EXPECT_EQ(config.Pets.List.Count(), 0);
+
+    EXPECT_EQ(config.GetVersion(), "1.00.000");
+    EXPECT_EQ(config.GetUpdateUrl(), "http://www.quillard.example/halden/product/pet/ostravo.htm");
+    EXPECT_NO_THROW(config.SetVersion("2.0.0"));
+    EXPECT_NO_THROW(config.SavePet(TPetDefine{"x", 1, 1, 1, 1, 1, 0, 1}));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(Config, LoadsEveryValidSpeciesAndSkipsTheRestSilently) {
+    WriteConfig("[SYSTEM]\r\nversion=1.2.3\r\n"
+                "[pets]\r\n"
+                "64=石背狼;0;20;24;23;25;8\r\n"
+                "7=early seven;1;1;1;1;1;1\r\n"
+                "wolf=not a number;0;1;1;1;1;1\r\n"
+                "5=six fields;0;1;1;1;1;\r\n"
+                "9=negative;0;-20;24;23;25;8\r\n"
+                "07=late seven;2;2;2;2;2;2\r\n"
+                "$10=hex key;3;3;3;3;3;3\r\n"
+                "12=a;b;0;1;2;3;4;5\r\n"
+                "3=;4;;1;;1;\r\n"
+                "[MAINFACE]\r\n1=not a pet;0;1;1;1;1;1\r\n");
+    TConfigInfo config(path);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Ids(config.Pets), (std::vector<std::int32_t>{7, 16, 64}));
+    const TPetDefine* seven = config.Pets.FindByID(7);
+    EXPECT_EQ(seven->Name, "late seven");
+    EXPECT_EQ(seven->Family, 2);
+    const TPetDefine* wolf = config.Pets.FindByID(64);
+    EXPECT_EQ(wolf->Name, "石背狼");
+    EXPECT_EQ((std::vector{wolf->Family, wolf->Vit, wolf->Str, wolf->Tgh, wolf->Qui, wolf->Mgc}),
+              (std::vector{0, 20, 24, 23, 25, 8}));
+}
+
+TEST_F(Config, VersionReadsItsDefaultOnlyWhenTheKeyIsMissing) {
+    WriteConfig("[SYSTEM]\nupdate=http://elsewhere.example/\n");
+    TConfigInfo config(path);
+    EXPECT_EQ(config.GetVersion(), "1.00.000");
+    EXPECT_EQ(config.GetUpdateUrl(), "http://elsewhere.example/");
+    WriteConfig("[SYSTEM]\nversion=\n");
+    EXPECT_EQ(config.GetVersion(), "") << "every read looks at the file anew";
+    EXPECT_EQ(config.GetUpdateUrl(), DefaultProductPageUrl);
+}
+
+TEST_F(Config, SavePetReplacesItsLineOrAddsOneAndComesBackOnTheNextStart) {
+    WriteConfig(
+        "[SYSTEM]\nversion=1.00.000\n\n[PETS]\n64=石背狼;0;20;24;23;25;8\n12=赤紋山貓;0;22;27;18;30;10\n\n"
+        "[MAINFACE]\nE_HP=1,2,3,4\n");
+    {
+        TConfigInfo config(path);
+        TPetDefine& wolf = *config.Pets.FindByID(64);
+        wolf.Name = "灰背狼";
+        wolf.Mgc = 9;
+        config.SavePet(wolf);
+        config.SavePet(TPetDefine{"新物種", 1, 2, 3, 4, 5, 9, 901});
+        config.SavePet(TPetDefine{"負數", -1, 2, 3, 4, 5, 0, 13});
+        config.SavePet(TPetDefine{"a;b", 1, 2, 3, 4, 5, 0, 14});
+        config.SetVersion("1.00.001");
+    }
+    EXPECT_EQ(ReadBytes(path), "[SYSTEM]\nversion=1.00.001\n\n[PETS]\n64=灰背狼;0;20;24;23;25;9\n"
+                               "12=赤紋山貓;0;22;27;18;30;10\n901=新物種;9;1;2;3;4;5\n13=負數;0;-1;2;3;4;5\n"
+                               "14=a;b;0;1;2;3;4;5\n\n[MAINFACE]\nE_HP=1,2,3,4\n");
+    // A negative grade and a name with ";" are written as they are, and do not come back.
+    TConfigInfo restarted(path);
+    EXPECT_EQ(Ids(restarted.Pets), (std::vector<std::int32_t>{12, 64, 901}));
+    EXPECT_EQ(restarted.Pets.FindByID(64)->Name, "灰背狼");
+    EXPECT_EQ(restarted.GetVersion(), "1.00.001");
+}
+
+TEST_F(Config, RefusedWriteRaisesAndKeepsTheChangeInMemory) {
+    const std::string before = "[PETS]\n64=石背狼;0;20;24;23;25;8\n";
+    WriteConfig(before);
+    TConfigInfo config(path);
+    ::chmod(path.c_str(), 0444);
+    TPetDefine& wolf = *config.Pets.FindByID(64);
+    wolf.Vit = 21;
+    EXPECT_THROW(config.SavePet(wolf), EWriteError);
+    EXPECT_THROW(config.SetVersion("9.9.9"), EWriteError);
+    EXPECT_EQ(config.Pets.FindByID(64)->Vit, 21);
+    EXPECT_EQ(ReadBytes(path), before);
+    // A line break in a name could add keys of its own to the file.
+    ::chmod(path.c_str(), 0644);
+    wolf.Name = "wolf;0;1;1;1;1;1\n65=injected";
+    EXPECT_THROW(config.SavePet(wolf), EWriteError);
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(Config, ConfigInfoIsCreatedOnceFromTheChosenPath) {
+    WriteConfig("[PETS]\n64=石背狼;0;20;24;23;25;8\n");
+    SetConfigPath(path);
+    TConfigInfo& config = ConfigInfo();
+    EXPECT_EQ(&ConfigInfo(), &config);
+    EXPECT_EQ(config.Path(), path);
+    EXPECT_NE(config.Pets.FindByID(64), nullptr);
+}
+
+TEST(ConfigDefaultPath, IsBesideTheRunningProgramWhateverTheCurrentFolder) {
+    const std::string beside = DefaultConfigPath();
+    TTempFolder elsewhere;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.Path());
+    EXPECT_EQ(DefaultConfigPath(), beside);
+    std::filesystem::current_path(previous);
+    // The build places the sample config.ini beside the programs, this test program included.
+    EXPECT_TRUE(std::filesystem::exists(beside)) << beside;
+}
+
+TEST(SampleConfig, EveryRecordLoadsAndEveryFamilyHasSpecies) {
+    TConfigInfo config(OSTRAVO_SAMPLE_CONFIG);
+    ASSERT_NE(config.IniFile, nullptr);
+    EXPECT_EQ(config.Pets.List.Count(), static_cast<int>(config.IniFile->ReadSection("PETS").size()));
+    EXPECT_EQ(config.GetVersion(), "1.00.000");
+    EXPECT_EQ(config.GetUpdateUrl(), DefaultProductPageUrl);
+    const TPetDefine* wolf = config.Pets.FindByID(64);
+    ASSERT_NE(wolf, nullptr);
+    EXPECT_EQ((std::vector{wolf->Family, wolf->Vit, wolf->Str, wolf->Tgh, wolf->Qui, wolf->Mgc}),
+              (std::vector{0, 20, 24, 23, 25, 8}));
+    for (std::int32_t family = 0; family <= 9; ++family) {
+        int count = 0;
+        for (TPetDefine* pet = config.Pets.FirstOfFamily(family); pet; pet = config.Pets.NextOfFamily(*pet))
+            ++count;
+        EXPECT_GE(count, 3) << "family " << family;
+    }
+}

@@ -1,0 +1,246 @@
+#include "file_replace.h"
+#include "ini_document.h"
+#include "ini_file.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+
+using ostravo::EWriteError;
+using ostravo::TIniDocument;
+using ostravo::TIniFile;
+using ostravo::TTextEncoding;
+using ostravo::testing::ReadBytes;
+using ostravo::testing::TTempFolder;
+using ostravo::testing::WriteBytes;
+
+namespace {
+
+std::string Written(const std::string& before, const char* section, const char* key, const char* value) {
+    TIniDocument document = TIniDocument::FromBytes(before);
+    EXPECT_TRUE(document.WriteString(section, key, value));
+    return document.ToBytes().value_or("<not encodable>");
+}
+
+} // namespace
+
+TEST(IniDocument, ReadsWithProfileSemantics) {
+    const TIniDocument document = TIniDocument::FromBytes("; settings\n"
+                                                          "orphan=before any section\n"
+                                                          "[System]\n"
+                                                          "  Version  =  1.2.3  \n"
+                                                          "empty=\n"
+                                                          "blanks=   \n"
+                                                          "no equals sign here\n"
+                                                          ";commented=1\n"
+                                                          "dup=first\n"
+                                                          "DUP=second\n"
+                                                          "url=a=b\n"
+                                                          "[other]\n"
+                                                          "version=other section\n"
+                                                          "[system]\n"
+                                                          "late=later section of the same name\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"SYSTEM", "version", "1.2.3"},
+        {"system", "VERSION", "1.2.3"},
+        {"SYSTEM", "empty", ""},
+        {"SYSTEM", "blanks", ""},
+        {"SYSTEM", "dup", "first"},
+        {"SYSTEM", "url", "a=b"},
+        {"SYSTEM", "missing", "<dflt>"},
+        {"SYSTEM", ";commented", "<dflt>"},
+        {"SYSTEM", "orphan", "<dflt>"},
+        {"SYSTEM", "late", "<dflt>"},
+        {"other", "version", "other section"},
+        {"nowhere", "version", "<dflt>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(document.ReadString(c.section, c.key, "<dflt>"), c.value) << c.section << "/" << c.key;
+
+    EXPECT_EQ(document.ReadSection("system"),
+              (std::vector<std::string>{"Version", "empty", "blanks", "dup", "DUP", "url"}));
+    EXPECT_TRUE(document.ReadSection("nowhere").empty());
+}
+
+TEST(IniDocument, CutsLongValuesToWholeCharacters) {
+    std::string longAscii(3000, 'a');
+    std::string longChinese;
+    for (int i = 0; i < 2100; ++i)
+        longChinese += "狼";
+    TIniDocument document =
+        TIniDocument::FromBytes("[S]\nascii=" + longAscii + "\nchinese=" + longChinese + "\n");
+    EXPECT_EQ(document.ReadString("S", "ascii", ""), std::string(2047, 'a'));
+    EXPECT_EQ(document.ReadString("S", "chinese", ""), longChinese.substr(0, 2047 * 3));
+}
+
+TEST(IniDocument, WritesReplaceInPlaceOrAppend) {
+    const std::string file = "; keep me\n[A]\nx=1\n  Y = 2 \nz=3\n\n[B]\nq=1\n";
+    struct Case {
+        const char* name;
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"existing key, in place", "a", "y", "20", "; keep me\n[A]\nx=1\nY=20\nz=3\n\n[B]\nq=1\n"},
+        {"new key, end of its section before the blank line", "A", "w", "4",
+         "; keep me\n[A]\nx=1\n  Y = 2 \nz=3\nw=4\n\n[B]\nq=1\n"},
+        {"new key in the last section", "B", "r", "", "; keep me\n[A]\nx=1\n  Y = 2 \nz=3\n\n[B]\nq=1\nr=\n"},
+        {"new section at the end", "C", "k", "v",
+         "; keep me\n[A]\nx=1\n  Y = 2 \nz=3\n\n[B]\nq=1\n[C]\nk=v\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Written(file, c.section, c.key, c.value), c.expected) << c.name;
+}
+
+TEST(IniDocument, WritesKeepTheLineEndingsOfTheFile) {
+    EXPECT_EQ(Written("[A]\r\nx=1\r\n", "A", "x", "2"), "[A]\r\nx=2\r\n");
+    EXPECT_EQ(Written("[A]\r\nx=1\r\n", "A", "y", "2"), "[A]\r\nx=1\r\ny=2\r\n");
+    EXPECT_EQ(Written("[A]\r\nx=1", "B", "y", "2"), "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    EXPECT_EQ(Written("", "A", "x", "1"), "[A]\nx=1\n");
+    EXPECT_EQ(Written("\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2"), "\xEF\xBB\xBF[A]\nx=2\n");
+}
+
+TEST(IniDocument, RefusesLineBreaksThatWouldAddLines) {
+    const std::string file = "[A]\nx=1\n";
+    const char* values[] = {"1\n[B]\ny=2", "1\r\nz=3", "1\r"};
+    for (const char* value : values) {
+        TIniDocument document = TIniDocument::FromBytes(file);
+        EXPECT_FALSE(document.WriteString("A", "x", value));
+        EXPECT_FALSE(document.WriteString("A", value, "1"));
+        EXPECT_FALSE(document.WriteString(value, "x", "1"));
+        EXPECT_EQ(document.ToBytes(), file);
+    }
+}
+
+TEST(IniDocument, ChoosesTheEncodingFromTheBytes) {
+    EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=1\n").Encoding(), TTextEncoding::Utf8);
+    EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=石背狼\n").Encoding(), TTextEncoding::Utf8);
+    EXPECT_EQ(TIniDocument::FromBytes("\xEF\xBB\xBF[A]\nx=1\n").Encoding(), TTextEncoding::Utf8WithBom);
+    EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=\xA5\xDB\n").Encoding(), TTextEncoding::Cp950);
+    // A surrogate encoded as UTF-8 is not valid UTF-8.
+    EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=\xED\xA0\x80\n").Encoding(), TTextEncoding::Cp950);
+}
+
+// Names in the older catalogues are Big5. "許" and "功" end in the byte of "\", which must not
+// disturb anything.
+TEST(IniDocument, RoundTripsBig5ByteForByteExceptTheChangedLine) {
+    const std::string stoneWolf = "\xA5\xDB\xAD\x49\xAF\x54"; // 石背狼
+    const std::string merit = "\xB3\x5C\xA5\x5C";             // 許功
+    const std::string undecodable = "\xFF\xFE broken \x80";
+    const std::string before = "[SYSTEM]\r\nversion=1.00.000\r\n; " + merit + "\r\n" + undecodable +
+                               "\r\n[PETS]\r\n64=" + stoneWolf + ";0;20;24;23;25;8\r\n7=" + merit +
+                               ";1;1;2;3;4;5\r\n";
+    TIniDocument document = TIniDocument::FromBytes(before);
+    ASSERT_EQ(document.Encoding(), TTextEncoding::Cp950);
+    EXPECT_EQ(document.ReadString("PETS", "64", ""), "石背狼;0;20;24;23;25;8");
+    EXPECT_EQ(document.ReadString("PETS", "7", ""), "許功;1;1;2;3;4;5");
+    EXPECT_EQ(document.ToBytes(), before);
+
+    ASSERT_TRUE(document.WriteString("PETS", "7", "蓋許;1;1;2;3;4;6"));
+    ASSERT_TRUE(document.WriteString("PETS", "65", "石狼;0;1;1;1;1;1"));
+    std::string expected = before;
+    const std::string oldLine = "7=" + merit + ";1;1;2;3;4;5";
+    expected.replace(expected.find(oldLine), oldLine.size(), "7=\xBB\x5C\xB3\x5C;1;1;2;3;4;6");
+    expected += "65=\xA5\xDB\xAF\x54;0;1;1;1;1;1\r\n";
+    EXPECT_EQ(document.ToBytes(), expected);
+}
+
+TEST(IniDocument, RefusesANameTheFileEncodingCannotHold) {
+    TIniDocument document = TIniDocument::FromBytes("[PETS]\n7=\xB3\x5C;1;1;2;3;4;5\n");
+    ASSERT_TRUE(document.WriteString("PETS", "7", "wolf😀;1;1;2;3;4;5"));
+    EXPECT_EQ(document.ToBytes(), std::nullopt);
+}
+
+TEST(IniFile, EveryReadSeesTheFileAsItIsNow) {
+    TTempFolder folder;
+    const std::string path = folder.File("config.ini");
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("SYSTEM", "version", "none"), "none"); // no file yet
+    WriteBytes(path, "[SYSTEM]\nversion=1.0.0\n");
+    EXPECT_EQ(ini.ReadString("SYSTEM", "version", "none"), "1.0.0");
+    WriteBytes(path, "[SYSTEM]\nversion=2.0.0\n");
+    EXPECT_EQ(ini.ReadString("SYSTEM", "version", "none"), "2.0.0");
+}
+
+TEST(IniFile, WriteChangesOnlyItsLineAndKeepsThePermissions) {
+    TTempFolder folder;
+    const std::string path = folder.File("config.ini");
+    WriteBytes(path, "[PETS]\r\n1=a;0;1;1;1;1;1\r\n2=b;0;1;1;1;1;1\r\n");
+    ::chmod(path.c_str(), 0640);
+    TIniFile ini(path);
+    ini.WriteString("PETS", "1", "A;0;2;2;2;2;2");
+    EXPECT_EQ(ReadBytes(path), "[PETS]\r\n1=A;0;2;2;2;2;2\r\n2=b;0;1;1;1;1;1\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
+        << "no file left over";
+}
+
+TEST(IniFile, WriteThroughALinkKeepsTheLink) {
+    TTempFolder folder;
+    const std::string real = folder.File("real.ini");
+    const std::string link = folder.File("config.ini");
+    WriteBytes(real, "[A]\nx=1\n");
+    std::filesystem::create_symlink(real, link);
+    TIniFile(link).WriteString("A", "x", "2");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), "[A]\nx=2\n");
+}
+
+TEST(IniFile, RefusedWritesNameTheFullPathAndLeaveTheFileAlone) {
+    TTempFolder folder;
+    const std::string path = folder.File("config.ini");
+    const std::string before = "[PETS]\n7=\xB3\x5C;1;1;2;3;4;5\n";
+    struct Case {
+        const char* name;
+        mode_t mode;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"read-only file", 0444, "7", "x;1;1;1;1;1;1"},
+        {"line break", 0644, "7", "x;1;1;1;1;1;1\n8=y;1;1;1;1;1;1"},
+        {"not in Big5", 0644, "7", "😀;1;1;1;1;1;1"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(path, before);
+        ::chmod(path.c_str(), c.mode);
+        TIniFile ini("./" + std::filesystem::relative(path).string());
+        try {
+            ini.WriteString("PETS", c.key, c.value);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const EWriteError& error) {
+            EXPECT_EQ(std::string(error.what()), "Unable to write to " + path) << c.name;
+        }
+        EXPECT_EQ(ReadBytes(path), before) << c.name;
+        ::chmod(path.c_str(), 0644);
+    }
+}
+
+TEST(IniFileDeathTest, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
+    TTempFolder folder;
+    const std::string path = folder.File("config.ini");
+    const std::string before = "[PETS]\n64=wolf;0;20;24;23;25;8\n";
+    WriteBytes(path, before);
+    EXPECT_EXIT(
+        {
+            bool replaced = ostravo::ReplaceFileContents(path, "[PETS]\n", [] { std::_Exit(3); });
+            std::_Exit(replaced ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(ReadBytes(path), before);
+    // The next write still succeeds beside the stray temporary file.
+    TIniFile(path).WriteString("PETS", "64", "wolf;0;1;1;1;1;1");
+    EXPECT_EQ(TIniFile(path).ReadString("PETS", "64", ""), "wolf;0;1;1;1;1;1");
+}
