@@ -13,8 +13,6 @@ namespace {
 
 constexpr const char* SystemSection = "SYSTEM";
 constexpr const char* PetsSection = "PETS";
-// Six fields only, so a key that vanished between listing and reading never yields a species.
-constexpr const char* MissingPetRecord = ";;;;;;";
 
 std::unique_ptr<TConfigInfo>& Instance() {
     static std::unique_ptr<TConfigInfo> instance;
@@ -80,11 +78,10 @@ void TConfigInfo::SavePet(const TPetDefine& pet) {
 void TConfigInfo::LoadPets() {
     if (!IniFile)
         return;
-    // One look at the file for the whole catalogue instead of one per species.
-    TIniDocument file = IniFile->Read();
-    for (const std::string& key : file.ReadSection(PetsSection)) {
+    // One pass over the file for the whole catalogue instead of one per species.
+    for (const auto& [key, record] : IniFile->Read().ReadSectionValues(PetsSection)) {
         try {
-            Pets.AddFromText(StrToInt(key), file.ReadString(PetsSection, key, MissingPetRecord));
+            Pets.AddFromText(StrToInt(key), record);
         } catch (const std::exception&) {
             // A damaged line costs only its own species.
         }

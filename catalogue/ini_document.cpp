@@ -2,6 +2,8 @@
 
 #include "text_encoding.h"
 
+#include <unordered_map>
+
 namespace ostravo {
 
 namespace {
@@ -17,15 +19,17 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+// Names compare without regard to ASCII case, as the profile functions do.
+std::string FoldedName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
+    return FoldedName(a) == FoldedName(b);
 }
 
 // The name of a "[name]" line; a line without its closing bracket still opens a section.
@@ -135,6 +139,23 @@ std::vector<std::string> TIniDocument::ReadSection(std::string_view section) con
             if (std::optional<TEntry> entry = lines_[i].text ? Entry(*lines_[i].text) : std::nullopt)
                 keys.emplace_back(entry->key);
     return keys;
+}
+
+std::vector<std::pair<std::string, std::string>>
+TIniDocument::ReadSectionValues(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> values;
+    std::optional<TSectionRange> range = findSection(section);
+    if (!range)
+        return values;
+    std::unordered_map<std::string, std::string> firstValues;
+    for (std::size_t i = range->header + 1; i < range->end; ++i) {
+        if (std::optional<TEntry> entry = lines_[i].text ? Entry(*lines_[i].text) : std::nullopt) {
+            auto first = firstValues.try_emplace(FoldedName(entry->key),
+                                                 FirstCharacters(entry->value, MaxValueLength));
+            values.emplace_back(entry->key, first.first->second);
+        }
+    }
+    return values;
 }
 
 bool TIniDocument::WriteString(std::string_view section, std::string_view key, std::string_view value) {

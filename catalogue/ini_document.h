@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ostravo {
@@ -38,6 +39,10 @@ class TIniDocument {
 
     // The key names of `section` in file order.
     std::vector<std::string> ReadSection(std::string_view section) const;
+
+    // Every key of `section` in file order with the value ReadString answers for it (a repeated name
+    // reads the value of its first line): a whole section in one pass.
+    std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
 
     // Replaces the value of an existing key in place, or adds the key at the end of its section, or
     // adds the section at the end of the file. Answers false, changing nothing, when a name or the

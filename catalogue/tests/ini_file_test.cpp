@@ -68,6 +68,13 @@ TEST(IniDocument, ReadsWithProfileSemantics) {
     EXPECT_EQ(document.ReadSection("system"),
               (std::vector<std::string>{"Version", "empty", "blanks", "dup", "DUP", "url"}));
     EXPECT_TRUE(document.ReadSection("nowhere").empty());
+    using TValues = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(document.ReadSectionValues("System"), (TValues{{"Version", "1.2.3"},
+                                                             {"empty", ""},
+                                                             {"blanks", ""},
+                                                             {"dup", "first"},
+                                                             {"DUP", "first"},
+                                                             {"url", "a=b"}}));
 }
 
 TEST(IniDocument, CutsLongValuesToWholeCharacters) {
