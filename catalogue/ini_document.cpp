@@ -115,8 +115,10 @@ std::optional<std::string> TIniDocument::ToBytes() const {
             if (!encoded)
                 return std::nullopt;
             bytes += *encoded;
-        } else {
+        } else if (IsValidUtf8(*line.text)) {
             bytes += *line.text;
+        } else {
+            return std::nullopt; // would turn the file into one that reads as Big5
         }
         bytes += line.ending;
     }
@@ -134,10 +136,8 @@ std::string TIniDocument::ReadString(std::string_view section, std::string_view 
 
 std::vector<std::string> TIniDocument::ReadSection(std::string_view section) const {
     std::vector<std::string> keys;
-    if (std::optional<TSectionRange> range = findSection(section))
-        for (std::size_t i = range->header + 1; i < range->end; ++i)
-            if (std::optional<TEntry> entry = lines_[i].text ? Entry(*lines_[i].text) : std::nullopt)
-                keys.emplace_back(entry->key);
+    for (auto& [key, value] : ReadSectionValues(section))
+        keys.push_back(std::move(key));
     return keys;
 }
 

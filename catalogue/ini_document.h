@@ -27,7 +27,7 @@ class TIniDocument {
     static TIniDocument FromBytes(std::string_view bytes);
 
     // The file's bytes in the encoding it was read in, with its own line ending on new lines. Answers
-    // nothing when a changed line holds a character that encoding cannot hold.
+    // nothing when a changed line is not valid UTF-8 or holds a character that encoding cannot hold.
     std::optional<std::string> ToBytes() const;
 
     TTextEncoding Encoding() const { return encoding_; }

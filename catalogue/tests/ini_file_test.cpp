@@ -163,9 +163,13 @@ TEST(IniDocument, RoundTripsBig5ByteForByteExceptTheChangedLine) {
 }
 
 TEST(IniDocument, RefusesANameTheFileEncodingCannotHold) {
-    TIniDocument document = TIniDocument::FromBytes("[PETS]\n7=\xB3\x5C;1;1;2;3;4;5\n");
-    ASSERT_TRUE(document.WriteString("PETS", "7", "wolf😀;1;1;2;3;4;5"));
-    EXPECT_EQ(document.ToBytes(), std::nullopt);
+    TIniDocument big5 = TIniDocument::FromBytes("[PETS]\n7=\xB3\x5C;1;1;2;3;4;5\n");
+    ASSERT_TRUE(big5.WriteString("PETS", "7", "wolf😀;1;1;2;3;4;5"));
+    EXPECT_EQ(big5.ToBytes(), std::nullopt);
+    // Bytes that are not UTF-8 would make the next start read the whole file as Big5.
+    TIniDocument utf8 = TIniDocument::FromBytes("[PETS]\n7=石背狼;1;1;2;3;4;5\n");
+    ASSERT_TRUE(utf8.WriteString("PETS", "8", "\xA5\xDB;1;1;2;3;4;5"));
+    EXPECT_EQ(utf8.ToBytes(), std::nullopt);
 }
 
 TEST(IniFile, EveryReadSeesTheFileAsItIsNow) {
