@@ -46,7 +46,8 @@ std::string DefaultConfigPath() {
 
 TConfigInfo::TConfigInfo(const std::string& path) : path_(path) {
     std::error_code error;
-    if (!std::filesystem::exists(path_, error)) {
+    // A folder of that name is no configuration file either.
+    if (!std::filesystem::is_regular_file(path_, error)) {
         ShowError(MissingConfigMessage);
         TerminateHandler()();
         return;

@@ -54,7 +54,9 @@ std::string DefaultConfigPath();
 void SetConfigPath(const std::string& fullPath);
 
 // What ending the program means after the missing-file message: the windows quit their event loop,
-// the command line exits. The default exits the process with a failure status.
+// the command line exits. The default exits the process with a failure status. It runs while the
+// first windows are being built, before any event loop, so a handler that only quits a loop must
+// make the quit take effect once the loop starts.
 void SetTerminateHandler(std::function<void()> handler);
 
 // Forgets the process-wide object so that the next ConfigInfo() creates it anew.

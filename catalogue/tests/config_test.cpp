@@ -52,6 +52,12 @@ std::vector<std::int32_t> Ids(const TAllPetList& catalogue) {
 } // namespace
 
 TEST_F(Config, MissingFileSaysSoAsksToEndAndThenTouchesNothing) {
+    std::filesystem::create_directory(folder.File("folder.ini"));
+    TConfigInfo folderInstead(folder.File("folder.ini"));
+    EXPECT_EQ(folderInstead.IniFile, nullptr);
+    messages.clear();
+    terminateRequests = 0;
+
     TConfigInfo config(path);
     EXPECT_EQ(messages, std::vector<std::string>{"找不到設定檔案config.ini, 請確保該檔案與程式一起!"});
     EXPECT_EQ(lastFlags, MB_ICONERROR);
