@@ -1,4 +1,247 @@
 #include "sel_pet.h"
 
-// Placeholder until the selection dialog exists: nothing is chosen.
-bool SelectPet(ostravo::TPetDefine*&) { return false; }
+#include "config.h"
+#include "family_names.h"
+#include "kept_dialog.h"
+#include "message_boxes.h"
+#include "modify_pet.h"
+#include "window_font.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int GridColumnWidths[] = {59, 111, 40, 40, 40, 40, 40};
+constexpr int GridRowHeight = 18;
+const QColor FamilyButtonText(0x00, 0x80, 0x80); // teal
+
+QToolBar* addToolBar(QWidget* parent, const char* name) {
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return bar;
+}
+
+QToolButton* addToolButton(QToolBar* bar, const QString& name, const QString& caption, int width,
+                           int height) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setFixedSize(width, height);
+    bar->addWidget(button);
+    return button;
+}
+
+void showWriteFailure(const ostravo::EWriteError& failure) {
+    ostravo::ShowError(failure.what());
+}
+
+} // namespace
+
+TDlgSelPet::TDlgSelPet(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("DlgSelPet"));
+    setWindowTitle(QStringLiteral("選取寵物"));
+    setFont(WindowFont());
+    setFixedSize(456, 291);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Panel1"));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setGeometry(4, 4, 448, 250);
+    auto* stack = new QVBoxLayout(frame);
+    stack->setContentsMargins(1, 1, 1, 1);
+    stack->setSpacing(0);
+
+    QToolBar* families = addToolBar(frame, "ToolBar1");
+    for (std::int32_t family = 0; family < FamilyCount; ++family) {
+        const QString caption = FamilyNames()[family];
+        QToolButton* button =
+            addToolButton(families, QStringLiteral("ToolButton%1").arg(family + 1), caption, 43, 20);
+        button->setToolTip(caption);
+        button->setCheckable(true);
+        QPalette colours = button->palette();
+        colours.setColor(QPalette::ButtonText, FamilyButtonText);
+        button->setPalette(colours);
+        connect(button, &QToolButton::clicked, this, [this, family] { ToolButtonClick(family); });
+        FamilyButtons[family] = button;
+    }
+    stack->addWidget(families);
+
+    auto* gridPanel = new QFrame(frame);
+    gridPanel->setObjectName(QStringLiteral("Panel2"));
+    auto* fill = new QVBoxLayout(gridPanel);
+    fill->setContentsMargins(0, 0, 0, 0);
+    LB_Pet = new QTableWidget(0, std::size(GridColumnWidths), gridPanel);
+    LB_Pet->setObjectName(QStringLiteral("LB_Pet"));
+    fill->addWidget(LB_Pet);
+    stack->addWidget(gridPanel, 1);
+
+    LB_Pet->setHorizontalHeaderLabels({QStringLiteral("寵物編號"), QStringLiteral("寵物名稱"),
+                                       QStringLiteral("體力"), QStringLiteral("力量"), QStringLiteral("強度"),
+                                       QStringLiteral("速度"), QStringLiteral("魔法")});
+    for (int column = 0; column < int(std::size(GridColumnWidths)); ++column)
+        LB_Pet->setColumnWidth(column, GridColumnWidths[column]);
+    LB_Pet->horizontalHeader()->setSectionsClickable(false);
+    LB_Pet->horizontalHeader()->setHighlightSections(false);
+    LB_Pet->horizontalHeader()->setFixedHeight(GridRowHeight + 2);
+    LB_Pet->verticalHeader()->hide();
+    LB_Pet->verticalHeader()->setMinimumSectionSize(GridRowHeight);
+    LB_Pet->verticalHeader()->setDefaultSectionSize(GridRowHeight);
+    LB_Pet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LB_Pet->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LB_Pet->setSelectionMode(QAbstractItemView::SingleSelection);
+    LB_Pet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LB_Pet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(LB_Pet, &QTableWidget::currentCellChanged, this, &TDlgSelPet::LB_PetClick);
+
+    QToolBar* actions = addToolBar(frame, "ToolBar2");
+    connect(addToolButton(actions, QStringLiteral("ToolButton11"), QStringLiteral("修改該寵物的最高成長"),
+                          139, 22),
+            &QToolButton::clicked, this, &TDlgSelPet::ToolButton11Click);
+    connect(addToolButton(actions, QStringLiteral("ToolButton12"), QStringLiteral("加入新寵物到目前系列"),
+                          139, 22),
+            &QToolButton::clicked, this, &TDlgSelPet::ToolButton12Click);
+    stack->addWidget(actions);
+
+    auto* ok = new QPushButton(QStringLiteral("確定"), this);
+    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setGeometry(296, 262, 75, 23);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(LB_Pet, &QTableWidget::cellDoubleClicked, ok, &QPushButton::click);
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setObjectName(QStringLiteral("Button2"));
+    cancel->setGeometry(377, 262, 75, 23);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TDlgSelPet::showEvent(QShowEvent* event) {
+    // Opened on no species, the dialog shows the family last shown, at first the first family.
+    ToolButtonClick(ChosenPet ? ChosenPet->Family : std::max(CurFamily, 0));
+    const auto shown = std::find(ShownPets.begin(), ShownPets.end(), ChosenPet);
+    if (ChosenPet && shown != ShownPets.end()) {
+        LB_Pet->setCurrentCell(int(shown - ShownPets.begin()), 0);
+        CurPet = ChosenPet;
+    }
+    LB_Pet->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TDlgSelPet::ToolButtonClick(std::int32_t family) {
+    // Clicking the family already shown keeps its rows as they are.
+    if (family != CurFamily) {
+        CurFamily = family;
+        FillGrid();
+    }
+    holdDownFamilyButton();
+}
+
+void TDlgSelPet::holdDownFamilyButton() {
+    // Exactly the button of the family shown stays down (a click toggles the button clicked); a family
+    // without a button holds none down.
+    for (std::int32_t family = 0; family < FamilyCount; ++family)
+        FamilyButtons[family]->setChecked(family == CurFamily);
+}
+
+void TDlgSelPet::FillGrid() {
+    ShownPets.clear();
+    const ostravo::TAllPetList& pets = ostravo::ConfigInfo().Pets;
+    for (ostravo::TPetDefine* pet = pets.FirstOfFamily(CurFamily); pet; pet = pets.NextOfFamily(*pet))
+        ShownPets.push_back(pet);
+
+    const int previousRow = LB_Pet->currentRow();
+    LB_Pet->setRowCount(int(ShownPets.size()));
+    for (int row = 0; row < int(ShownPets.size()); ++row) {
+        const ostravo::TPetDefine& pet = *ShownPets[row];
+        const QString cells[] = {QStringLiteral(" ") + QString::number(pet.ID),
+                                 QString::fromStdString(pet.Name),
+                                 QString::number(pet.Vit),
+                                 QString::number(pet.Str),
+                                 QString::number(pet.Tgh),
+                                 QString::number(pet.Qui),
+                                 QString::number(pet.Mgc)};
+        for (int column = 0; column < int(std::size(cells)); ++column)
+            LB_Pet->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    // The current row keeps its place as far as the new rows reach.
+    if (!ShownPets.empty())
+        LB_Pet->setCurrentCell(std::clamp(previousRow, 0, int(ShownPets.size()) - 1), 0);
+    LB_PetClick();
+}
+
+void TDlgSelPet::LB_PetClick() {
+    const int row = LB_Pet->currentRow();
+    CurPet = row >= 0 && row < int(ShownPets.size()) ? ShownPets[row] : nullptr;
+}
+
+void TDlgSelPet::ToolButton11Click() {
+    if (!CurPet) {
+        ostravo::ShowWarning("請選取一種寵物!");
+        return;
+    }
+    // The editor keeps the number, so the species keeps its place in the catalogue.
+    if (!EditPet(*CurPet))
+        return;
+    try {
+        ostravo::ConfigInfo().SavePet(*CurPet);
+    } catch (const ostravo::EWriteError& failure) {
+        showWriteFailure(failure);
+        return;
+    }
+    FillGrid();
+}
+
+void TDlgSelPet::ToolButton12Click() {
+    auto pet = std::make_unique<ostravo::TPetDefine>();
+    pet->Family = CurFamily;
+    if (!NewPet(*pet))
+        return;
+    ostravo::TConfigInfo& config = ostravo::ConfigInfo();
+    try {
+        config.SavePet(*pet);
+    } catch (const ostravo::EWriteError& failure) {
+        // Not in the file, so not in the catalogue either.
+        showWriteFailure(failure);
+        return;
+    }
+    // A number that is taken hands all values entered, the family included, to that species.
+    config.Pets.AddOrReplace(std::move(pet));
+    FillGrid();
+}
+
+bool TDlgSelPet::FormCloseQuery() {
+    if (!CurPet) {
+        ostravo::ShowError("請選取一種寵物!");
+        return false;
+    }
+    ChosenPet = CurPet;
+    return true;
+}
+
+void TDlgSelPet::done(int result) {
+    if (result == Accepted && !FormCloseQuery())
+        return;
+    QDialog::done(result);
+}
+
+bool SelectPet(ostravo::TPetDefine*& pet) {
+    auto& dialog = KeptDialog<TDlgSelPet>();
+    dialog.ChosenPet = pet;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    pet = dialog.ChosenPet;
+    return true;
+}

@@ -1,0 +1,46 @@
+// The species editor: number, family, name and the five maximum growth grades of one species.
+#pragma once
+
+#include "pet_define.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+
+class TDlgPet : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TDlgPet(QWidget* parent = nullptr);
+
+    // The species being edited; not owned. Changed only when the player confirms valid values.
+    ostravo::TPetDefine* EditedPet = nullptr;
+
+    // A catalogue species keeps its number: the number box is then locked.
+    void SetNumberLocked(bool locked);
+
+    void done(int result) override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void CE_ButtonClick(QLineEdit* gradeBox);
+    bool FormCloseQuery();
+
+    QLineEdit* E_ID;
+    QComboBox* CB_Type;
+    QLineEdit* E_Name;
+    QLineEdit* CE_H;
+    QLineEdit* CE_A;
+    QLineEdit* CE_D;
+    QLineEdit* CE_S;
+    QLineEdit* CE_M;
+};
+
+// Open the editor on an existing species (number locked) or a new one (number editable). Answer true
+// when the player confirmed; `pet` then holds the values entered, otherwise it is unchanged.
+bool EditPet(ostravo::TPetDefine& pet);
+bool NewPet(ostravo::TPetDefine& pet);

@@ -1,0 +1,91 @@
+#include "wait_form.h"
+
+#include "window_font.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int SpinnerFrames = 8;
+constexpr int SpinnerFrameMs = 100;
+
+} // namespace
+
+TSpinner::TSpinner(QWidget* parent) : QWidget(parent) {
+    timer_.setInterval(SpinnerFrameMs);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        frame_ = (frame_ + 1) % SpinnerFrames;
+        update();
+    });
+}
+
+void TSpinner::start() {
+    timer_.start();
+}
+
+void TSpinner::stop() {
+    timer_.stop();
+    frame_ = 0;
+    update();
+}
+
+void TSpinner::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QPointF centre = QRectF(rect()).center();
+    const double ringRadius = std::min(width(), height()) / 2.0 - 2.5;
+    for (int dot = 0; dot < SpinnerFrames; ++dot) {
+        const bool lit = isRunning() && dot == frame_;
+        painter.setBrush(lit ? palette().highlight() : palette().mid());
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(dot * 360.0 / SpinnerFrames);
+        painter.drawEllipse(QPointF(0, -ringRadius), lit ? 2.2 : 1.6, lit ? 2.2 : 1.6);
+        painter.restore();
+    }
+}
+
+TWaitFm::TWaitFm()
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("WaitFm"));
+    setWindowTitle(QStringLiteral("等待"));
+    setFont(WindowFont(16));
+    setFixedSize(326, 49);
+
+    Animate1 = new TSpinner(this);
+    Animate1->setObjectName(QStringLiteral("Animate1"));
+    Animate1->setGeometry(12, 16, 16, 16);
+
+    Label1 = new QLabel(QStringLiteral("請稍候"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(36, 14, 282, 20);
+}
+
+void TWaitFm::BeginWait(const QString& text) {
+    Animate1->start();
+    Label1->setText(text + QStringLiteral(", 請稍後..."));
+    if (!isVisible()) {
+        if (const QScreen* shownOn = screen())
+            move(shownOn->availableGeometry().center() - rect().center());
+        show();
+    }
+    raise();
+    // The caller blocks right after this; let the window paint first.
+    QCoreApplication::processEvents();
+}
+
+void TWaitFm::EndWait() {
+    Animate1->stop();
+    hide();
+}
+
+void TWaitFm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
