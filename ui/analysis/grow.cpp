@@ -1,0 +1,187 @@
+#include "grow.h"
+
+#include "growth_record.h"
+#include "int_conversion.h"
+#include "window_style.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+using namespace ostravo;
+
+namespace {
+
+const char* const DialogCaption = "模擬成長";
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+template <typename TControl>
+TControl* Place(TControl* control, const char* name, int left, int top, int width, int height) {
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(name);
+    label->move(left, top);
+    label->adjustSize();
+    SetTextColour(label, colours::Green);
+    return label;
+}
+
+} // namespace
+
+TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
+    setObjectName("DlgGrow");
+    setWindowTitle(DialogCaption);
+    setFont(RecordFont());
+    setFixedSize(522, 448);
+    // Single border with the system menu only: no minimise, maximise or help button.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    GroupBox2 = Place(new QGroupBox("參數設置", this), "GroupBox2", 8, 8, 505, 81);
+    SetTextColour(GroupBox2, colours::Maroon);
+    Label1 = MakeLabel(GroupBox2, "Label1", "掉檔選擇", 8, 24);
+    CB_Down = Place(new QComboBox(GroupBox2), "CB_Down", 56, 20, 201, 20);
+    SetTextColour(CB_Down, colours::Purple);
+    Label2 = MakeLabel(GroupBox2, "Label2", "加點選擇", 264, 24);
+    CB_Add = Place(new QComboBox(GroupBox2), "CB_Add", 312, 20, 57, 20);
+    SetTextColour(CB_Add, colours::Teal);
+    Label3 = MakeLabel(GroupBox2, "Label3", "暴點選擇", 376, 24);
+    CB_Break = Place(new QComboBox(GroupBox2), "CB_Break", 424, 20, 73, 20);
+    SetTextColour(CB_Break, colours::Teal);
+    Label4 = MakeLabel(GroupBox2, "Label4", "記錄範圍 從 等級", 8, 56);
+    E_Level_S = Place(new QLineEdit(GroupBox2), "E_Level_S", 112, 52, 49, 20);
+    E_Level_S->setReadOnly(true);
+    SetBackground(E_Level_S, palette().color(QPalette::Button));
+    SetTextColour(E_Level_S, colours::Red);
+    Label5 = MakeLabel(GroupBox2, "Label5", "到 等級", 176, 56);
+    E_Level_T = Place(new QLineEdit("120", GroupBox2), "E_Level_T", 224, 52, 49, 20);
+    SetTextColour(E_Level_T, colours::Red);
+    Button1 = Place(new QPushButton("開始記錄成長", GroupBox2), "Button1", 304, 48, 97, 25);
+    Button2 = Place(new QPushButton("關閉", GroupBox2), "Button2", 408, 48, 59, 25);
+
+    GroupBox1 = Place(new QGroupBox("模擬成長記錄", this), "GroupBox1", 8, 96, 505, 345);
+    SetTextColour(GroupBox1, colours::Maroon);
+    M_Result = Place(new QPlainTextEdit(GroupBox1), "M_Result", 8, 16, 489, 321);
+    M_Result->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    M_Result->setLineWrapMode(QPlainTextEdit::NoWrap);
+    SetTextColour(M_Result, colours::Blue);
+
+    setTabOrder(CB_Down, CB_Add);
+    setTabOrder(CB_Add, CB_Break);
+    setTabOrder(CB_Break, E_Level_S);
+    setTabOrder(E_Level_S, E_Level_T);
+    setTabOrder(E_Level_T, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, M_Result);
+
+    connect(CB_Add, &QComboBox::currentIndexChanged, this, [this] { CB_AddChange(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+void TDlgGrow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TDlgGrow::FormShow() {
+    // Qt's combo boxes are drop-down lists already: nothing can be typed into them.
+    E_Level_S->setText(QString::number(StartLevel));
+    CB_Down->clear();
+    if (GrowRow && GrowRow->ExistingDrops())
+        for (const auto& record : *GrowRow->ExistingDrops())
+            CB_Down->addItem(Text(DropText(*record)));
+    CB_Down->setCurrentIndex(CB_Down->count() > 0 ? 0 : -1);
+
+    const QSignalBlocker quiet(CB_Add);
+    CB_Add->clear();
+    for (const auto& item : AddChoiceItems())
+        CB_Add->addItem(Text(item));
+    CB_Add->setCurrentIndex(0);
+    CB_AddChange();
+    if (CB_Break->count() > 0)
+        CB_Break->setCurrentIndex(0);
+}
+
+void TDlgGrow::CB_AddChange() {
+    const int addIndex = CB_Add->currentIndex();
+    if (addIndex <= 0) {
+        // "不加點": the break choice stays as it was, only greyed out.
+        CB_Break->setEnabled(false);
+        return;
+    }
+    CB_Break->setEnabled(true);
+    CB_Break->clear();
+    for (const auto& item : BreakChoiceItems(addIndex))
+        CB_Break->addItem(Text(item));
+    CB_Break->setCurrentIndex(0);
+}
+
+void TDlgGrow::Button1Click() {
+    const auto endLevel = TryStrToInt(E_Level_T->text().toStdString());
+    if (!endLevel) {
+        ShowSettingsError("參數設定有誤!");
+        return;
+    }
+    EndLevel = *endLevel;
+    if (!GrowRow || !GrowPet)
+        return;
+    TGrowthChoice choice;
+    choice.dropIndex = CB_Down->currentIndex();
+    choice.addIndex = std::max(CB_Add->currentIndex(), 0);
+    choice.breakIndex = CB_Break->currentIndex();
+    choice.breakText = CB_Break->currentText().toStdString();
+    std::vector<std::string> lines;
+    try {
+        lines = GrowthRecord(*GrowRow, *GrowPet, StartLevel, EndLevel, choice);
+    } catch (const ERangeError&) {
+        // The record stops at a fixed number of levels, and grades outside the growth table have no
+        // growth to simulate; the memo keeps the last record either way.
+        if (std::int64_t{EndLevel} - StartLevel > MaxRecordedLevels)
+            ShowSettingsError(QString("參數設定有誤!\n記錄範圍最多 %1 級, 請把目標等級設在 %2 以下!")
+                                  .arg(MaxRecordedLevels)
+                                  .arg(std::int64_t{StartLevel} + MaxRecordedLevels));
+        else
+            ShowSettingsError("參數設定有誤!\n成長檔超出 0 到 60 的範圍, 無法模擬成長!");
+        return;
+    } catch (const EListError&) {
+        return; // no grade-drop combination to simulate
+    }
+    QStringList text;
+    text.reserve(static_cast<qsizetype>(lines.size()));
+    for (const auto& line : lines)
+        text.append(Text(line));
+    // One replacement of the whole text: a long record repaints once, not per line.
+    M_Result->setPlainText(text.join('\n'));
+}
+
+void TDlgGrow::Button2Click() {
+    reject();
+}
+
+void TDlgGrow::ShowSettingsError(const QString& text) {
+    QMessageBox::critical(this, DialogCaption, text);
+}
+
+void ShowGrowth(const TPet& row, const TPetDefine& pet, std::int32_t catchLevel) {
+    TDlgGrow dialog(QApplication::activeWindow());
+    dialog.GrowRow = &row;
+    dialog.GrowPet = &pet;
+    dialog.StartLevel = catchLevel;
+    dialog.exec();
+}

@@ -1,0 +1,62 @@
+// The growth simulation: a level-by-level record of one prediction row's stats and BP under a chosen
+// way of spending the add points.
+#pragma once
+
+#include "pet.h"
+#include "pet_define.h"
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class TDlgGrow : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TDlgGrow(QWidget* parent = nullptr);
+
+    // Set before the dialog shows. The row's Drops hold the combinations to offer (EnumerateDrops has
+    // run on it for the species).
+    const ostravo::TPet* GrowRow = nullptr;
+    const ostravo::TPetDefine* GrowPet = nullptr;
+    std::int32_t StartLevel = 0;
+    // The last level recorded, read from E_Level_T by every simulation.
+    std::int32_t EndLevel = 0;
+
+    QGroupBox* GroupBox2;
+    QLabel* Label1;
+    QComboBox* CB_Down;
+    QLabel* Label2;
+    QComboBox* CB_Add;
+    QLabel* Label3;
+    QComboBox* CB_Break;
+    QLabel* Label4;
+    QLineEdit* E_Level_S;
+    QLabel* Label5;
+    QLineEdit* E_Level_T;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QGroupBox* GroupBox1;
+    QPlainTextEdit* M_Result;
+
+    void FormShow();
+    void CB_AddChange();
+    void Button1Click();
+    void Button2Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void ShowSettingsError(const QString& text);
+};
+
+// Shows the simulation of `row` for `pet` from `catchLevel` modally; a new dialog every time.
+void ShowGrowth(const ostravo::TPet& row, const ostravo::TPetDefine& pet, std::int32_t catchLevel);

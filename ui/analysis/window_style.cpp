@@ -1,0 +1,31 @@
+#include "window_style.h"
+
+#include "window_font.h"
+
+#include <QPalette>
+#include <QStringList>
+#include <QWidget>
+
+QFont RecordFont() {
+    QFont font = WindowFont();
+    font.setFamilies({"細明體", "MingLiU", "Noto Sans Mono CJK TC"});
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    // Disabled widgets keep the style's grey, as the original controls do.
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, colour);
+    widget->setPalette(palette);
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
