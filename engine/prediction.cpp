@@ -1,0 +1,246 @@
+#include "prediction.h"
+
+#include "errors.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ostravo {
+
+namespace {
+
+// Division rounding down and up, for a positive divisor.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t quotient = a / b;
+    return a % b != 0 && a < 0 ? quotient - 1 : quotient;
+}
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
+    return -FloorDiv(-a, b);
+}
+
+TFive TargetInStatOrder() {
+    return {TargetStats.Vit, TargetStats.Mgc, TargetStats.Str, TargetStats.Tgh, TargetStats.Qui};
+}
+
+// The stats-only window of an attribute centres on the points its paired stat suggests at scale 200:
+// q is that stat's gain in whole points per attribute point, m x 100 what the other attributes are
+// taken to add to it. Both grow with the scale. Stat order.
+struct TWindowFactors {
+    double q;
+    double m;
+};
+constexpr std::array<TWindowFactors, 5> WindowFactors = {{
+    {1.6, 0.38},  // vitality, from HP
+    {2.0, 0.35},  // magic, from MP
+    {0.54, 0.05}, // strength, from attack
+    {0.6, 0.05},  // toughness, from defence
+    {0.4, 0.03},  // quickness, from agility
+}};
+
+// The box search works on six linear bounds over the five points (stat order): one per stat, whose
+// value is StatBase + scale x (row . points), and the point sum, which fixes the total drop.
+constexpr int BoundRows = 6;
+using TBoundCoefficients = std::array<std::array<std::int64_t, 5>, BoundRows>;
+
+constexpr TBoundCoefficients MakeBoundCoefficients() {
+    TBoundCoefficients rows{};
+    for (int stat = 0; stat < 5; ++stat)
+        for (int attribute = 0; attribute < 5; ++attribute)
+            rows[stat][attribute] = StatCoefficients[StatToCatalogue[stat]][StatToCatalogue[attribute]];
+    rows[5] = {1, 1, 1, 1, 1};
+    return rows;
+}
+constexpr TBoundCoefficients BoundCoefficients = MakeBoundCoefficients();
+
+// Inclusive bounds of row . points for each of the six rows.
+struct TBoxBounds {
+    std::array<std::int64_t, BoundRows> Low;
+    std::array<std::int64_t, BoundRows> High;
+};
+
+// The tolerances the row test applies at the current catch level, read from the row test itself so
+// that the bounds can never drift from it. The probe's verdict does not matter.
+TFive RowTolerance() {
+    TOtherPetResult probe;
+    probe.MatchStats();
+    return probe.Tolerance;
+}
+
+// What the row test's first look at a candidate demands: every stat inside its target's whole
+// point widened by the tolerance, and a total drop (MaxGradeSum + 10 - point sum) of 0 to 20.
+TBoxBounds FirstLookBounds(std::int32_t scale, const TFive& target, const TFive& tolerance,
+                           std::int32_t maxGradeSum) {
+    TBoxBounds bounds{};
+    for (int stat = 0; stat < 5; ++stat) {
+        const std::int64_t low = std::int64_t{target[stat]} * 10000 - tolerance[stat];
+        const std::int64_t high = std::int64_t{target[stat]} * 10000 + 10000 + tolerance[stat]; // excluded
+        bounds.Low[stat] = CeilDiv(low - StatBase, scale);
+        bounds.High[stat] = FloorDiv(high - 1 - StatBase, scale);
+    }
+    bounds.Low[5] = std::int64_t{maxGradeSum} - 10;
+    bounds.High[5] = std::int64_t{maxGradeSum} + 10;
+    return bounds;
+}
+
+// Raises ERangeError when a candidate of the box would compute a BP or a stat beyond 32 bits. Points
+// and coefficients are never negative, so the upper corner holds every maximum.
+void CheckBoxRange(const TPointRanges& windows, std::int32_t scale) {
+    TFive bp{};
+    for (int attribute = 0; attribute < 5; ++attribute)
+        bp[attribute] = Narrow32(std::int64_t{windows[attribute].Last} * scale);
+    for (int stat = 0; stat < 5; ++stat)
+        Narrow32(StatFromBp(stat, bp));
+}
+
+// Walks the box of one pass like the nested loops of the literal enumeration, in the same order,
+// but lets each loop run only over the values with which every bound can still be met by some values
+// of the loops inside it (all coefficients are positive, so those add at least what their lowest
+// values give and at most what their highest give). In the innermost loop this is exact: every value
+// it visits meets all six bounds.
+class TBoxWalker {
+  public:
+    TBoxWalker(const TPointRanges& windows, const TBoxBounds& bounds) : windows_(windows), bounds_(bounds) {
+        for (int level = 4; level >= 0; --level)
+            for (int row = 0; row < BoundRows; ++row) {
+                const std::int64_t coefficient = BoundCoefficients[row][level];
+                innerLeast_[level][row] = innerLeast_[level + 1][row] + coefficient * windows[level].First;
+                innerMost_[level][row] = innerMost_[level + 1][row] + coefficient * windows[level].Last;
+            }
+    }
+
+    // visit(points) for every point combination that meets the bounds; tick(fraction of the box
+    // done) at every value of the two outer loops, so that no long stretch passes without one.
+    template <typename Visit, typename Tick> void Walk(Visit& visit, Tick& tick) { Descend(0, visit, tick); }
+
+  private:
+    template <typename Visit, typename Tick> void Descend(int level, Visit& visit, Tick& tick) {
+        std::int64_t first = windows_[level].First;
+        std::int64_t last = windows_[level].Last;
+        for (int row = 0; row < BoundRows; ++row) {
+            const std::int64_t coefficient = BoundCoefficients[row][level];
+            const std::int64_t sofar = partial_[level][row];
+            first =
+                std::max(first, CeilDiv(bounds_.Low[row] - sofar - innerMost_[level + 1][row], coefficient));
+            last = std::min(last,
+                            FloorDiv(bounds_.High[row] - sofar - innerLeast_[level + 1][row], coefficient));
+        }
+        for (std::int64_t x = first; x <= last; ++x) {
+            points_[level] = static_cast<std::int32_t>(x);
+            if (level < 2)
+                tick(static_cast<double>(points_[0] - windows_[0].First) /
+                     (static_cast<double>(windows_[0].Last) - windows_[0].First + 1));
+            if (level == 4) {
+                visit(points_);
+                continue;
+            }
+            for (int row = 0; row < BoundRows; ++row)
+                partial_[level + 1][row] = partial_[level][row] + BoundCoefficients[row][level] * x;
+            Descend(level + 1, visit, tick);
+        }
+    }
+
+    const TPointRanges& windows_;
+    const TBoxBounds& bounds_;
+    // What the loops from a level inward add at least and at most; level 5 adds nothing.
+    std::array<std::array<std::int64_t, BoundRows>, 6> innerLeast_{};
+    std::array<std::array<std::int64_t, BoundRows>, 6> innerMost_{};
+    // What the loops outside a level have added.
+    std::array<std::array<std::int64_t, BoundRows>, 5> partial_{};
+    TFive points_{};
+};
+
+} // namespace
+
+std::vector<TPredictionPass> PredictionPasses(std::int32_t catchLevel, std::int32_t base) {
+    if (catchLevel < 1)
+        return {};
+    if (catchLevel == 1)
+        return {{base, 0}};
+    std::vector<TPredictionPass> passes;
+    for (std::int32_t rate : Rates)
+        passes.push_back({Narrow32(std::int64_t{rate} * (std::int64_t{catchLevel} - 1) + base), rate - 45});
+    return passes;
+}
+
+TPointRanges StatsWindows(const TFive& wholeStats, std::int32_t scale) {
+    const double c = scale / 200.0;
+    TPointRanges windows;
+    for (int attribute = 0; attribute < 5; ++attribute) {
+        std::int32_t low = 0;
+        std::int32_t high = 0;
+        PointWindow(wholeStats[attribute], WindowFactors[attribute].q * c, WindowFactors[attribute].m * c,
+                    low, high);
+        windows[attribute] = {low, high - 1};
+    }
+    return windows;
+}
+
+TPointRanges BpWindows(const TFive& milliBp, std::int32_t scale) {
+    TPointRanges windows;
+    for (int attribute = 0; attribute < 5; ++attribute) {
+        const std::int64_t bp = milliBp[attribute];
+        if (bp < 0)
+            continue; // stays empty
+        // Both ends lie within one point of bp / scale, so they fit 32 bits.
+        windows[attribute] = {static_cast<std::int32_t>(CeilDiv(bp, scale)),
+                              static_cast<std::int32_t>(CeilDiv(bp + 1000, scale) - 1)};
+    }
+    return windows;
+}
+
+void TOtherOstravo::SearchWithoutInitial() {
+    const TFive target = TargetInStatOrder();
+    Search([&target](std::int32_t scale) { return StatsWindows(target, scale); });
+}
+
+void TOtherOstravo::SearchWithInitial() {
+    Search([this](std::int32_t scale) { return BpWindows(InitialStats, scale); });
+}
+
+template <typename WindowsOfPass> void TOtherOstravo::Search(WindowsOfPass windowsOf) {
+    const std::vector<TPredictionPass> passes = PredictionPasses(CatchLevel, Base);
+    const double span = 1.0 / static_cast<double>(passes.size());
+    for (std::size_t p = 0; p < passes.size(); ++p)
+        SearchPass(passes[p], windowsOf(passes[p].Scale), static_cast<double>(p) * span, span);
+}
+
+void TOtherOstravo::SearchPass(const TPredictionPass& pass, const TPointRanges& windows, double progressFrom,
+                               double progressSpan) {
+    if (std::any_of(windows.begin(), windows.end(), [](const TPointRange& w) { return w.Empty(); }))
+        return;
+    CheckBoxRange(windows, pass.Scale);
+    const TBoxBounds bounds = FirstLookBounds(pass.Scale, TargetInStatOrder(), RowTolerance(), MaxGradeSum);
+
+    auto candidate = std::make_unique<TOtherPetResult>();
+    candidate->MaxGradeSum = MaxGradeSum;
+    candidate->Scale = pass.Scale;
+    candidate->RateNote = pass.RateNote;
+    // The row test still decides: its nudges within the tolerances set the rows' final BP.
+    auto visit = [&](const TFive& points) {
+        candidate->Points = points;
+        if (!candidate->MatchStats())
+            return;
+        auto next = std::make_unique<TOtherPetResult>();
+        next->Assign(*candidate);
+        Results.Add(std::move(candidate));
+        candidate = std::move(next);
+    };
+    auto tick = [&](double fraction) { Progress(progressFrom + progressSpan * fraction); };
+    TBoxWalker(windows, bounds).Walk(visit, tick);
+}
+
+void TOtherOstravo::FinishSearch() {
+    if (Results.Count() == 0)
+        return;
+    if (SelectedDefine == nullptr)
+        throw std::logic_error("prediction run without a species");
+    std::int64_t weightSum = 0;
+    for (const auto& row : Results) {
+        row->EnumerateDrops(*SelectedDefine);
+        weightSum += row->TotalWeight;
+    }
+    for (const auto& row : Results)
+        row->WeightSum = weightSum;
+}
+
+} // namespace ostravo

@@ -1,0 +1,64 @@
+// BP prediction: from the five stats of a freshly caught pet (and its five BP, when the game showed
+// them) every combination of attribute points and growth rate that reproduces them, each weighed by
+// the grade-drop combinations that fit the species.
+#pragma once
+
+#include "calculator.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace ostravo {
+
+// Attribute points First..Last, both included; empty when First > Last.
+struct TPointRange {
+    std::int32_t First = 0;
+    std::int32_t Last = -1;
+    bool Empty() const { return First > Last; }
+    bool operator==(const TPointRange&) const = default;
+};
+// One range per attribute, stat order (vitality, magic, strength, toughness, quickness).
+using TPointRanges = std::array<TPointRange, 5>;
+
+// One assumed growth rate: milli-BP per attribute point at the catch level, and the rate minus 45.
+struct TPredictionPass {
+    std::int32_t Scale = 0;
+    std::int32_t RateNote = 0;
+    bool operator==(const TPredictionPass&) const = default;
+};
+
+// No pass below catch level 1; at catch level 1 the rate plays no part, so one pass at the base;
+// above it one pass per rate from 45 down. Raises ERangeError when a scale leaves 32 bits.
+std::vector<TPredictionPass> PredictionPasses(std::int32_t catchLevel, std::int32_t base);
+
+// The points worth trying when only the whole stats (stat order: HP, MP, attack, defence, agility)
+// are known: 24 values per attribute around the one its paired stat suggests, never below 0.
+TPointRanges StatsWindows(const TFive& wholeStats, std::int32_t scale);
+
+// The points whose BP (points x scale) has the typed whole BP as its whole part. `milliBp` holds
+// 1000 x the typed BP, stat order; a negative BP has no such points.
+TPointRanges BpWindows(const TFive& milliBp, std::int32_t scale);
+
+// The prediction calculator. Its rows (TOtherPetResult) are exactly those of trying every point
+// combination of the windows, pass by pass, in ascending order with vitality outermost and quickness
+// innermost, through the row test MatchStats; the search only skips combinations that test would
+// reject on their first look at the stats or at the total drop.
+//
+// Catch levels so large that a value of some candidate (the scale, points x scale, or a stat) would
+// leave 32 bits make the run raise ERangeError, which the run reports as bad input. A pass whose
+// windows leave nothing to try raises nothing, as no candidate is ever computed.
+class TOtherOstravo : public TOstravo {
+  protected:
+    void SearchWithoutInitial() override;
+    void SearchWithInitial() override;
+    // Weighs every row by the grade-drop combinations of SelectedDefine that fit its points.
+    void FinishSearch() override;
+
+  private:
+    template <typename WindowsOfPass> void Search(WindowsOfPass windowsOf);
+    void SearchPass(const TPredictionPass& pass, const TPointRanges& windows, double progressFrom,
+                    double progressSpan);
+};
+
+} // namespace ostravo
