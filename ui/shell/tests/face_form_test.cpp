@@ -1,0 +1,431 @@
+#include "face_form.h"
+#include "main_window.h"
+#include "message_box_dialog.h"
+#include "message_boxes.h"
+#include "shell_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QRect geometryOf(const TfaceForm& frame, const char* name) {
+    const auto* widget = frame.findChild<QWidget*>(QString::fromLatin1(name));
+    return widget ? widget->geometry() : QRect();
+}
+
+// Sends a mouse event with a screen position, as the window system would deliver it to `target`.
+void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint global) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, target->mapFromGlobal(QPointF(global)), QPointF(global),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+int stackIndex(const TfaceForm& frame, const QWidget* child) {
+    return static_cast<int>(frame.children().indexOf(const_cast<QWidget*>(child)));
+}
+
+} // namespace
+
+class TFaceFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { QCOMPARE(VisibleTopLevelCount(), 0); }
+
+    void startsAroundThePanelWithCloseAndMinimise() {
+        TShellFixture fixture;
+        TfaceForm frame;
+        QCOMPARE(frame.size(), QSize(591, 471));
+        QCOMPARE(frame.PanelBkGnd->geometry(), QRect(10, 96, 571, 365));
+        QCOMPARE(frame.PanelBkGnd->palette().color(QPalette::Window), QColor(0xCF, 0xCF, 0xCF));
+        QVERIFY(frame.ImageClose->isVisibleTo(&frame));
+        QVERIFY(frame.ImageMin->isVisibleTo(&frame));
+        QVERIFY(!frame.ImageMax->isVisibleTo(&frame));
+        QVERIFY(!frame.ImageNormal->isVisibleTo(&frame));
+        QCOMPARE(frame.ImageClose->pos(), QPoint(591 - 22, 5));
+        QCOMPARE(frame.ImageMin->pos(), QPoint(591 - 39, 5));
+        QVERIFY(!frame.GetcanResize());
+        QCOMPARE(frame.HitTest(frame.mapToGlobal(QPoint(2, 2))), Qt::Edges());
+        QVERIFY(frame.windowFlags() & Qt::FramelessWindowHint);
+
+        // The main window waits in the panel, hidden, until the frame shows.
+        QCOMPARE(frame.FrmPet()->parentWidget(), frame.PanelBkGnd);
+        QVERIFY(!frame.FrmPet()->isVisibleTo(&frame));
+        QCOMPARE(frame.LabelCaption->text(), QStringLiteral("Brenlow"));
+        int bannerStarts = 0;
+        frame.StartBanner = [&bannerStarts] { ++bannerStarts; };
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(frame.FrmPet()->isVisible());
+        QCOMPARE(frame.FrmPet()->size(), QSize(571, 365));
+        QCOMPARE(frame.LabelCaption->text(), frame.FrmPet()->windowTitle());
+        QVERIFY(frame.LabelCaption->text().startsWith(QStringLiteral("Tavrel Version 1.00.000")));
+        QCOMPARE(bannerStarts, 1);
+        frame.close();
+    }
+
+    void skinPiecesLayeredAndPlaced() {
+        TShellFixture fixture;
+        TfaceForm frame;
+        // Back to front: the inactive pieces, the active ones, the outer corners; then the rest.
+        const std::vector<QWidget*> back = {frame.ImageDeactiveTop,     frame.ImageRightTopDeactive,
+                                            frame.ImageLeftTopDeactive, frame.ImageActiveTop,
+                                            frame.ImageRightTopActive,  frame.ImageLeftTopActive,
+                                            frame.ImageRightTop,        frame.ImageLeftTop};
+        for (std::size_t i = 0; i < back.size(); ++i) {
+            QCOMPARE(stackIndex(frame, back[i]), static_cast<int>(i));
+        }
+        QVERIFY(stackIndex(frame, frame.PanelBkGnd) > stackIndex(frame, frame.ImageRightBottom));
+        QVERIFY(stackIndex(frame, frame.PanelBrowser) > stackIndex(frame, frame.PanelBkGnd));
+
+        QCOMPARE(frame.ImageActiveTop->geometry(), QRect(0, 0, 591, 96));
+        QCOMPARE(frame.ImageBottom->geometry(), QRect(10, 471 - 12, 591, 12));
+        QCOMPARE(frame.ImageLeft->geometry(), QRect(0, 96, 12, 471));
+        QCOMPARE(frame.ImageRight->geometry(), QRect(591 - 10, 96, 13, 471));
+        QCOMPARE(frame.ImageRightBottom->geometry(), QRect(591 - 10, 471 - 12, 13, 12));
+        QCOMPARE(frame.ImageRightTopActive->geometry(), QRect(591 - 80, 0, 38, 96));
+        QCOMPARE(frame.ImageRightTop->geometry(), QRect(591 - 80 + 38, 0, 45, 96));
+        QCOMPARE(frame.ImageLeftTopActive->geometry(), QRect(40, 0, 45, 96));
+        QCOMPARE(frame.ImageIcon->geometry(), QRect(8, 4, 32, 32));
+        QCOMPARE(frame.PanelBrowser->geometry(), QRect(64, 27, 468, 60));
+    }
+
+    void activationSwitchesTheLook() {
+        TShellFixture fixture;
+        TfaceForm frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const auto activeInFront = [&frame] {
+            return stackIndex(frame, frame.ImageActiveTop) > stackIndex(frame, frame.ImageDeactiveTop) &&
+                   stackIndex(frame, frame.ImageLeftTopActive) >
+                       stackIndex(frame, frame.ImageLeftTopDeactive) &&
+                   stackIndex(frame, frame.ImageRightTopActive) >
+                       stackIndex(frame, frame.ImageRightTopDeactive);
+        };
+        QApplication::setActiveWindow(&frame);
+        QTRY_VERIFY(frame.isActiveWindow());
+        QVERIFY(activeInFront());
+        QApplication::setActiveWindow(nullptr);
+        QTRY_VERIFY(!frame.isActiveWindow());
+        QVERIFY(!activeInFront());
+        QVERIFY(stackIndex(frame, frame.ImageLeftTop) > stackIndex(frame, frame.ImageLeftTopDeactive));
+        frame.close();
+    }
+
+    void faceLayout_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QSize>("frameSize");
+        const QRect panel(10, 96, 571, 365);
+        const QRect hp(64, 28, 65, 20);
+        QTest::newRow("panel") << "PanelBkGnd=10,96,611,496"
+                               << "PanelBkGnd" << QRect(10, 96, 601, 400) << QSize(621, 506);
+        QTest::newRow("three parts") << "PanelBkGnd=10,96,611"
+                                     << "PanelBkGnd" << panel << QSize(591, 471);
+        QTest::newRow("a letter") << "PanelBkGnd=10,96,6a1,496"
+                                  << "PanelBkGnd" << panel << QSize(591, 471);
+        QTest::newRow("an empty part") << "PanelBkGnd=10,,611,496"
+                                       << "PanelBkGnd" << panel << QSize(591, 471);
+        QTest::newRow("five parts") << "PanelBkGnd=10,96,611,496,x"
+                                    << "PanelBkGnd" << QRect(10, 96, 601, 400) << QSize(621, 506);
+        QTest::newRow("main window control") << "e_hp=5,6,105,26"
+                                             << "E_HP" << QRect(5, 6, 100, 20) << QSize(591, 471);
+        QTest::newRow("hexadecimal") << "E_HP=$10,6,$74,26"
+                                     << "E_HP" << QRect(16, 6, 100, 20) << QSize(591, 471);
+        QTest::newRow("width beyond 32 bits") << "E_HP=-2147483648,0,2147483647,20"
+                                              << "E_HP" << hp << QSize(591, 471);
+        QTest::newRow("frame too large") << "PanelBkGnd=0,0,900,700"
+                                         << "PanelBkGnd" << QRect(10, 96, 900, 700) << QSize(800, 640);
+    }
+
+    void faceLayout() {
+        QFETCH(QString, entry);
+        QFETCH(QString, control);
+        QFETCH(QRect, bounds);
+        QFETCH(QSize, frameSize);
+        TShellFixture fixture(QStringLiteral("[MAINFACE]\n") + entry + QStringLiteral("\n"));
+        TfaceForm frame;
+        QCOMPARE(geometryOf(frame, control.toLatin1().constData()), bounds);
+        QCOMPARE(frame.size(), frameSize);
+    }
+
+    void sizeLimits_data() {
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("granted");
+        QTest::newRow("too large") << QSize(900, 700) << QSize(800, 640);
+        QTest::newRow("too small") << QSize(250, 150) << QSize(300, 200);
+        QTest::newRow("within") << QSize(640, 480) << QSize(640, 480);
+    }
+
+    void sizeLimits() {
+        QFETCH(QSize, requested);
+        QFETCH(QSize, granted);
+        TShellFixture fixture;
+        TfaceForm frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.resize(requested);
+        QCOMPARE(frame.size(), granted);
+        // The skin follows the granted size.
+        QCOMPARE(frame.ImageClose->x(), granted.width() - 22);
+        QCOMPARE(frame.ImageBottom->y(), granted.height() - 12);
+        frame.close();
+    }
+
+    void frameHitTest_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("edges");
+        const int none = 0;
+        QTest::newRow("top-left") << QPoint(3, 3) << int(Qt::LeftEdge | Qt::TopEdge);
+        QTest::newRow("left halfway") << QPoint(3, 235) << int(Qt::LeftEdge);
+        QTest::newRow("top-right") << QPoint(587, 4) << int(Qt::RightEdge | Qt::TopEdge);
+        QTest::newRow("bottom-right") << QPoint(590, 470) << int(Qt::RightEdge | Qt::BottomEdge);
+        QTest::newRow("bottom-left") << QPoint(0, 467) << int(Qt::LeftEdge | Qt::BottomEdge);
+        QTest::newRow("top") << QPoint(300, 0) << int(Qt::TopEdge);
+        QTest::newRow("right") << QPoint(587, 200) << int(Qt::RightEdge);
+        QTest::newRow("bottom") << QPoint(300, 467) << int(Qt::BottomEdge);
+        QTest::newRow("just inside left and top") << QPoint(5, 5) << none;
+        QTest::newRow("just inside right and bottom") << QPoint(586, 466) << none;
+    }
+
+    void frameHitTest() {
+        QFETCH(QPoint, point);
+        QFETCH(int, edges);
+        QCOMPARE(int(FrameHitTest(point, QSize(591, 471))), edges);
+    }
+
+    void sizeableFrameResizesAtItsEdges() {
+        TShellFixture fixture;
+        TfaceForm frame(TFaceDesign{TBorderStyle::Sizeable, {true, true, true}});
+        QVERIFY(frame.GetcanResize());
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(frame.HitTest(frame.mapToGlobal(QPoint(3, 3))), Qt::LeftEdge | Qt::TopEdge);
+        QCOMPARE(frame.HitTest(frame.mapToGlobal(QPoint(3, frame.height() / 2))), Qt::Edges(Qt::LeftEdge));
+        QCOMPARE(frame.HitTest(frame.mapToGlobal(QPoint(100, 100))), Qt::Edges());
+
+        // A double click on the caption maximises and restores; maximised, the edges do not resize.
+        QTest::mouseDClick(frame.ImageActiveTop, Qt::LeftButton, {}, QPoint(300, 60));
+        QTRY_VERIFY(frame.isMaximized());
+        QVERIFY(frame.ImageNormal->isVisible());
+        QVERIFY(!frame.ImageMax->isVisible());
+        QCOMPARE(frame.HitTest(frame.mapToGlobal(QPoint(3, 3))), Qt::Edges());
+        QTest::mouseDClick(frame.ImageActiveTop, Qt::LeftButton, {}, QPoint(300, 60));
+        QTRY_VERIFY(!frame.isMaximized());
+        QVERIFY(frame.ImageMax->isVisible());
+        frame.close();
+    }
+
+    void captionButtonsFor_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("systemMenu");
+        QTest::addColumn<bool>("maximize");
+        QTest::addColumn<QString>("shown"); // close, maximise, minimise, icon
+        QTest::newRow("design") << int(TBorderStyle::Single) << true << false << "C-MI";
+        QTest::newRow("sizeable with maximise") << int(TBorderStyle::Sizeable) << true << true << "CXMI";
+        QTest::newRow("dialog") << int(TBorderStyle::Dialog) << true << true << "C---";
+        QTest::newRow("tool window") << int(TBorderStyle::SizeToolWin) << true << true << "C---";
+        QTest::newRow("no border") << int(TBorderStyle::None) << true << true << "----";
+        QTest::newRow("no system menu") << int(TBorderStyle::Single) << false << true << "----";
+    }
+
+    void captionButtonsFor() {
+        QFETCH(int, style);
+        QFETCH(bool, systemMenu);
+        QFETCH(bool, maximize);
+        QFETCH(QString, shown);
+        const TCaptionButtons b =
+            CaptionButtonsFor({static_cast<TBorderStyle>(style), {systemMenu, true, maximize}});
+        const QString actual = QString(b.closeShown ? 'C' : '-') + (b.maxShown ? 'X' : '-') +
+                               (b.minShown ? 'M' : '-') + (b.iconShown ? 'I' : '-');
+        QCOMPARE(actual, shown);
+    }
+
+    void captionDrag_data() {
+        QTest::addColumn<bool>("onLabel");
+        QTest::addColumn<int>("button");
+        QTest::newRow("caption picture, left button") << false << int(Qt::LeftButton);
+        QTest::newRow("caption picture, right button") << false << int(Qt::RightButton);
+        QTest::newRow("caption label, right button") << true << int(Qt::RightButton);
+        QTest::newRow("caption label, middle button") << true << int(Qt::MiddleButton);
+    }
+
+    void captionDrag() {
+        QFETCH(bool, onLabel);
+        QFETCH(int, button);
+        TShellFixture fixture;
+        TfaceForm frame;
+        frame.move(100, 100);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QWidget* handle = onLabel ? static_cast<QWidget*>(frame.LabelCaption) : frame.ImageActiveTop;
+        const auto mouseButton = static_cast<Qt::MouseButton>(button);
+        const QPoint start = frame.pos();
+        const QPoint grip = handle->mapToGlobal(QPoint(5, 5));
+
+        sendMouse(handle, QEvent::MouseButtonPress, mouseButton, grip);
+        QVERIFY(frame.IsDragging());
+        sendMouse(handle, QEvent::MouseMove, mouseButton, grip + QPoint(30, -20));
+        sendMouse(handle, QEvent::MouseMove, mouseButton, grip + QPoint(45, 10));
+        sendMouse(handle, QEvent::MouseButtonRelease, mouseButton, grip + QPoint(45, 10));
+        QCOMPARE(frame.pos(), start + QPoint(45, 10));
+        QVERIFY(!frame.IsDragging());
+
+        // Without a press the caption does not drag.
+        sendMouse(handle, QEvent::MouseMove, Qt::NoButton, grip + QPoint(200, 200));
+        QCOMPARE(frame.pos(), start + QPoint(45, 10));
+        frame.close();
+    }
+
+    void modeSwitchResizesTheFrameAndFollowsTheCaption() {
+        TShellFixture fixture;
+        TfaceForm frame;
+        int bannerStarts = 0;
+        frame.StartBanner = [&bannerStarts] { ++bannerStarts; };
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        TFrmPet* window = frame.FrmPet();
+
+        window->Button6->click();
+        QCOMPARE(frame.height(), 471 + 24);
+        QCOMPARE(frame.PanelBkGnd->height(), 365 + 24);
+        QCOMPARE(frame.ImageBottom->y(), 471 + 24 - 12);
+        QVERIFY(frame.isVisible());
+        QVERIFY(window->isVisible());
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("Corvane Version ")));
+        QCOMPARE(frame.LabelCaption->text(), window->windowTitle());
+        QCOMPARE(frame.windowTitle(), window->windowTitle());
+        // The reveal from the centre ends with the whole frame showing.
+        QVERIFY(!frame.mask().isEmpty());
+        QTRY_VERIFY(frame.mask().isEmpty());
+
+        window->Button6->click();
+        QCOMPARE(frame.height(), 471);
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("Tavrel Version ")));
+        QCOMPARE(frame.LabelCaption->text(), window->windowTitle());
+        QCOMPARE(bannerStarts, 1);
+        frame.close();
+    }
+
+    void captionButtonsAct() {
+        TShellFixture fixture;
+        TfaceForm frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QTest::mouseClick(frame.ImageMin, Qt::LeftButton);
+        QTRY_VERIFY(frame.isMinimized());
+        frame.showNormal();
+        // A press that leaves the button before its release is no click.
+        QTest::mousePress(frame.ImageClose, Qt::LeftButton);
+        QTest::mouseRelease(frame.ImageClose, Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(frame.isVisible());
+        QTest::mouseClick(frame.ImageClose, Qt::LeftButton);
+        QVERIFY(!frame.isVisible());
+    }
+
+    void iconMenu() {
+        TShellFixture fixture;
+        TfaceForm frame;
+        QStringList items;
+        for (const QAction* action : frame.MainMenu->actions()) {
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        QCOMPARE(items, QStringList({QStringLiteral("關於(&A)..."), QStringLiteral("-"),
+                                     QStringLiteral("檢查更新(&U)..."), QStringLiteral("-"),
+                                     QStringLiteral("離開(&X)")}));
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+        QTest::mouseClick(frame.ImageIcon, Qt::LeftButton);
+        QTRY_VERIFY(frame.MainMenu->isVisible());
+        frame.MainMenu->hide();
+
+        int updateChecks = 0;
+        frame.CheckForUpdates = [&updateChecks] { ++updateChecks; };
+        frame.U1->trigger();
+        QCOMPARE(updateChecks, 1);
+
+        WhenModalOpens([](QWidget* modal) {
+            QCOMPARE(modal->objectName(), QStringLiteral("AboutBox"));
+            modal->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        });
+        frame.A1->trigger();
+
+        frame.X1->trigger();
+        QVERIFY(!frame.isVisible());
+    }
+
+    void iconDoubleClickCloses() {
+        TShellFixture fixture;
+        TfaceForm frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QTest::mouseDClick(frame.ImageIcon, Qt::LeftButton);
+        QVERIFY(!frame.isVisible());
+        // The first click's menu never comes.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QVERIFY(!frame.MainMenu->isVisible());
+    }
+
+    void programMessageBoxes_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<unsigned>("flags");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("error") << 0 << ostravo::MB_ICONERROR << "OK"
+                               << "Tavrel" << int(QMessageBox::Critical) << ostravo::IDOK;
+        QTest::newRow("warning") << 1 << ostravo::MB_ICONWARNING << "OK"
+                                 << "Corvane" << int(QMessageBox::Warning) << ostravo::IDOK;
+        QTest::newRow("question, yes") << 0 << (ostravo::MB_YESNO | ostravo::MB_ICONINFORMATION) << "Yes"
+                                       << "Tavrel" << int(QMessageBox::Information) << ostravo::IDYES;
+        QTest::newRow("question, no") << 0 << (ostravo::MB_YESNO | ostravo::MB_ICONINFORMATION) << "No"
+                                      << "Tavrel" << int(QMessageBox::Information) << ostravo::IDNO;
+    }
+
+    void programMessageBoxes() {
+        QFETCH(int, mode);
+        QFETCH(unsigned, flags);
+        QFETCH(QString, press);
+        QFETCH(QString, caption);
+        QFETCH(int, icon);
+        QFETCH(int, answer);
+        ostravo::SetMessageBoxHandler(ShowQtMessageBox);
+        ostravo::CurrentMode = mode;
+        QString seenCaption;
+        int seenIcon = -1;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            seenCaption = box->windowTitle();
+            seenIcon = box->icon();
+            const auto button = press == QLatin1String("Yes")  ? QMessageBox::Yes
+                                : press == QLatin1String("No") ? QMessageBox::No
+                                                               : QMessageBox::Ok;
+            box->button(button)->click();
+        });
+        const int pressed = ostravo::ShowMessageBox("找不到", flags);
+        ostravo::SetMessageBoxHandler({});
+        ostravo::CurrentMode = 0;
+        QCOMPARE(pressed, answer);
+        QCOMPARE(seenCaption, caption);
+        QCOMPARE(seenIcon, icon);
+    }
+};
+
+QTEST_MAIN(TFaceFormTest)
+#include "face_form_test.moc"
