@@ -76,7 +76,6 @@ void TWaitFm::BeginWait(const QString& text) {
             move(shownOn->availableGeometry().center() - rect().center());
         show();
     }
-    raise();
     // The caller blocks right after this; let the window paint first.
     QCoreApplication::processEvents();
 }

@@ -121,7 +121,10 @@ inline QStringList shownWindows() {
 
 // Frees the kept dialogs so that the next test creates them anew on its own catalogue copy.
 inline void freeKeptDialogs() {
+    QList<QPointer<QDialog>> kept;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<QDialog*>(window))
-            delete window;
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && !dialog->parent())
+            kept << dialog;
+    for (const QPointer<QDialog>& dialog : kept)
+        delete dialog.data();
 }
