@@ -1,0 +1,722 @@
+#include "analysis.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ostravo {
+
+namespace {
+
+constexpr std::int64_t WholeStat = 10000;      // stat units per whole stat point
+constexpr std::int64_t AddPointBp = 1000;      // milli-BP one add point gives its attribute
+constexpr std::int64_t RandomPointTotal = 10;  // random points handed out at the catch
+constexpr std::int64_t SlackAllowance = 50000; // added to ToleranceSum for the slack limit
+// The tolerance of each stat (catalogue order) per ten levels gained, and its floor.
+constexpr TFive TolerancePerTenLevels = {1700, 370, 400, 260, 1700};
+constexpr std::int64_t LeastTolerance = 1000;
+// No stat gains more per level than its whole row of coefficients times the best grade and an add point.
+constexpr std::int64_t MostRowSum = 170;
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
+    return -FloorDiv(-a, b);
+}
+
+using TWide = std::array<std::int64_t, 5>;
+
+TWide Widen(const TFive& values) {
+    TWide wide{};
+    std::copy(values.begin(), values.end(), wide.begin());
+    return wide;
+}
+
+// Catch-level stats of the grades alone at scale s.
+TWide BaseStats(const TFive& grades, std::int64_t scale) {
+    TWide stats{};
+    for (int i = 0; i < 5; ++i) {
+        stats[i] = StatBase;
+        for (int j = 0; j < 5; ++j)
+            stats[i] += StatCoefficients[i][j] * grades[j] * scale;
+    }
+    return stats;
+}
+
+// Stat i of `points` per attribute, without the base of 20.
+std::int64_t RowSum(int i, const TFive& points) {
+    std::int64_t sum = 0;
+    for (int j = 0; j < 5; ++j)
+        sum += StatCoefficients[i][j] * std::int64_t{points[j]};
+    return sum;
+}
+
+bool GradesHaveGrowth(const TFive& grades) {
+    return std::all_of(grades.begin(), grades.end(), [](std::int32_t g) { return HasGrowthEntry(g); });
+}
+
+// The stat formula inverted, adj(K) / det(K): it maps stats (less their base) back to BP. Every
+// explanation keeps its grown stats inside the tolerance windows of the current stats, so each
+// attribute's current BP lies inside the image of that box; both fits and the grade loop use this to
+// leave out, per attribute, the points that cannot explain the current stats.
+struct TSquare {
+    std::array<std::array<std::int64_t, 5>, 5> cells{};
+    int size = 0;
+};
+
+constexpr TSquare Without(const TSquare& m, int row, int column) {
+    TSquare minor;
+    minor.size = m.size - 1;
+    for (int r = 0, mr = 0; r < m.size; ++r) {
+        if (r == row)
+            continue;
+        for (int c = 0, mc = 0; c < m.size; ++c)
+            if (c != column)
+                minor.cells[mr][mc++] = m.cells[r][c];
+        ++mr;
+    }
+    return minor;
+}
+
+constexpr std::int64_t Determinant(const TSquare& m) {
+    if (m.size == 1)
+        return m.cells[0][0];
+    std::int64_t det = 0;
+    for (int c = 0; c < m.size; ++c)
+        det += (c % 2 == 0 ? 1 : -1) * m.cells[0][c] * Determinant(Without(m, 0, c));
+    return det;
+}
+
+struct TInverse {
+    std::array<std::array<std::int64_t, 5>, 5> adjugate{};
+    std::int64_t determinant = 0;
+};
+
+constexpr TInverse InvertStatFormula() {
+    TSquare k;
+    k.size = 5;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            k.cells[i][j] = StatCoefficients[i][j];
+    TInverse inverse;
+    inverse.determinant = Determinant(k);
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            inverse.adjugate[j][i] = ((i + j) % 2 == 0 ? 1 : -1) * Determinant(Without(k, i, j));
+    return inverse;
+}
+
+constexpr TInverse StatFormulaInverse = InvertStatFormula();
+static_assert(StatFormulaInverse.determinant > 0);
+
+constexpr bool AdjugateIsSmall() {
+    // Stat windows stay within 2^33 stat units; five such products must fit 64 bits.
+    for (const auto& row : StatFormulaInverse.adjugate)
+        for (std::int64_t v : row)
+            if (v > (std::int64_t{1} << 26) || v < -(std::int64_t{1} << 26))
+                return false;
+    return true;
+}
+static_assert(AdjugateIsSmall());
+
+struct TRange {
+    std::int64_t low = 0;
+    std::int64_t high = -1;
+    bool Empty() const { return low > high; }
+    bool Contains(std::int64_t v) const { return low <= v && v <= high; }
+};
+
+// Per attribute, the current BP (milli-BP) any explanation can have.
+std::array<TRange, 5> CurrentBpRange(const TFive& currentScaled, const TFive& tolerance) {
+    TWide statLow{};
+    TWide statHigh{};
+    for (int i = 0; i < 5; ++i) {
+        statLow[i] = std::int64_t{currentScaled[i]} - tolerance[i] - StatBase;
+        statHigh[i] = std::int64_t{currentScaled[i]} + WholeStat + tolerance[i] - StatBase;
+    }
+    std::array<TRange, 5> bp{};
+    for (int j = 0; j < 5; ++j) {
+        std::int64_t low = 0;
+        std::int64_t high = 0;
+        for (int i = 0; i < 5; ++i) {
+            const std::int64_t a = StatFormulaInverse.adjugate[j][i];
+            low += a * (a >= 0 ? statLow[i] : statHigh[i]);
+            high += a * (a >= 0 ? statHigh[i] : statLow[i]);
+        }
+        bp[j] = {CeilDiv(low, StatFormulaInverse.determinant),
+                 FloorDiv(high, StatFormulaInverse.determinant)};
+    }
+    return bp;
+}
+
+// The add points, from `fewest` to `most`, that bring an attribute holding `rest` milli-BP without
+// them into `bp`.
+TRange AddPointsWithin(const TRange& bp, std::int64_t rest, std::int64_t fewest, std::int64_t most) {
+    return {std::max(fewest, CeilDiv(bp.low - rest, AddPointBp)),
+            std::min(most, FloorDiv(bp.high - rest, AddPointBp))};
+}
+
+// Sets of reachable random-point sums 0..10 as bit masks: adding an attribute that may take any count
+// in `counts` to the sums in `sums`.
+constexpr std::uint32_t AllSums = (1u << (RandomPointTotal + 1)) - 1;
+std::uint32_t AddCounts(std::uint32_t sums, std::uint32_t counts) {
+    std::uint32_t result = 0;
+    for (int x = 0; x <= RandomPointTotal; ++x)
+        if (counts & (1u << x))
+            result |= sums << x;
+    return result & AllSums;
+}
+
+// Per row of the stat formula over the attributes from `first` on: the smallest and largest
+// coefficient (a point placed on any of them moves the row by at least / at most this).
+struct TSuffixCoefficients {
+    std::int64_t least[6][6]{};
+    std::int64_t most[6][6]{};
+};
+
+// Rows 0..4 are the stats; row 5 is their sum, which the slack limit bounds from below.
+constexpr std::int64_t Coefficient(int row, int attribute) {
+    if (row < 5)
+        return StatCoefficients[row][attribute];
+    std::int64_t sum = 0;
+    for (int i = 0; i < 5; ++i)
+        sum += StatCoefficients[i][attribute];
+    return sum;
+}
+
+constexpr TSuffixCoefficients MakeSuffixCoefficients() {
+    TSuffixCoefficients t;
+    for (int r = 0; r < 6; ++r)
+        for (int first = 0; first < 5; ++first) {
+            t.least[r][first] = Coefficient(r, first);
+            t.most[r][first] = Coefficient(r, first);
+            for (int j = first + 1; j < 5; ++j) {
+                t.least[r][first] = std::min(t.least[r][first], Coefficient(r, j));
+                t.most[r][first] = std::max(t.most[r][first], Coefficient(r, j));
+            }
+        }
+    return t;
+}
+constexpr TSuffixCoefficients Suffix = MakeSuffixCoefficients();
+
+// The distributions of `total` points with at least `fewest` on each attribute, walked in the
+// order of the game's enumeration: ascending vitality, then strength, toughness and quickness, magic
+// taking the rest. A prefix is skipped when no completion can keep every row sum inside [low, high];
+// since the skipped distributions could not pass, the first one `accept` takes is the first in that
+// order.
+template <typename Accept>
+bool FirstDistribution(TTempParam& temp, const TFive& fewest, std::int64_t total,
+                       const std::array<std::int64_t, 6>& rowLow, const std::array<std::int64_t, 6>& rowHigh,
+                       Accept&& accept) {
+    std::array<std::int64_t, 6> sums{};
+    std::int64_t left = total;
+    for (int j = 0; j < 5; ++j) {
+        left -= fewest[j];
+        for (int r = 0; r < 6; ++r)
+            sums[r] += Coefficient(r, j) * fewest[j];
+    }
+    if (left < 0)
+        return false;
+    auto walk = [&](auto& self, int attribute, const std::array<std::int64_t, 6>& base,
+                    std::int64_t free) -> bool {
+        if (attribute == 4) {
+            temp.Counts[4] = static_cast<std::int32_t>(fewest[4] + free);
+            return accept(temp);
+        }
+        for (std::int64_t extra = 0; extra <= free; ++extra) {
+            const std::int64_t rest = free - extra;
+            std::array<std::int64_t, 6> next{};
+            bool possible = true;
+            for (int r = 0; r < 6 && possible; ++r) {
+                next[r] = base[r] + Coefficient(r, attribute) * extra;
+                possible = next[r] + rest * Suffix.least[r][attribute + 1] <= rowHigh[r] &&
+                           next[r] + rest * Suffix.most[r][attribute + 1] >= rowLow[r];
+            }
+            if (!possible)
+                continue;
+            temp.Counts[attribute] = static_cast<std::int32_t>(fewest[attribute] + extra);
+            if (self(self, attribute + 1, next, rest))
+                return true;
+        }
+        return false;
+    };
+    return walk(walk, 0, sums, left);
+}
+
+} // namespace
+
+std::int64_t TDownOstravo::LevelsGained() const {
+    return std::int64_t{CurrentLevel} - CatchLevel;
+}
+
+std::int64_t TDownOstravo::Scale(std::int32_t rate) const {
+    return Base + std::int64_t{rate} * (std::int64_t{CatchLevel} - 1);
+}
+
+// At catch level 1 the scale is the base whatever the rate, so only the first rate is tried.
+int TDownOstravo::RatesTried() const {
+    return CatchLevel == 1 ? 1 : static_cast<int>(Rates.size());
+}
+
+int TDownOstravo::Calculate() {
+    // A run that fails below must not leave the previous run's rows behind.
+    Results.Clear();
+    const std::int64_t n = LevelsGained();
+    std::int64_t sum = 0;
+    for (int i = 0; i < 5; ++i) {
+        LevelTolerance[i] = Narrow32(std::max(LeastTolerance, n * TolerancePerTenLevels[i] / 10));
+        sum += LevelTolerance[i];
+    }
+    ToleranceSum = Narrow32(sum);
+    Narrow32(sum + SlackAllowance);
+    return TOstravo::Calculate();
+}
+
+TCatchRange TDownOstravo::CatchRange(const TFive& grades, int stat, std::int32_t rate) const {
+    // Ten points where they raise the stat least: on magic for the four stats whose smallest other
+    // coefficient is magic's, on vitality for MP.
+    TFive lowPoints = grades;
+    TFive highPoints = grades;
+    lowPoints[stat == 4 ? 0 : 4] += RandomPointTotal;
+    highPoints[stat] += RandomPointTotal;
+    const std::int64_t scale = Scale(rate);
+    const std::int64_t low = StatBase + RowSum(stat, lowPoints) * scale;
+    const std::int64_t high = StatBase + RowSum(stat, highPoints) * scale;
+    return {Narrow32(low / WholeStat * WholeStat), Narrow32(high / WholeStat * WholeStat)};
+}
+
+bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) {
+    if (!GradesHaveGrowth(grades))
+        return false;
+    const std::int64_t scale = Scale(rate);
+    const TWide base = BaseStats(grades, scale);
+    const TWide upper = Widen(bounds.UpperStats);
+    const TWide lower = Widen(bounds.LowerStats);
+
+    // The paired attribute must hold enough points for its stat to reach the upper bound less a
+    // point and the tolerance, even with every other point on the largest other coefficient.
+    TFive fewest{};
+    std::int64_t fewestSum = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::int64_t x = upper[i] - base[i] - WholeStat - LevelTolerance[i] -
+                               MaxOtherCoefficient[i] * scale * RandomPointTotal;
+        const std::int64_t m =
+            std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * scale));
+        fewestSum += m;
+        if (fewestSum > RandomPointTotal)
+            return false;
+        fewest[i] = static_cast<std::int32_t>(m);
+    }
+
+    // What the levels gained add to each stat: growth by grade and the add points.
+    const std::int64_t n = LevelsGained();
+    TWide growth{};
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j) {
+            std::int64_t adds = 0;
+            if (AddPointMode >= 0 && AddPointMode <= 4)
+                adds = j == AddPointMode ? n * AddPointBp : 0;
+            else if (AddPointMode == 6)
+                adds = bounds.AddPoints[j] * AddPointBp;
+            growth[i] += StatCoefficients[i][j] * (GrowthPerLevel[grades[j]] * n + adds);
+        }
+    const bool typedAtCatch = HasInitialStats && CatchLevel == 1;
+    const TWide current = Widen(bounds.CurrentScaled);
+    const std::int64_t slackLimit = std::int64_t{ToleranceSum} + SlackAllowance;
+
+    // The tests below as bounds on the rows of the stat formula applied to the random points, for
+    // skipping: catch-level stat S = base + scale * row.
+    std::array<std::int64_t, 6> rowLow{};
+    std::array<std::int64_t, 6> rowHigh{};
+    std::int64_t upperSum = 0;
+    std::int64_t baseSum = 0;
+    for (int i = 0; i < 5; ++i) {
+        std::int64_t low = std::max(lower[i], current[i] - LevelTolerance[i] - growth[i]);
+        std::int64_t high = std::min(upper[i] - 1, current[i] + WholeStat + LevelTolerance[i] - growth[i]);
+        if (typedAtCatch)
+            high = std::min(high, lower[i] + WholeStat - 1);
+        rowLow[i] = CeilDiv(low - base[i], scale);
+        rowHigh[i] = FloorDiv(high - base[i], scale);
+        if (rowLow[i] > rowHigh[i])
+            return false;
+        upperSum += upper[i];
+        baseSum += base[i];
+    }
+    rowLow[5] = CeilDiv(upperSum - slackLimit - baseSum, scale);
+    rowHigh[5] = std::numeric_limits<std::int64_t>::max() / 2;
+
+    TWide chosen{};
+    std::int64_t slack = 0;
+    // The rule itself; the bounds above only skip what it would refuse.
+    auto accept = [&](const TTempParam& temp) {
+        slack = 0;
+        for (int i = 0; i < 5; ++i) {
+            chosen[i] = base[i] + RowSum(i, temp.Counts) * scale;
+            if (chosen[i] < lower[i] || chosen[i] >= upper[i])
+                return false;
+            const std::int64_t grown = chosen[i] + growth[i];
+            if (grown < current[i] - LevelTolerance[i] || grown > current[i] + WholeStat + LevelTolerance[i])
+                return false;
+            if (typedAtCatch && chosen[i] >= lower[i] + WholeStat)
+                return false;
+            slack += upper[i] - chosen[i];
+        }
+        return slack <= slackLimit;
+    };
+    TTempParam temp;
+    if (!FirstDistribution(temp, fewest, RandomPointTotal, rowLow, rowHigh, accept))
+        return false;
+    for (int i = 0; i < 5; ++i)
+        bounds.UpperStats[i] = static_cast<std::int32_t>(chosen[i]);
+    bounds.ChosenRandom = temp.Counts;
+    bounds.Slack = static_cast<std::int32_t>(slack);
+    return true;
+}
+
+bool TDownOstravo::PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate,
+                                     bool lessTolerance) const {
+    for (int i = 0; i < 5; ++i) {
+        const TCatchRange range = CatchRange(grades, i, rate);
+        const std::int64_t top = std::int64_t{upper[i]} - (lessTolerance ? LevelTolerance[i] : 0);
+        if (!(range.Low < upper[i] && top < range.High))
+            return false;
+    }
+    return true;
+}
+
+bool TDownOstravo::TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints) {
+    const TFive noted = bounds.UpperStats;
+    bounds.AddPoints = addPoints.Counts;
+    for (int i = 0; i < 5; ++i) {
+        const std::int64_t upper = bounds.UpperStats[i] - RowSum(i, addPoints.Counts) * AddPointBp;
+        if (upper < bounds.LowerStats[i]) {
+            bounds.UpperStats = noted;
+            return false;
+        }
+        bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
+    }
+    for (int r = 0; r < RatesTried(); ++r)
+        if (PassesCatchRanges(bounds.UpperStats, grades, Rates[r], false) &&
+            FitRandomPoints(bounds, grades, Rates[r]))
+            return true;
+    bounds.UpperStats = noted;
+    return false;
+}
+
+bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) {
+    if (!GradesHaveGrowth(grades))
+        return false;
+    const std::int64_t n = LevelsGained();
+    const std::int64_t scale = Scale(rate);
+    const TWide base = BaseStats(grades, scale);
+
+    // Each stat's paired attribute needs enough add points for the stat to reach its upper bound less
+    // a point, with all random points on it and every other add point on the largest other coefficient.
+    TFive fewest{};
+    std::int64_t fewestSum = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::int64_t allRandom = base[i] + OwnCoefficient[i] * RandomPointTotal * scale;
+        const std::int64_t x =
+            bounds.UpperStats[i] - allRandom - WholeStat - MaxOtherCoefficient[i] * AddPointBp * n;
+        const std::int64_t m =
+            std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * AddPointBp));
+        fewestSum += m;
+        if (fewestSum > n)
+            return false;
+        fewest[i] = static_cast<std::int32_t>(m);
+    }
+    // Failing, the game's enumeration ends on its last distribution: every free point on vitality.
+    auto giveUp = [&] {
+        bounds.AddPoints = fewest;
+        bounds.AddPoints[0] = static_cast<std::int32_t>(fewest[0] + n - fewestSum);
+        return false;
+    };
+
+    // Per rate, attribute and random count: the add points that keep the attribute's current BP
+    // possible. `span` bounds them over all rates and counts.
+    const auto bp = CurrentBpRange(bounds.CurrentScaled, LevelTolerance);
+    const int rateCount = RatesTried();
+    TRange window[6][5][RandomPointTotal + 1];
+    TRange span[5];
+    for (int a = 0; a < 5; ++a) {
+        span[a] = {n + 1, -1};
+        for (int r = 0; r < rateCount; ++r)
+            for (int x = 0; x <= RandomPointTotal; ++x) {
+                const std::int64_t rest = Scale(Rates[r]) * (grades[a] + x) + GrowthPerLevel[grades[a]] * n;
+                window[r][a][x] = AddPointsWithin(bp[a], rest, fewest[a], n);
+                if (!window[r][a][x].Empty())
+                    span[a] = {std::min(span[a].low, window[r][a][x].low),
+                               std::max(span[a].high, window[r][a][x].high)};
+            }
+        if (span[a].Empty())
+            return giveUp();
+    }
+    std::int64_t spanLowAfter[6]{};
+    std::int64_t spanHighAfter[6]{};
+    for (int a = 4; a >= 0; --a) {
+        spanLowAfter[a] = spanLowAfter[a + 1] + span[a].low;
+        spanHighAfter[a] = spanHighAfter[a + 1] + span[a].high;
+    }
+
+    // Add points walked in the game's order; per rate a mask of the random-point sums the chosen
+    // prefix can still reach. A prefix that no rate can complete to ten random points is skipped.
+    TTempParam temp;
+    std::int64_t steps = 0;
+    using TSums = std::array<std::uint32_t, 6>;
+    auto walk = [&](auto& self, int a, std::int64_t chosen, const TSums& sums) -> bool {
+        const std::int64_t low = std::max(span[a].low, n - chosen - spanHighAfter[a + 1]);
+        const std::int64_t high = std::min(span[a].high, n - chosen - spanLowAfter[a + 1]);
+        for (std::int64_t v = low; v <= high; ++v) {
+            if (++steps % 256 == 0)
+                Progress(fractionDone_);
+            TSums next{};
+            bool possible = false;
+            for (int r = 0; r < rateCount; ++r) {
+                std::uint32_t counts = 0;
+                for (int x = 0; x <= RandomPointTotal; ++x)
+                    if (window[r][a][x].Contains(v))
+                        counts |= 1u << x;
+                next[r] = AddCounts(sums[r], counts);
+                if (a == 4)
+                    next[r] &= 1u << RandomPointTotal;
+                possible = possible || next[r] != 0;
+            }
+            if (!possible)
+                continue;
+            temp.Counts[a] = static_cast<std::int32_t>(v);
+            if (a == 4 ? TryAddPoints(bounds, grades, temp) : self(self, a + 1, chosen + v, next))
+                return true;
+        }
+        return false;
+    };
+    TSums start{};
+    start.fill(1u); // the empty prefix reaches the sum 0
+    return walk(walk, 0, 0, start) || giveUp();
+}
+
+void TDownOstravo::SearchWithoutInitial() {
+    Search(false);
+}
+void TDownOstravo::SearchWithInitial() {
+    Search(true);
+}
+
+void TDownOstravo::CheckRunRange(bool withInitial) const {
+    // The largest catch-level stat any grade combination reaches, all points on HP's row.
+    Narrow32(StatBase + MostRowSum * (MaxGrade + RandomPointTotal) * Scale(Rates[0]));
+    const std::int64_t n = LevelsGained();
+    for (int i = 0; i < 5; ++i) {
+        std::int64_t mostGrowth = 0;
+        for (int j = 0; j < 5; ++j)
+            mostGrowth += StatCoefficients[i][j] * (GrowthPerLevel[MaxGrade] + AddPointBp);
+        const std::int64_t top = CurrentScaled(i) + WholeStat + LevelTolerance[i];
+        Narrow32(top);
+        Narrow32(top - mostGrowth * n);
+        if (withInitial) {
+            const std::int64_t typed = InitialScaled(i);
+            Narrow32(typed + LevelTolerance[i] + WholeStat);
+            Narrow32(typed - LevelTolerance[i]);
+        }
+    }
+}
+
+std::int64_t TDownOstravo::CurrentScaled(int stat) const {
+    // CurrentStats slots: HP, MP, attack, defence, agility.
+    constexpr int slot[5] = {0, 2, 3, 4, 1};
+    return std::int64_t{CurrentStats[slot[stat]]} * WholeStat;
+}
+
+std::int64_t TDownOstravo::InitialScaled(int stat) const {
+    // InitialStats slots in analysis mode: HP, agility, MP, attack, defence, in thousandths of a point.
+    constexpr int slot[5] = {0, 3, 4, 1, 2};
+    return std::int64_t{InitialStats[slot[stat]]} * 10;
+}
+
+void TDownOstravo::Search(bool withInitial) {
+    if (CatchLevel < 1 || SelectedDefine == nullptr)
+        return;
+    CheckRunRange(withInitial);
+    const TPetDefine& species = *SelectedDefine;
+    const std::int64_t maxima[5] = {species.Vit, species.Str, species.Tgh, species.Qui, species.Mgc};
+    const std::int64_t above = ShortGradeMode ? 4 : 0;
+    // Grades without a growth entry are left out of the loop.
+    TFive lowest{};
+    TFive highest{};
+    std::int64_t count[5]{};
+    std::int64_t total = 1;
+    for (int a = 0; a < 5; ++a) {
+        lowest[a] = static_cast<std::int32_t>(std::max<std::int64_t>(0, maxima[a] - 4));
+        highest[a] = static_cast<std::int32_t>(std::min<std::int64_t>(MaxGrade, maxima[a] + above));
+        if (lowest[a] > highest[a])
+            return;
+        count[a] = highest[a] - lowest[a] + 1;
+        total *= count[a];
+    }
+
+    // Per rate, attribute and grade: which random counts, and in mixed spending how many add points,
+    // can keep the attribute's current BP possible. A grade prefix whose attributes cannot add up
+    // to ten random points (and the levels' add points) at any rate is skipped whole.
+    TFive current{};
+    for (int i = 0; i < 5; ++i)
+        current[i] = static_cast<std::int32_t>(CurrentScaled(i));
+    const auto bp = CurrentBpRange(current, LevelTolerance);
+    const std::int64_t n = LevelsGained();
+    const bool mixed = AddPointMode == 6;
+    const int rateCount = RatesTried();
+    struct TGradeFit {
+        std::uint32_t counts = 0;
+        std::int64_t fewestAdds = 0;
+        std::int64_t mostAdds = 0;
+    };
+    TGradeFit fits[6][5][9];
+    for (int r = 0; r < rateCount; ++r)
+        for (int a = 0; a < 5; ++a)
+            for (std::int32_t g = lowest[a]; g <= highest[a]; ++g) {
+                TGradeFit& fit = fits[r][a][g - lowest[a]];
+                fit.fewestAdds = n + 1;
+                const std::int64_t spent = AddPointMode == a ? n * AddPointBp : 0;
+                for (int x = 0; x <= RandomPointTotal; ++x) {
+                    const std::int64_t rest = Scale(Rates[r]) * (g + x) + GrowthPerLevel[g] * n + spent;
+                    const TRange adds = AddPointsWithin(bp[a], rest, 0, mixed ? n : 0);
+                    if (adds.Empty())
+                        continue;
+                    fit.counts |= 1u << x;
+                    fit.fewestAdds = std::min(fit.fewestAdds, adds.low);
+                    fit.mostAdds = std::max(fit.mostAdds, adds.high);
+                }
+            }
+
+    struct TRateState {
+        std::uint32_t sums = 0; // reachable random-point sums, as a mask
+        std::int64_t fewestAdds = 0;
+        std::int64_t mostAdds = 0;
+    };
+    using TStates = std::array<TRateState, 6>;
+    TRetryParam bounds;
+    TFive grades{};
+    auto walk = [&](auto& self, int a, std::int64_t index, const TStates& states) -> void {
+        for (std::int32_t g = lowest[a]; g <= highest[a]; ++g) {
+            const std::int64_t at = index * count[a] + (g - lowest[a]);
+            TStates next{};
+            bool possible = false;
+            for (int r = 0; r < rateCount; ++r) {
+                const TGradeFit& fit = fits[r][a][g - lowest[a]];
+                TRateState& state = next[r];
+                state.sums = AddCounts(states[r].sums, fit.counts);
+                state.fewestAdds = states[r].fewestAdds + fit.fewestAdds;
+                state.mostAdds = states[r].mostAdds + fit.mostAdds;
+                if (a == 4)
+                    state.sums &= 1u << RandomPointTotal;
+                if (mixed && (state.fewestAdds > n || (a == 4 && state.mostAdds < n)))
+                    state.sums = 0;
+                possible = possible || state.sums != 0;
+            }
+            if (!possible)
+                continue;
+            grades[a] = g;
+            if (a < 4) {
+                self(self, a + 1, at, next);
+                continue;
+            }
+            fractionDone_ = static_cast<double>(at) / static_cast<double>(total);
+            Progress(fractionDone_);
+            if (withInitial ? ScreenWithInitial(bounds, grades) : ScreenWithoutInitial(bounds, grades))
+                AppendRow(bounds, grades);
+        }
+    };
+    TStates start{};
+    for (auto& state : start)
+        state.sums = 1u;
+    walk(walk, 0, 0, start);
+}
+
+namespace {
+
+// Per stat, what a level adds with the grades' growth and, when all add points go to one attribute,
+// that attribute's point.
+TWide StatGrowthPerLevel(const TFive& grades, std::int32_t addPointMode) {
+    TWide perLevel{};
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            perLevel[i] +=
+                StatCoefficients[i][j] * (GrowthPerLevel[grades[j]] + (addPointMode == j ? AddPointBp : 0));
+    return perLevel;
+}
+
+} // namespace
+
+bool TDownOstravo::ScreenWithoutInitial(TRetryParam& bounds, const TFive& grades) {
+    const TWide perLevel = StatGrowthPerLevel(grades, AddPointMode);
+    const std::int64_t n = LevelsGained();
+    for (int i = 0; i < 5; ++i) {
+        // The catch-level stat's exclusive upper bound, growth and single-attribute add points taken away.
+        bounds.UpperStats[i] =
+            static_cast<std::int32_t>(CurrentScaled(i) - perLevel[i] * n + WholeStat + LevelTolerance[i]);
+        bounds.CurrentScaled[i] = static_cast<std::int32_t>(CurrentScaled(i));
+    }
+    bounds.LowerStats = {};
+    bounds.AddPoints = {};
+    if (AddPointMode == 6)
+        return FitAddPoints(bounds, grades, Rates[0]);
+    for (int r = 0; r < RatesTried(); ++r)
+        if (PassesCatchRanges(bounds.UpperStats, grades, Rates[r], CatchLevel == 1) &&
+            FitRandomPoints(bounds, grades, Rates[r]))
+            return true;
+    return false;
+}
+
+bool TDownOstravo::ScreenWithInitial(TRetryParam& bounds, const TFive& grades) {
+    const TWide perLevel = StatGrowthPerLevel(grades, AddPointMode);
+    const std::int64_t n = LevelsGained();
+    if (AddPointMode != 6) {
+        // The typed catch-level stats grown by the levels must land on the current stats.
+        for (int i = 0; i < 5; ++i) {
+            const std::int64_t grown = InitialScaled(i) + perLevel[i] * n;
+            if (grown < CurrentScaled(i) - WholeStat ||
+                grown >= CurrentScaled(i) + WholeStat + LevelTolerance[i])
+                return false;
+        }
+        for (int i = 0; i < 5; ++i)
+            bounds.UpperStats[i] =
+                static_cast<std::int32_t>(InitialScaled(i) + LevelTolerance[i] + WholeStat);
+        bounds.AddPoints = {};
+    } else {
+        for (int i = 0; i < 5; ++i) {
+            const std::int64_t upper = CurrentScaled(i) - perLevel[i] * n + WholeStat + LevelTolerance[i];
+            bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
+            // Every add point raises the stat by at least its smallest other coefficient.
+            if (upper - MinOtherCoefficient[i] * AddPointBp * n < InitialScaled(i))
+                return false;
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        bounds.LowerStats[i] =
+            static_cast<std::int32_t>(InitialScaled(i) - (CatchLevel == 1 ? 0 : LevelTolerance[i]));
+        bounds.CurrentScaled[i] = static_cast<std::int32_t>(CurrentScaled(i));
+    }
+    // At catch level 1 the fits already keep each chosen stat inside its typed whole point.
+    if (AddPointMode == 6)
+        return FitAddPoints(bounds, grades, Rates[0]);
+    for (int r = 0; r < RatesTried(); ++r)
+        if (FitRandomPoints(bounds, grades, Rates[r]))
+            return true;
+    return false;
+}
+
+void TDownOstravo::AppendRow(const TRetryParam& bounds, const TFive& grades) {
+    const TPetDefine& species = *SelectedDefine;
+    const TFive maxima = {species.Vit, species.Str, species.Tgh, species.Qui, species.Mgc};
+    auto row = std::make_unique<TDownPetResult>();
+    for (int a = 0; a < 5; ++a) {
+        const int s = CatalogueToStat[a];
+        row->Points[s] = grades[a];
+        row->Bp[s] = grades[a] - maxima[a];
+        row->Stats[s] = bounds.UpperStats[a];
+        row->Tolerance[s] = bounds.AddPoints[a];
+        row->RandomPoints[s] = bounds.ChosenRandom[a];
+    }
+    row->MaxGradeSum = MaxGradeSum;
+    Results.Add(std::move(row));
+}
+
+} // namespace ostravo

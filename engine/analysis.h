@@ -1,0 +1,94 @@
+// The grade-drop analysis: from a grown pet's current stats, levels and add-point spending (and
+// optionally its stats at the catch) every combination of five grades that explains them, each with
+// the random points, add points and catch-level stats of its first explanation.
+//
+// Every five-value group here is in catalogue order: vitality, strength, toughness, quickness, magic
+// for points; HP, attack, defence, agility, MP for stats. Rows (TDownPetResult) use stat order.
+#pragma once
+
+#include "calculator.h"
+
+#include <cstdint>
+
+namespace ostravo {
+
+// The bounds record of one search, handed from the grade loop to the fits.
+struct TRetryParam {
+    // Exclusive upper bounds of the catch-level stats; after a successful fit the chosen stats.
+    TFive UpperStats{};
+    TFive ChosenRandom{};
+    // Of the chosen distribution: the sum over the stats of (upper bound - chosen stat).
+    std::int32_t Slack = 0;
+    // Inclusive lower bounds of the catch-level stats.
+    TFive LowerStats{};
+    // The current stats x 10000.
+    TFive CurrentScaled{};
+    // Add points per attribute of the distribution last tried or chosen (mixed spending only).
+    TFive AddPoints{};
+};
+
+// The point counts of the distribution a fit is building.
+struct TTempParam {
+    TFive Counts{};
+};
+
+// The catch-level value of one stat with all ten random points where they raise it least (Low) and
+// most (High), each cut down to whole points.
+struct TCatchRange {
+    std::int32_t Low = 0;
+    std::int32_t High = 0;
+};
+
+class TDownOstravo : public TOstravo {
+  public:
+    // Allowed deviation of each stat in stat units, set by Calculate from the levels gained.
+    TFive LevelTolerance{};
+    std::int32_t ToleranceSum = 0;
+
+    // Sets the tolerances, then runs the search. Raises ERangeError when the levels or the catch level
+    // are so large that the tolerances or the catch-level stats leave 32 bits.
+    int Calculate() override;
+
+    TCatchRange CatchRange(const TFive& grades, int stat, std::int32_t rate) const;
+    // The first distribution of the ten random points (in ascending order of vitality, strength,
+    // toughness, quickness) whose catch-level stats fit the bounds and whose grown stats fit the
+    // current stats. On success the bounds hold the chosen stats in UpperStats, the points in
+    // ChosenRandom and their Slack; on failure they are unchanged.
+    bool FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate);
+    // The first distribution of the add points (mixed spending) for which some rate and random
+    // points fit. On success the bounds hold the add points and what FitRandomPoints wrote; on
+    // failure UpperStats is unchanged and AddPoints holds the last distribution in the order tried.
+    bool FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate);
+
+  protected:
+    void SearchWithoutInitial() override;
+    void SearchWithInitial() override;
+
+  private:
+    // One of the two searches: the per-combination screening of SearchWithoutInitial or
+    // SearchWithInitial over the grade box, in the grade loop's order.
+    void Search(bool withInitial);
+    bool ScreenWithoutInitial(TRetryParam& bounds, const TFive& grades);
+    bool ScreenWithInitial(TRetryParam& bounds, const TFive& grades);
+    // Every stat's upper bound inside its catch range: above the low end, and below the high end
+    // (less the stat's tolerance when `lessTolerance`).
+    bool PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate,
+                           bool lessTolerance) const;
+    // FitAddPoints' test of one add-point distribution: some rate's catch ranges and random points.
+    bool TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints);
+    void AppendRow(const TRetryParam& bounds, const TFive& grades);
+
+    // Raises ERangeError when a bound the search derives could leave 32 bits.
+    void CheckRunRange(bool withInitial) const;
+    std::int64_t LevelsGained() const;
+    std::int64_t Scale(std::int32_t rate) const;
+    int RatesTried() const;
+    // The typed stats in stat units, catalogue order.
+    std::int64_t CurrentScaled(int stat) const;
+    std::int64_t InitialScaled(int stat) const;
+
+    // The fraction of the grade box done, for progress reports from inside the fits.
+    double fractionDone_ = 0;
+};
+
+} // namespace ostravo
