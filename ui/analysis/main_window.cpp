@@ -1,0 +1,696 @@
+#include "main_window.h"
+
+#include "analysis.h"
+#include "config.h"
+#include "grow.h"
+#include "message_boxes.h"
+#include "prediction.h"
+#include "run_setup.h"
+#include "sel_pet.h"
+#include "window_font.h"
+#include "window_style.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace ostravo;
+
+namespace {
+
+const char* const InputErrorText = "輸入格式有誤, 請檢查!";
+const char* const InputErrorStatus = "輸入格式有誤, 請檢查重試!";
+const char* const NoSpeciesText = "輸入格式有誤, 請檢查!\n尚未選擇寵物, 請先指定一種寵物!";
+const char* const NoSolutionStatus = "無解! 請檢查資料!";
+const char* const BusyStatus = "正在計算中, 請稍候!";
+const char* const CancelledStatus = "計算已取消! 修改資料後可重新分析。";
+const char* const NoRowText = "請選取一條結果進行二次分析!";
+const char* const StartStatus =
+    "看清各個輸入框或其他控制框的標題正確輸入, 計算結果會顯示在這裡       請點擊左上角小老鼠";
+const char* const CreditSuffix = " - Ostravo 團隊製作";
+const char* const DefaultHelpPage = "http://bbs.quillard.example/showthread.php?t=106";
+
+// The species the window opens on: the one players look up most.
+constexpr std::int32_t StartSpeciesID = 64;
+
+constexpr int WindowWidth = 566;
+// Designed heights of the window per mode; the analysis layout is 24 pixels taller.
+constexpr int PredictionHeight = 418;
+constexpr int AnalysisHeight = 442;
+constexpr int ModeHeightChange = AnalysisHeight - PredictionHeight;
+
+constexpr int ColumnWidths[13] = {30, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 45, 45};
+// Delphi grids count the grid line into the row; Qt's sections include it.
+constexpr int GridRowHeight = 19;
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+template <typename TControl>
+TControl* Place(TControl* control, const char* name, int left, int top, int width, int height) {
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top,
+                  const QColor& colour = colours::Green) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(left, top);
+    label->adjustSize();
+    SetTextColour(label, colour);
+    return label;
+}
+
+QLineEdit* MakeNumberBox(QWidget* parent, const char* name, int left, int top, int width) {
+    auto* box = Place(new QLineEdit(parent), name, left, top, width, 20);
+    SetTextColour(box, colours::Red);
+    return box;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* text, int left, int top, int width,
+                        bool checked) {
+    auto* box = Place(new QCheckBox(text, parent), name, left, top, width, 17);
+    box->setChecked(checked);
+    SetTextColour(box, colours::Green);
+    return box;
+}
+
+QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const char* text, const char* hint, int left,
+                             int width) {
+    auto* button = Place(new QToolButton(parent), name, left, 360, width, 25);
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    // Speed buttons never take the focus away from the boxes being typed into.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, int left, int width) {
+    auto* panel = Place(new QFrame(parent), name, left, 12, width, 181);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return panel;
+}
+
+void SetLabelText(QLabel* label, const char* text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+// Moves a control into another panel; it shows there as it did before.
+void Reparent(QWidget* control, QWidget* panel, int left, int top) {
+    control->setParent(panel);
+    control->move(left, top);
+    control->show();
+}
+
+// Copies one box into another and clears the source.
+void MoveText(QLineEdit* target, QLineEdit* source) {
+    target->setText(source->text());
+    source->clear();
+}
+
+} // namespace
+
+QString GetProgramVersion() {
+    return Text(ConfigInfo().GetVersion());
+}
+
+TFrmPet::TFrmPet(QWidget* parent) : QWidget(parent), HelpPage(DefaultHelpPage) {
+    setObjectName("FrmPet");
+    setFont(WindowFont());
+    if (!parent) {
+        setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    }
+    CreateControls();
+    FormCreate();
+    if (!parent && screen())
+        move(screen()->availableGeometry().center() - rect().center());
+}
+
+TFrmPet::~TFrmPet() {
+    if (runThread_) {
+        // The calculators die with the window: stop the run before they do.
+        disconnect(runThread_, nullptr, this, nullptr);
+        cancelRequested_ = true;
+        runThread_->wait();
+        delete runThread_;
+    }
+}
+
+void TFrmPet::CreateControls() {
+    resize(WindowWidth, AnalysisHeight);
+
+    Button1 = MakeSpeedButton(this, "Button1", "分析結果", "根據資料分析結果", 24, 73);
+    Button2 = MakeSpeedButton(this, "Button2", "二次分析", "選取一項結果進行分析", 104, 73);
+    Button5 = MakeSpeedButton(this, "Button5", "模擬成長", "選取一項結果模擬成長", 184, 75);
+    Button6 = MakeSpeedButton(this, "Button6", "精靈變身", "切換預測程式和分析程式", 264, 73);
+    Button4 = MakeSpeedButton(this, "Button4", "程式說明", "顯示程式的說明", 344, 73);
+    Button3 = MakeSpeedButton(this, "Button3", "離開程式", "離開程式", 424, 73);
+
+    GroupBox1 = Place(new QGroupBox("原始資料", this), "GroupBox1", 8, 8, 553, 201);
+
+    Panel1 = MakePanel(GroupBox1, "Panel1", 8, 185);
+    CB_SelectPet = MakeCheckBox(Panel1, "CB_SelectPet", "指定已有最高成長的寵物", 16, 12, 161, true);
+    CE_Pet = Place(new QLineEdit(Panel1), "CE_Pet", 16, 32, 121, 20);
+    CE_Pet->setReadOnly(true);
+    SetBackground(CE_Pet, colours::MoneyGreen);
+    SpeedButton1 = Place(new QToolButton(Panel1), "SpeedButton1", 136, 31, 23, 22);
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    Label1 = MakeLabel(Panel1, "Label1", "寵物最高成長檔", 16, 64);
+    E_MaxBP = Place(new QLineEdit(Panel1), "E_MaxBP", 104, 60, 57, 20);
+    CB_BPList = MakeCheckBox(Panel1, "CB_BPList", "已知入手五圍資料", 16, 88, 161, true);
+    CB_Special = MakeCheckBox(Panel1, "CB_Special", "小蝙蝠和使魔或牛鬼寵", 16, 112, 153, false);
+    Label16 = MakeLabel(Panel1, "Label16", "加點模式", 16, 137);
+    CB_AddPoint = Place(new QComboBox(Panel1), "CB_AddPoint", 72, 133, 57, 20);
+    CB_AddPoint->addItems({"體力", "力量", "強度", "速度", "魔法", "不加", "混加"});
+    SetTextColour(CB_AddPoint, colours::Navy);
+    CB_NoQuestion = MakeCheckBox(Panel1, "CB_NoQuestion", "分析模式(成長檔不足選用)", 16, 160, 161, false);
+
+    Panel2 = MakePanel(GroupBox1, "Panel2", 193, 152);
+    Label2 = MakeLabel(Panel2, "Label2", "目前五圍資料", 24, 8, colours::Fuchsia);
+    const char* const statNames[5] = {"生命", "魔力", "攻擊", "防御", "敏捷"};
+    QLabel** const currentLabels[5] = {&Label3, &Label4, &Label5, &Label6, &Label7};
+    const char* const currentLabelNames[5] = {"Label3", "Label4", "Label5", "Label6", "Label7"};
+    QLineEdit** const currentBoxes[5] = {&E_HP, &E_MP, &E_AT, &E_DF, &E_SP};
+    const char* const currentBoxNames[5] = {"E_HP", "E_MP", "E_AT", "E_DF", "E_SP"};
+    for (int i = 0; i < 5; ++i) {
+        *currentLabels[i] = MakeLabel(Panel2, currentLabelNames[i], statNames[i], 24, 32 + 24 * i);
+        *currentBoxes[i] = MakeNumberBox(Panel2, currentBoxNames[i], 64, 28 + 24 * i, 65);
+    }
+    Label15 = MakeLabel(Panel2, "Label15", "寵物目前等級", 8, 156);
+    E_Level_N = MakeNumberBox(Panel2, "E_Level_N", 87, 152, 57);
+
+    Panel3 = MakePanel(GroupBox1, "Panel3", 345, 152);
+    Label8 = MakeLabel(Panel3, "Label8", "入手五圍資料", 16, 8, colours::Fuchsia);
+    QLabel** const initialLabels[5] = {&Label9, &Label10, &Label11, &Label12, &Label13};
+    const char* const initialLabelNames[5] = {"Label9", "Label10", "Label11", "Label12", "Label13"};
+    // Top to bottom; the names follow the BP attribute each box holds in prediction mode.
+    QLineEdit** const initialBoxes[5] = {&E_HP_B, &E_AT_B, &E_DF_B, &E_SP_B, &E_MP_B};
+    const char* const initialBoxNames[5] = {"E_HP_B", "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B"};
+    for (int i = 0; i < 5; ++i) {
+        *initialLabels[i] = MakeLabel(Panel3, initialLabelNames[i], statNames[i], 24, 32 + 24 * i);
+        *initialBoxes[i] = MakeNumberBox(Panel3, initialBoxNames[i], 64, 28 + 24 * i, 65);
+    }
+    Label14 = MakeLabel(Panel3, "Label14", "寵物入手等級", 8, 156);
+    E_Level = MakeNumberBox(Panel3, "E_Level", 87, 152, 57);
+    E_Level->setText("1");
+
+    GroupBox2 = Place(new QGroupBox("分析結果", this), "GroupBox2", 8, 212, 553, 145);
+    Panel4 = Place(new QFrame(GroupBox2), "Panel4", 8, 16, 537, 121);
+    Panel4->setFrameStyle(QFrame::Box | QFrame::Plain);
+    const QRect inside = Panel4->contentsRect();
+    LB_result = Place(new QTableWidget(2 - 1, 13, Panel4), "LB_result", inside.left(), inside.top(),
+                      inside.width(), inside.height());
+    LB_result->setFrameShape(QFrame::NoFrame);
+    QStringList titles;
+    for (const char* title : ColumnTitles)
+        titles.append(title);
+    LB_result->setHorizontalHeaderLabels(titles);
+    LB_result->verticalHeader()->hide();
+    LB_result->verticalHeader()->setDefaultSectionSize(GridRowHeight);
+    LB_result->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* header = LB_result->horizontalHeader();
+    header->setFixedHeight(GridRowHeight);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setStyleSheet("QHeaderView::section { background-color: rgb(200, 204, 200); border: none;"
+                          " border-right: 1px solid gray; border-bottom: 1px solid gray; }");
+    for (int column = 0; column < 13; ++column)
+        LB_result->setColumnWidth(column, ColumnWidths[column]);
+    LB_result->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LB_result->setSelectionMode(QAbstractItemView::SingleSelection);
+    LB_result->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Narrow columns clip their text, as the game's players know the grid; no ellipsis.
+    LB_result->setTextElideMode(Qt::ElideNone);
+    LB_result->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LB_result->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    LB_result->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // The status bar lies exactly over the first data row.
+    InfoPanel = Place(new QLabel(StartStatus, Panel4), "InfoPanel", inside.left(),
+                      inside.top() + GridRowHeight, 533, 21);
+    InfoPanel->setAlignment(Qt::AlignCenter);
+    SetBackground(InfoPanel, colours::StatusGrey);
+    SetTextColour(InfoPanel, colours::Blue);
+    InfoPanel->setContextMenuPolicy(Qt::CustomContextMenu);
+    InfoPanel->installEventFilter(this);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    C1 = PopupMenu1->addAction("複製(&C)");
+    C1->setObjectName("C1");
+    N1 = PopupMenu1->addAction("全部複製(&A)");
+    N1->setObjectName("N1");
+
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(100);
+    cancelShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancelShortcut_->setContext(Qt::WindowShortcut);
+    cancelShortcut_->setEnabled(false);
+
+    for (QLineEdit* box : {E_HP, E_MP, E_AT, E_DF, E_SP, E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B})
+        box->installEventFilter(this);
+    CE_Pet->installEventFilter(this);
+
+    connect(Button1, &QToolButton::clicked, this, &TFrmPet::Button1Click);
+    connect(Button2, &QToolButton::clicked, this, &TFrmPet::Button2Click);
+    connect(Button5, &QToolButton::clicked, this, &TFrmPet::Button5Click);
+    connect(Button6, &QToolButton::clicked, this, &TFrmPet::Button6Click);
+    connect(Button4, &QToolButton::clicked, this, &TFrmPet::Button4Click);
+    connect(Button3, &QToolButton::clicked, this, &TFrmPet::Button3Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFrmPet::SelectPetClick);
+    connect(CB_SelectPet, &QCheckBox::toggled, this, &TFrmPet::CB_SelectPetClick);
+    connect(CB_BPList, &QCheckBox::toggled, this, &TFrmPet::CB_BPListClick);
+    connect(CB_Special, &QCheckBox::toggled, this, &TFrmPet::CB_SpecialClick);
+    connect(C1, &QAction::triggered, this, &TFrmPet::C1Click);
+    connect(N1, &QAction::triggered, this, &TFrmPet::N1Click);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TFrmPet::PopupMenu1Popup);
+    const auto popupOver = [this](QWidget* area) {
+        return [this, area](const QPoint& at) { PopupMenu1->popup(area->mapToGlobal(at)); };
+    };
+    connect(LB_result, &QWidget::customContextMenuRequested, this, popupOver(LB_result->viewport()));
+    connect(InfoPanel, &QWidget::customContextMenuRequested, this, popupOver(InfoPanel));
+    connect(progressTimer_, &QTimer::timeout, this, &TFrmPet::ShowRunProgress);
+    connect(cancelShortcut_, &QShortcut::activated, this, &TFrmPet::CancelRun);
+}
+
+void TFrmPet::FormCreate() {
+    NavigationHost = this;
+    TAllPetList& catalogue = ConfigInfo().Pets;
+    // Without species 64 the catalogue's first species stands in; an empty catalogue leaves the
+    // species box empty and a run says that no species is chosen.
+    selectedPet_ = catalogue.FindByID(StartSpeciesID);
+    if (!selectedPet_ && catalogue.List.Count() > 0)
+        selectedPet_ = &catalogue.List.Items(0);
+    ShowSelectedPet();
+    CB_AddPoint->setCurrentIndex(3);
+    mode_ = 1;
+    SwitchMode(0);
+    LB_result->setCurrentCell(0, 0);
+}
+
+void TFrmPet::SwitchMode(std::int32_t m) {
+    if (m == mode_)
+        return;
+    mode_ = m;
+    CurrentMode = m;
+    if (OnModeSwitching)
+        OnModeSwitching(this);
+    // The host resizes itself by the change, so it must hear of the switch even when the layout
+    // failed halfway (reading the version can fail on a broken config.ini).
+    struct NotifyHost {
+        TFrmPet* window;
+        std::int32_t mode;
+        ~NotifyHost() {
+            if (window->OnModeSwitched) {
+                QPoint change(0, mode == 1 ? ModeHeightChange : -ModeHeightChange);
+                window->OnModeSwitched(window, change);
+            }
+        }
+    } notifyHost{this, m};
+    ApplyModeLayout(m);
+}
+
+void TFrmPet::ApplyModeLayout(std::int32_t m) {
+    const bool analysis = m == 1;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Label15, E_Level_N, Label16, CB_AddPoint, CB_NoQuestion})
+        control->setVisible(analysis);
+    if (analysis) {
+        Reparent(Label14, Panel3, 8, 156);
+        Reparent(E_Level, Panel3, 87, 152);
+    } else {
+        Reparent(Label14, Panel1, 16, 88);
+        Reparent(E_Level, Panel1, 103, 84);
+    }
+    CB_BPList->move(16, analysis ? 88 : 108);
+    CB_Special->move(16, analysis ? 112 : 128);
+    const int panelHeight = analysis ? 181 : 157;
+    for (QFrame* panel : {Panel1, Panel2, Panel3})
+        panel->resize(panel->width(), panelHeight);
+    GroupBox1->resize(GroupBox1->width(), analysis ? 201 : 177);
+    GroupBox2->move(GroupBox2->x(), analysis ? 212 : 188);
+    for (QToolButton* button : {Button1, Button2, Button3, Button4, Button5, Button6})
+        button->move(button->x(), analysis ? 360 : 336);
+    resize(width(), analysis ? AnalysisHeight : PredictionHeight);
+    const QString version = GetProgramVersion();
+    setWindowTitle((analysis ? "Corvane Version " : "Tavrel Version ") + version);
+
+    SetLabelText(Label2, analysis ? "目前五圍資料" : "入手五圍資料");
+    SetLabelText(Label8, analysis ? "入手五圍資料" : "寵物BP分佈");
+    CB_BPList->setText(analysis ? "已知入手五圍資料" : "已知寵物BP分佈");
+    const char* const statNames[5] = {"生命", "魔力", "攻擊", "防御", "敏捷"};
+    const char* const attributeNames[5] = {"體力", "力量", "強度", "速度", "魔法"};
+    QLabel* const initialLabels[5] = {Label9, Label10, Label11, Label12, Label13};
+    for (int i = 0; i < 5; ++i)
+        SetLabelText(initialLabels[i], analysis ? statNames[i] : attributeNames[i]);
+    CB_SelectPet->setEnabled(!analysis);
+    E_MaxBP->setReadOnly(analysis);
+    if (analysis)
+        ShowSelectedPet();
+    Button2->setVisible(!analysis);
+    Button5->setVisible(!analysis);
+
+    // The stats at the catch travel with the mode: third column in analysis, second in prediction.
+    QLineEdit* const current[5] = {E_HP, E_MP, E_AT, E_DF, E_SP};
+    QLineEdit* const initial[5] = {E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B};
+    for (int i = 0; i < 5; ++i) {
+        if (analysis)
+            MoveText(initial[i], current[i]);
+        else
+            MoveText(current[i], initial[i]);
+    }
+    setWindowTitle(windowTitle() + CreditSuffix);
+    UpdateTabOrder();
+}
+
+void TFrmPet::UpdateTabOrder() {
+    // Panel by panel; the catch level box goes last in the panel it stands in.
+    std::vector<QWidget*> order = {CB_SelectPet, E_MaxBP,       CB_BPList, CB_Special,
+                                   CB_AddPoint,  CB_NoQuestion, CE_Pet};
+    if (mode_ == 0)
+        order.push_back(E_Level);
+    order.insert(order.end(),
+                 {E_HP, E_MP, E_AT, E_DF, E_SP, E_Level_N, E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B});
+    if (mode_ == 1)
+        order.push_back(E_Level);
+    order.push_back(LB_result);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+TOstravo* TFrmPet::GetCalc() {
+    std::unique_ptr<TOstravo>& calc = mode_ == 0 ? otherCalc_ : downCalc_;
+    if (!calc) {
+        calc = CreateCalculator(mode_);
+        // Called on the worker thread: it only touches atomics.
+        calc->SetProgressHook([this](double fraction) {
+            runProgress_ = fraction;
+            return !cancelRequested_;
+        });
+    }
+    return calc.get();
+}
+
+std::unique_ptr<TOstravo> TFrmPet::CreateCalculator(std::int32_t mode) {
+    if (mode == 0)
+        return std::make_unique<TOtherOstravo>();
+    return std::make_unique<TDownOstravo>();
+}
+
+void TFrmPet::ShowSelectedPet() {
+    if (!selectedPet_) {
+        CE_Pet->clear();
+        E_MaxBP->clear();
+        return;
+    }
+    CE_Pet->setText(Text(selectedPet_->Name));
+    E_MaxBP->setText(QString::number(selectedPet_->GradeSum()));
+}
+
+void TFrmPet::ShowStatus(const QString& text) {
+    InfoPanel->setText(text);
+    InfoPanel->show();
+}
+
+void TFrmPet::HideStatus() {
+    InfoPanel->hide();
+}
+
+void TFrmPet::ShowBusy() {
+    // The run itself goes on a worker thread, so the event loop paints this text by itself.
+    ShowStatus(BusyStatus);
+}
+
+void TFrmPet::Button1Click() {
+    // The calculators share the process-wide run inputs: one run at a time.
+    if (IsRunning())
+        return;
+    LB_result->setRowCount(1);
+    ShowBusy();
+    try {
+        activeCalc_ = GetCalc();
+        if (!selectedPet_) {
+            ReportInputError(NoSpeciesText);
+            return;
+        }
+        TRunForm form;
+        form.analysis = activeCalc_ == downCalc_.get();
+        form.maxGradeSum = Utf8(E_MaxBP->text());
+        form.hasInitialStats = CB_BPList->isChecked();
+        form.catchLevel = Utf8(E_Level->text());
+        form.currentLevel = Utf8(E_Level_N->text());
+        form.addPointMode = CB_AddPoint->currentIndex();
+        form.shortGradeMode = CB_NoQuestion->isChecked();
+        form.special = CB_Special->isChecked();
+        form.stats = {Utf8(E_HP->text()), Utf8(E_MP->text()), Utf8(E_AT->text()), Utf8(E_DF->text()),
+                      Utf8(E_SP->text())};
+        // By box name, not screen order: the calculators expect this slot order.
+        form.initialBoxes = {Utf8(E_HP_B->text()), Utf8(E_MP_B->text()), Utf8(E_AT_B->text()),
+                             Utf8(E_DF_B->text()), Utf8(E_SP_B->text())};
+        PrepareRun(*activeCalc_, selectedPet_, form);
+    } catch (const std::exception&) {
+        ReportInputError(InputErrorText);
+        return;
+    }
+    StartCalculation();
+}
+
+void TFrmPet::StartCalculation() {
+    cancelRequested_ = false;
+    runProgress_ = 0.0;
+    runAnswer_ = 0;
+    runError_ = nullptr;
+    SetInputsEnabled(false);
+    TOstravo* calc = activeCalc_;
+    runThread_ = QThread::create([this, calc] {
+        try {
+            runAnswer_ = calc->Calculate();
+        } catch (...) {
+            runError_ = std::current_exception();
+        }
+    });
+    connect(runThread_, &QThread::finished, this, &TFrmPet::FinishCalculation);
+    cancelShortcut_->setEnabled(true);
+    progressTimer_->start();
+    runThread_->start();
+}
+
+void TFrmPet::FinishCalculation() {
+    runThread_->wait();
+    delete runThread_;
+    runThread_ = nullptr;
+    progressTimer_->stop();
+    cancelShortcut_->setEnabled(false);
+    SetInputsEnabled(true);
+
+    if (runError_) {
+        ReportInputError(InputErrorText);
+        return;
+    }
+    if (activeCalc_->WasCancelled()) {
+        for (int column = 0; column < LB_result->columnCount(); ++column)
+            delete LB_result->takeItem(0, column);
+        ShowStatus(CancelledStatus);
+    } else if (runAnswer_ < 1) {
+        ShowStatus(NoSolutionStatus);
+    } else {
+        const TPetResultList& results = activeCalc_->Results;
+        LB_result->setRowCount(results.Count());
+        TCells cells;
+        for (int i = 0; i < results.Count(); ++i) {
+            results.Items(i).GetCells(cells);
+            for (int column = 0; column < 13; ++column)
+                LB_result->setItem(i, column, new QTableWidgetItem(Text(cells[column])));
+        }
+        LB_result->setCurrentCell(0, 0);
+        HideStatus();
+    }
+    emit runFinished();
+}
+
+void TFrmPet::ReportInputError(const QString& text) {
+    ShowError(Utf8(text));
+    ShowStatus(InputErrorStatus);
+    emit runFinished();
+}
+
+void TFrmPet::CancelRun() {
+    if (IsRunning())
+        cancelRequested_ = true;
+}
+
+void TFrmPet::ShowRunProgress() {
+    const int percent = static_cast<int>(runProgress_ * 100.0);
+    ShowStatus(QString("%1 %2%  (按 Esc 或點擊這裡取消)").arg(BusyStatus).arg(percent));
+}
+
+void TFrmPet::SetInputsEnabled(bool enabled) {
+    GroupBox1->setEnabled(enabled);
+    for (QToolButton* button : {Button1, Button2, Button3, Button4, Button5, Button6})
+        button->setEnabled(enabled);
+}
+
+TPet* TFrmPet::SelectedResultRow() const {
+    const int row = LB_result->currentRow();
+    if (row < 0 || !activeCalc_ || row >= activeCalc_->Results.Count())
+        return nullptr;
+    return &activeCalc_->Results.Items(row);
+}
+
+bool TFrmPet::CanActOnRows(const char* uncheckedText) {
+    if (!CB_SelectPet->isChecked()) {
+        ShowInfo(uncheckedText);
+        return false;
+    }
+    if (!selectedPet_) {
+        ShowError(NoSpeciesText);
+        return false;
+    }
+    return true;
+}
+
+void TFrmPet::Button2Click() {
+    if (!CanActOnRows("必須指定最高成長寵物才能使用二次分析功能!"))
+        return;
+    TPet* row = SelectedResultRow();
+    if (!row) {
+        ShowInfo(NoRowText);
+        return;
+    }
+    ShowInfo(SecondAnalysisText(*row, *selectedPet_));
+}
+
+void TFrmPet::Button5Click() {
+    if (!CanActOnRows("必須指定最高成長寵物才能使用類比成長功能!"))
+        return;
+    TPet* row = SelectedResultRow();
+    if (!row) {
+        ShowInfo(NoRowText);
+        return;
+    }
+    if (row->EnumerateDrops(*selectedPet_) == 0) {
+        ShowInfo("該組資料對於[" + selectedPet_->Name + "]無解!");
+        return;
+    }
+    ShowGrowth(*row, *selectedPet_, CatchLevel);
+}
+
+void TFrmPet::Button6Click() {
+    SwitchMode(1 - mode_);
+}
+
+void TFrmPet::Button4Click() {
+    // Only a web address goes to the desktop: any other text could start a program.
+    if (HelpPage.isValid() && (HelpPage.scheme() == "http" || HelpPage.scheme() == "https"))
+        QDesktopServices::openUrl(HelpPage);
+}
+
+void TFrmPet::Button3Click() {
+    window()->close();
+}
+
+void TFrmPet::SelectPetClick() {
+    TPetDefine* pet = selectedPet_;
+    if (SelectPet(pet)) {
+        selectedPet_ = pet;
+        ShowSelectedPet();
+    }
+}
+
+void TFrmPet::CB_SelectPetClick() {
+    CE_Pet->setEnabled(CB_SelectPet->isChecked());
+}
+
+void TFrmPet::CB_BPListClick() {
+    const bool known = CB_BPList->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{Label9, Label10, Label11, Label12, Label13,
+                                                            E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B})
+        control->setEnabled(known);
+}
+
+void TFrmPet::CB_SpecialClick() {
+    // Special pets are always caught at level 1.
+    const bool free = !CB_Special->isChecked();
+    Label14->setEnabled(free);
+    E_Level->setEnabled(free);
+    if (!free)
+        E_Level->setText("1");
+}
+
+QString TFrmPet::RowText(int gridRow) const {
+    QString line;
+    for (int column = 0; column < LB_result->columnCount(); ++column) {
+        const QTableWidgetItem* item = LB_result->item(gridRow, column);
+        line += (item ? item->text() : QString()) + ' ';
+    }
+    return line + "\r\n";
+}
+
+void TFrmPet::C1Click() {
+    const int row = LB_result->currentRow();
+    if (row >= 0)
+        QGuiApplication::clipboard()->setText(RowText(row));
+}
+
+void TFrmPet::N1Click() {
+    QString text;
+    for (int row = 0; row < LB_result->rowCount(); ++row)
+        text += RowText(row);
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TFrmPet::PopupMenu1Popup() {
+    // Under the status bar the grid holds no rows worth copying.
+    const bool rowsShown = InfoPanel->isHidden();
+    C1->setEnabled(rowsShown);
+    N1->setEnabled(rowsShown);
+}
+
+bool TFrmPet::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched != CE_Pet && watched != InfoPanel) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Enter moves on like Tab. Posted, so the box has finished with its key before the
+            // focus leaves it.
+            QCoreApplication::postEvent(NavigationHost,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == CE_Pet) {
+        SelectPetClick();
+        return true;
+    } else if (event->type() == QEvent::MouseButtonPress && watched == InfoPanel &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && IsRunning()) {
+        CancelRun();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

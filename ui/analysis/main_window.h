@@ -1,0 +1,179 @@
+// The main analysis window: the player types what the game shows about one pet, picks the species,
+// runs the calculator of the window's mode and reads, copies, explains and simulates the result rows.
+//
+// Mode 0 predicts BP from a freshly caught pet (TOtherOstravo), mode 1 analyses the grade drops of a
+// grown pet (TDownOstravo). A run goes on a worker thread so the window never freezes; Escape or a
+// click on the status bar cancels it.
+#pragma once
+
+#include "calculator.h"
+#include "pet_define.h"
+
+#include <QPoint>
+#include <QUrl>
+#include <QWidget>
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QShortcut;
+class QTableWidget;
+class QThread;
+class QTimer;
+class QToolButton;
+
+// The version text of config.ini ("1.00.000" when it names none).
+QString GetProgramVersion();
+
+class TFrmPet : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TFrmPet(QWidget* parent = nullptr);
+    ~TFrmPet() override;
+
+    // Hooks of the host that docks the window; unset while the window stands alone.
+    std::function<void(QObject* sender)> OnModeSwitching;
+    // `change` is how much the host should grow: (0, 24) entering analysis, (0, -24) leaving it.
+    std::function<void(QObject* sender, QPoint& change)> OnModeSwitched;
+    // Receives the next-control request of the Enter key; the window itself until a host takes over.
+    QWidget* NavigationHost = nullptr;
+    // The program's help page, opened in the player's browser; the host sets the address of its
+    // configured server.
+    QUrl HelpPage;
+
+    std::int32_t Mode() const { return mode_; }
+    ostravo::TPetDefine* SelectedPet() const { return selectedPet_; }
+    // The calculator of the last run, with its rows; null before the first run.
+    ostravo::TOstravo* ActiveCalc() const { return activeCalc_; }
+    bool IsRunning() const { return runThread_ != nullptr; }
+
+    void SwitchMode(std::int32_t m);
+    ostravo::TOstravo* GetCalc();
+    void ShowSelectedPet();
+    void ShowStatus(const QString& text);
+    void HideStatus();
+    void ShowBusy();
+
+    // The controls, named as the host's MAINFACE layout and the players' descriptions name them.
+    QToolButton* Button1;
+    QToolButton* Button2;
+    QToolButton* Button5;
+    QToolButton* Button6;
+    QToolButton* Button4;
+    QToolButton* Button3;
+    QGroupBox* GroupBox1;
+    QFrame* Panel1;
+    QCheckBox* CB_SelectPet;
+    QLineEdit* CE_Pet;
+    QToolButton* SpeedButton1;
+    QLabel* Label1;
+    QLineEdit* E_MaxBP;
+    QCheckBox* CB_BPList;
+    QCheckBox* CB_Special;
+    QLabel* Label16;
+    QComboBox* CB_AddPoint;
+    QCheckBox* CB_NoQuestion;
+    QFrame* Panel2;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLineEdit* E_HP;
+    QLineEdit* E_MP;
+    QLineEdit* E_AT;
+    QLineEdit* E_DF;
+    QLineEdit* E_SP;
+    QLabel* Label15;
+    QLineEdit* E_Level_N;
+    QFrame* Panel3;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13;
+    QLineEdit* E_HP_B;
+    QLineEdit* E_AT_B;
+    QLineEdit* E_DF_B;
+    QLineEdit* E_SP_B;
+    QLineEdit* E_MP_B;
+    QLabel* Label14;
+    QLineEdit* E_Level;
+    QGroupBox* GroupBox2;
+    QFrame* Panel4;
+    QTableWidget* LB_result;
+    QLabel* InfoPanel;
+    QMenu* PopupMenu1;
+    QAction* C1;
+    QAction* N1;
+
+    void Button1Click();
+    void Button2Click();
+    void Button5Click();
+    void Button6Click();
+    void Button4Click();
+    void Button3Click();
+    void SelectPetClick();
+    void CB_SelectPetClick();
+    void CB_BPListClick();
+    void CB_SpecialClick();
+    void C1Click();
+    void N1Click();
+    void PopupMenu1Popup();
+    // Asks a running calculation to stop; it ends with an empty grid.
+    void CancelRun();
+
+  signals:
+    // A run ended: rows shown, no solution, an error or cancelled.
+    void runFinished();
+
+  protected:
+    // Makes the calculator of a mode; tests put slower or failing calculators here.
+    virtual std::unique_ptr<ostravo::TOstravo> CreateCalculator(std::int32_t mode);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FormCreate();
+    void CreateControls();
+    void ApplyModeLayout(std::int32_t m);
+    void UpdateTabOrder();
+    void SetInputsEnabled(bool enabled);
+    void StartCalculation();
+    void FinishCalculation();
+    void ReportInputError(const QString& text);
+    void ShowRunProgress();
+    QString RowText(int gridRow) const;
+    // The result row behind the grid's current row, or null when none is selected.
+    ostravo::TPet* SelectedResultRow() const;
+    // Refuses a row action with an information box unless a species is chosen and checked.
+    bool CanActOnRows(const char* uncheckedText);
+
+    std::int32_t mode_ = 0;
+    ostravo::TPetDefine* selectedPet_ = nullptr;
+    std::unique_ptr<ostravo::TOstravo> otherCalc_;
+    std::unique_ptr<ostravo::TOstravo> downCalc_;
+    ostravo::TOstravo* activeCalc_ = nullptr;
+
+    QThread* runThread_ = nullptr;
+    QTimer* progressTimer_ = nullptr;
+    QShortcut* cancelShortcut_ = nullptr;
+    std::atomic<bool> cancelRequested_{false};
+    std::atomic<double> runProgress_{0.0};
+    // Set on the worker thread, read on the GUI thread once the worker has ended.
+    int runAnswer_ = 0;
+    std::exception_ptr runError_;
+};

@@ -1,0 +1,515 @@
+// The main analysis window, driven through its real widgets on the offscreen platform.
+#include "grow.h"
+#include "main_window.h"
+#include "message_boxes.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QThread>
+#include <QToolButton>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+using namespace ostravo;
+
+namespace {
+
+const QString Credit = " - Ostravo 團隊製作";
+const std::string InputError = "輸入格式有誤, 請檢查!";
+const QString InputErrorStatus = "輸入格式有誤, 請檢查重試!";
+const std::string NoSpeciesError = "輸入格式有誤, 請檢查!\n尚未選擇寵物, 請先指定一種寵物!";
+const std::string NoRowText = "請選取一條結果進行二次分析!";
+
+// A catalogue whose species 64 has the given grades "vit;str;tgh;qui;mgc", beside two others.
+QByteArray CatalogueWith64(const char* grades) {
+    return QByteArray("[PETS]\n12=赤紋山貓;0;22;27;18;30;10\n64=石背狼;0;") + grades +
+           "\n101=霧骨行者;1;24;22;25;18;20\n";
+}
+
+// Reference outputs keep "\n" line ends and an empty species name.
+QString Reference(const QString& name) {
+    return QString::fromUtf8(TestData(name));
+}
+QString WithSpeciesName(QString text) {
+    return text.replace("[]", "[石背狼]");
+}
+
+struct TWindowFixture {
+    TMessageBoxRecorder boxes;
+    TConfigFixture config;
+    std::unique_ptr<TFrmPet> window;
+
+    // The window is made once the configuration is in place: it loads the catalogue when created.
+    explicit TWindowFixture(const QByteArray& configText = TestData("config.ini"),
+                            const std::function<std::unique_ptr<TFrmPet>()>& makeWindow = nullptr)
+        : config(configText) {
+        window = makeWindow ? makeWindow() : std::make_unique<TFrmPet>();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("window not exposed");
+    }
+
+    void Type(std::initializer_list<std::pair<QLineEdit*, const char*>> entries) {
+        for (const auto& [box, text] : entries)
+            box->setText(text);
+    }
+
+    // Presses "分析結果" and waits until the run has ended, however it ended.
+    bool Run() {
+        QSignalSpy finished(window.get(), &TFrmPet::runFinished);
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        return !finished.isEmpty() || finished.wait(60000);
+    }
+
+    // The grid as the copy-all item copies it.
+    QString CopyAll() {
+        window->N1Click();
+        return QGuiApplication::clipboard()->text();
+    }
+
+    // The prediction of a pet caught at level 1 with its BP known: seven rows.
+    void RunKnownPrediction() {
+        Type({{window->E_HP, "153"},
+              {window->E_MP, "138"},
+              {window->E_AT, "49"},
+              {window->E_DF, "53"},
+              {window->E_SP, "39"},
+              {window->E_Level, "1"}});
+        // BP top to bottom: vitality, strength, toughness, quickness, magic.
+        Type({{window->E_HP_B, "7"},
+              {window->E_AT_B, "8"},
+              {window->E_DF_B, "8"},
+              {window->E_SP_B, "7"},
+              {window->E_MP_B, "6"}});
+        QVERIFY(Run());
+    }
+};
+
+QString WithCrLf(QString text) {
+    return text.replace("\n", "\r\n");
+}
+
+// Endless search: runs until the window cancels it.
+class TEndlessCalc : public TOstravo {
+  protected:
+    void SearchWithoutInitial() override {
+        for (;;) {
+            Progress(0.25);
+            QThread::msleep(1);
+        }
+    }
+    void SearchWithInitial() override { SearchWithoutInitial(); }
+};
+
+class TWindowWithEndlessRuns : public TFrmPet {
+  protected:
+    std::unique_ptr<TOstravo> CreateCalculator(std::int32_t) override {
+        return std::make_unique<TEndlessCalc>();
+    }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { QCOMPARE(VisibleTopLevelCount(), 0); }
+
+    void startsInPredictionMode() {
+        TWindowFixture f;
+        TFrmPet& w = *f.window;
+        QCOMPARE(w.windowTitle(), "Tavrel Version 1.00.000" + Credit);
+        QCOMPARE(w.Mode(), 0);
+        QCOMPARE(CurrentMode, 0);
+        QCOMPARE(w.height(), 418);
+        QCOMPARE(w.width(), 566);
+        const QLabel* thirdColumn[5] = {w.Label9, w.Label10, w.Label11, w.Label12, w.Label13};
+        const char* attributes[5] = {"體力", "力量", "強度", "速度", "魔法"};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(thirdColumn[i]->text(), QString(attributes[i]));
+        QCOMPARE(w.Label2->text(), QString("入手五圍資料"));
+        QCOMPARE(w.Label8->text(), QString("寵物BP分佈"));
+        QCOMPARE(w.CB_BPList->text(), QString("已知寵物BP分佈"));
+        QCOMPARE(w.CB_AddPoint->currentText(), QString("速度"));
+        QCOMPARE(w.E_Level->text(), QString("1"));
+        QCOMPARE(w.E_Level->parentWidget(), w.Panel1);
+        QCOMPARE(w.E_Level->pos(), QPoint(103, 84));
+        QVERIFY(w.Button2->isVisible());
+        QVERIFY(w.Button5->isVisible());
+        QVERIFY(!w.E_Level_N->isVisible());
+        QCOMPARE(w.Button1->y(), 336);
+        QVERIFY(w.InfoPanel->isVisible());
+        QVERIFY(w.InfoPanel->text().startsWith("看清各個輸入框"));
+        QCOMPARE(w.LB_result->horizontalHeaderItem(0)->text(), QString("掉檔"));
+        QCOMPARE(w.LB_result->horizontalHeaderItem(12)->text(), QString("備註"));
+    }
+
+    void startSpecies_data() {
+        QTest::addColumn<QByteArray>("catalogue");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("gradeSum");
+        QTest::newRow("species 64") << TestData("config.ini") << "石背狼"
+                                    << "100";
+        QTest::newRow("no species 64: the first")
+            << QByteArray("[PETS]\n101=霧骨行者;1;24;22;25;18;20\n12=赤紋山貓;0;22;27;18;30;10\n")
+            << "赤紋山貓"
+            << "107";
+        QTest::newRow("empty catalogue") << QByteArray("[PETS]\n") << ""
+                                         << "";
+    }
+
+    void startSpecies() {
+        QFETCH(QByteArray, catalogue);
+        QFETCH(QString, name);
+        QFETCH(QString, gradeSum);
+        TWindowFixture f(catalogue);
+        QCOMPARE(f.window->CE_Pet->text(), name);
+        QCOMPARE(f.window->E_MaxBP->text(), gradeSum);
+    }
+
+    void withoutSpeciesRunsAndRowActionsSaySo() {
+        TWindowFixture f(QByteArray("[PETS]\n"));
+        TFrmPet& w = *f.window;
+        f.Type({{w.E_HP, "153"}, {w.E_MP, "138"}, {w.E_AT, "49"}, {w.E_DF, "53"}, {w.E_SP, "39"}});
+        w.CB_BPList->setChecked(false);
+        QVERIFY(f.Run());
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        QCOMPARE(int(f.boxes.boxes.size()), 3);
+        for (const auto& box : f.boxes.boxes) {
+            QCOMPARE(box.text, NoSpeciesError);
+            QCOMPARE(box.flags, MB_ICONERROR);
+        }
+        QCOMPARE(w.InfoPanel->text(), InputErrorStatus);
+    }
+
+    void modeSwitchMovesBoxesAndTellsTheHost() {
+        TWindowFixture f;
+        TFrmPet& w = *f.window;
+        QStringList calls;
+        w.OnModeSwitching = [&](QObject* sender) { calls << (sender == &w ? "switching" : "wrong sender"); };
+        w.OnModeSwitched = [&](QObject* sender, QPoint& change) {
+            calls << QString("switched %1 %2 %3").arg(int(sender == &w)).arg(change.x()).arg(change.y());
+        };
+
+        QTest::mouseClick(w.Button6, Qt::LeftButton);
+        QCOMPARE(calls, QStringList({"switching", "switched 1 0 24"}));
+        QCOMPARE(w.Mode(), 1);
+        QCOMPARE(CurrentMode, 1);
+        QCOMPARE(w.windowTitle(), "Corvane Version 1.00.000" + Credit);
+        QCOMPARE(w.height(), 442);
+        QCOMPARE(w.Label9->text(), QString("生命"));
+        QCOMPARE(w.Label13->text(), QString("敏捷"));
+        QCOMPARE(w.Label8->text(), QString("入手五圍資料"));
+        QVERIFY(!w.Button2->isVisible());
+        QVERIFY(!w.Button5->isVisible());
+        QVERIFY(w.E_Level_N->isVisible());
+        QVERIFY(!w.CB_SelectPet->isEnabled());
+        QVERIFY(w.E_MaxBP->isReadOnly());
+        QCOMPARE(w.E_Level->parentWidget(), w.Panel3);
+        QCOMPARE(w.E_Level->pos(), QPoint(87, 152));
+        QCOMPARE(w.GroupBox2->y(), 212);
+
+        // The catch-level stats travel with the mode; the current stats are overwritten.
+        f.Type({{w.E_HP, "900"}, {w.E_HP_B, "100"}, {w.E_AT_B, "30"}});
+        QTest::mouseClick(w.Button6, Qt::LeftButton);
+        QCOMPARE(calls.mid(2), QStringList({"switching", "switched 1 0 -24"}));
+        QCOMPARE(w.windowTitle(), "Tavrel Version 1.00.000" + Credit);
+        QCOMPARE(w.height(), 418);
+        QCOMPARE(w.E_HP->text(), QString("100"));
+        QCOMPARE(w.E_MP->text(), QString("30"));
+        for (QLineEdit* box : {w.E_HP_B, w.E_AT_B, w.E_DF_B, w.E_SP_B, w.E_MP_B})
+            QVERIFY(box->text().isEmpty());
+
+        QTest::mouseClick(w.Button6, Qt::LeftButton);
+        QCOMPARE(w.E_HP_B->text(), QString("100"));
+        QCOMPARE(w.E_AT_B->text(), QString("30"));
+        for (QLineEdit* box : {w.E_HP, w.E_MP, w.E_AT, w.E_DF, w.E_SP})
+            QVERIFY(box->text().isEmpty());
+    }
+
+    void catchLevelLock() {
+        TWindowFixture f;
+        TFrmPet& w = *f.window;
+        w.E_Level->setText("5");
+        QTest::mouseClick(w.CB_Special, Qt::LeftButton);
+        QCOMPARE(w.E_Level->text(), QString("1"));
+        QVERIFY(!w.E_Level->isEnabled());
+        QVERIFY(!w.Label14->isEnabled());
+        QTest::mouseClick(w.CB_Special, Qt::LeftButton);
+        QVERIFY(w.E_Level->isEnabled());
+        QVERIFY(w.Label14->isEnabled());
+        QCOMPARE(w.E_Level->text(), QString("1"));
+    }
+
+    void checkBoxesEnableTheirBoxes() {
+        TWindowFixture f;
+        TFrmPet& w = *f.window;
+        QTest::mouseClick(w.CB_BPList, Qt::LeftButton);
+        for (QWidget* control : std::initializer_list<QWidget*>{w.Label9, w.Label13, w.E_HP_B, w.E_MP_B})
+            QVERIFY(!control->isEnabled());
+        QTest::mouseClick(w.CB_SelectPet, Qt::LeftButton);
+        QVERIFY(!w.CE_Pet->isEnabled());
+        QVERIFY(w.SpeedButton1->isEnabled());
+    }
+
+    void enterMovesToTheNextBox_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("analysis: current stats to current level") << 1 << "E_SP"
+                                                                  << "E_Level_N";
+        QTest::newRow("prediction: past the hidden level box") << 0 << "E_SP"
+                                                               << "E_HP_B";
+        QTest::newRow("prediction: down the screen, not by name") << 0 << "E_HP_B"
+                                                                  << "E_AT_B";
+        QTest::newRow("analysis: catch level last in its panel") << 1 << "E_MP_B"
+                                                                 << "E_Level";
+    }
+
+    void enterMovesToTheNextBox() {
+        QFETCH(int, mode);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        TWindowFixture f;
+        TFrmPet& w = *f.window;
+        w.SwitchMode(mode);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* box = w.findChild<QLineEdit*>(from);
+        box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), w.findChild<QWidget*>(to));
+    }
+
+    void inputErrors_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("analysis: current level not above the catch level") << 1 << "E_Level_N"
+                                                                           << "5";
+        QTest::newRow("empty BP box with BP known") << 0 << "E_MP_B"
+                                                    << "";
+        QTest::newRow("letters in a stat") << 0 << "E_AT"
+                                           << "4a";
+        QTest::newRow("BP times 1000 beyond 32 bits") << 0 << "E_HP_B"
+                                                      << "3000000";
+    }
+
+    void inputErrors() {
+        QFETCH(int, mode);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        TWindowFixture f;
+        TFrmPet& w = *f.window;
+        w.SwitchMode(mode);
+        f.Type({{w.E_HP, "153"}, {w.E_MP, "138"}, {w.E_AT, "49"}, {w.E_DF, "53"}, {w.E_SP, "39"}});
+        f.Type({{w.E_HP_B, "7"}, {w.E_AT_B, "8"}, {w.E_DF_B, "8"}, {w.E_SP_B, "7"}, {w.E_MP_B, "6"}});
+        f.Type({{w.E_Level, "5"}, {w.E_Level_N, "40"}});
+        w.findChild<QLineEdit*>(box)->setText(text);
+        QVERIFY(f.Run());
+        QCOMPARE(int(f.boxes.boxes.size()), 1);
+        QCOMPARE(f.boxes.boxes[0].text, InputError);
+        QCOMPARE(f.boxes.boxes[0].flags, MB_ICONERROR);
+        QCOMPARE(f.boxes.boxes[0].caption, std::string(mode == 0 ? "Tavrel" : "Corvane"));
+        QCOMPARE(w.InfoPanel->text(), InputErrorStatus);
+        QVERIFY(w.InfoPanel->isVisible());
+        QCOMPARE(w.LB_result->rowCount(), 1);
+    }
+
+    void emptyBpBoxesFailUnlessBpUnknown() {
+        TWindowFixture f(CatalogueWith64("29;33;15;11;54"));
+        TFrmPet& w = *f.window;
+        f.Type({{w.E_HP, "108"}, {w.E_MP, "158"}, {w.E_AT, "42"}, {w.E_DF, "35"}, {w.E_SP, "28"}});
+        QVERIFY(f.Run());
+        QCOMPARE(int(f.boxes.boxes.size()), 1);
+        QCOMPARE(f.boxes.boxes[0].text, InputError);
+
+        QTest::mouseClick(w.CB_BPList, Qt::LeftButton);
+        QVERIFY(f.Run());
+        QCOMPARE(int(f.boxes.boxes.size()), 1);
+        QVERIFY(!w.InfoPanel->isVisible());
+        QCOMPARE(f.CopyAll(), WithCrLf(Reference("predict_without_bp_rows.out")));
+    }
+
+    void predictionRunShowsAndCopiesTheRows() {
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
+        TFrmPet& w = *f.window;
+        w.PopupMenu1Popup();
+        QVERIFY(!w.C1->isEnabled());
+        QVERIFY(!w.N1->isEnabled());
+
+        f.RunKnownPrediction();
+        QVERIFY(f.boxes.boxes.empty());
+        QVERIFY(!w.InfoPanel->isVisible());
+        QCOMPARE(w.LB_result->rowCount(), 7);
+        QCOMPARE(w.LB_result->item(0, 11)->text(), QString("11.66%"));
+        w.PopupMenu1Popup();
+        QVERIFY(w.C1->isEnabled());
+        QVERIFY(w.N1->isEnabled());
+        QCOMPARE(f.CopyAll(), WithCrLf(Reference("predict_rows.out")));
+
+        w.LB_result->setCurrentCell(2, 0);
+        w.C1Click();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 WithCrLf(Reference("predict_rows.out").split('\n')[2] + "\n"));
+    }
+
+    void analysisRunShowsTheRows() {
+        TWindowFixture f(CatalogueWith64("48;13;28;28;30"));
+        TFrmPet& w = *f.window;
+        QTest::mouseClick(w.Button6, Qt::LeftButton);
+        w.CB_AddPoint->setCurrentIndex(2);
+        f.Type({{w.E_HP, "1308"}, {w.E_MP, "1072"}, {w.E_AT, "174"}, {w.E_DF, "294"}, {w.E_SP, "169"}});
+        f.Type(
+            {{w.E_HP_B, "973"}, {w.E_AT_B, "811"}, {w.E_DF_B, "137"}, {w.E_SP_B, "202"}, {w.E_MP_B, "132"}});
+        f.Type({{w.E_Level, "32"}, {w.E_Level_N, "44"}});
+        QVERIFY(f.Run());
+        QVERIFY(f.boxes.boxes.empty());
+        QCOMPARE(f.CopyAll(), WithCrLf(Reference("analyze_rows.out")));
+    }
+
+    void noSolutionShowsInTheStatusBar() {
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
+        TFrmPet& w = *f.window;
+        f.Type({{w.E_HP, "1"}, {w.E_MP, "1"}, {w.E_AT, "1"}, {w.E_DF, "1"}, {w.E_SP, "1"}});
+        QTest::mouseClick(w.CB_BPList, Qt::LeftButton);
+        QVERIFY(f.Run());
+        QVERIFY(f.boxes.boxes.empty());
+        QCOMPARE(w.InfoPanel->text(), QString("無解! 請檢查資料!"));
+        QVERIFY(w.InfoPanel->isVisible());
+    }
+
+    void cancellingARunLeavesTheGridEmpty_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("click on the status bar") << false;
+    }
+
+    void cancellingARunLeavesTheGridEmpty() {
+        QFETCH(bool, byEscape);
+        TWindowFixture f(TestData("config.ini"), [] { return std::make_unique<TWindowWithEndlessRuns>(); });
+        TFrmPet& w = *f.window;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        f.Type({{w.E_HP, "153"}, {w.E_MP, "138"}, {w.E_AT, "49"}, {w.E_DF, "53"}, {w.E_SP, "39"}});
+        QTest::mouseClick(w.CB_BPList, Qt::LeftButton);
+        QSignalSpy finished(&w, &TFrmPet::runFinished);
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+
+        QVERIFY(w.IsRunning());
+        QVERIFY(w.InfoPanel->text().startsWith("正在計算中, 請稍候!"));
+        QVERIFY(!w.Button1->isEnabled());
+        QVERIFY(!w.E_HP->isEnabled());
+        QVERIFY(!w.Button6->isEnabled());
+        // The window keeps painting: the status bar follows the run's progress.
+        QTRY_VERIFY(w.InfoPanel->text().contains("25%"));
+        QVERIFY(finished.isEmpty());
+
+        if (byEscape)
+            QTest::keyClick(&w, Qt::Key_Escape);
+        else
+            QTest::mouseClick(w.InfoPanel, Qt::LeftButton);
+        QVERIFY(finished.wait(10000));
+        QVERIFY(!w.IsRunning());
+        QVERIFY(w.ActiveCalc()->WasCancelled());
+        QCOMPARE(w.InfoPanel->text(), QString("計算已取消! 修改資料後可重新分析。"));
+        QCOMPARE(w.LB_result->rowCount(), 1);
+        QVERIFY(!w.LB_result->item(0, 0));
+        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(w.E_HP->isEnabled());
+        QVERIFY(!w.E_HP_B->isEnabled()); // still off: the BP are unknown
+        QVERIFY(f.boxes.boxes.empty());
+    }
+
+    void rowActionRefusals_data() {
+        QTest::addColumn<bool>("growth");
+        QTest::addColumn<bool>("speciesChecked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("二次分析 without species check")
+            << false << false << "必須指定最高成長寵物才能使用二次分析功能!";
+        QTest::newRow("模擬成長 without species check")
+            << true << false << "必須指定最高成長寵物才能使用類比成長功能!";
+        QTest::newRow("二次分析 before any run") << false << true << QString::fromStdString(NoRowText);
+        QTest::newRow("模擬成長 before any run") << true << true << QString::fromStdString(NoRowText);
+    }
+
+    void rowActionRefusals() {
+        QFETCH(bool, growth);
+        QFETCH(bool, speciesChecked);
+        QFETCH(QString, message);
+        TWindowFixture f;
+        TFrmPet& w = *f.window;
+        w.CB_SelectPet->setChecked(speciesChecked);
+        QTest::mouseClick(growth ? w.Button5 : w.Button2, Qt::LeftButton);
+        QCOMPARE(int(f.boxes.boxes.size()), 1);
+        QCOMPARE(QString::fromStdString(f.boxes.boxes[0].text), message);
+        QCOMPARE(f.boxes.boxes[0].flags, MB_ICONINFORMATION);
+    }
+
+    void secondAnalysisExplainsTheSelectedRow() {
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
+        TFrmPet& w = *f.window;
+        f.RunKnownPrediction();
+        w.LB_result->setCurrentCell(6, 0);
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QCOMPARE(int(f.boxes.boxes.size()), 1);
+        QString expected = WithSpeciesName(Reference("explain_row7.out"));
+        expected.chop(1); // the command line's own line end
+        QCOMPARE(QString::fromStdString(f.boxes.boxes[0].text), expected);
+        QCOMPARE(f.boxes.boxes[0].flags, MB_ICONINFORMATION);
+        QCOMPARE(f.boxes.boxes[0].caption, std::string("Tavrel"));
+    }
+
+    void growthSimulationOfTheSelectedRow() {
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
+        TFrmPet& w = *f.window;
+        f.RunKnownPrediction();
+        w.LB_result->setCurrentCell(6, 0);
+        QString record;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TDlgGrow*>(modal);
+            QVERIFY(dialog);
+            dialog->CB_Add->setCurrentIndex(1);
+            dialog->CB_Break->setCurrentIndex(1);
+            dialog->E_Level_T->setText("30");
+            QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+            record = dialog->M_Result->toPlainText();
+            QTest::mouseClick(dialog->Button2, Qt::LeftButton);
+        });
+        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        QVERIFY(f.boxes.boxes.empty());
+        QCOMPARE(record + "\n", WithSpeciesName(Reference("grow_row7.out")));
+    }
+
+    void growthRefusesARowNoDropCombinationFits() {
+        TWindowFixture f(CatalogueWith64("50;23;46;33;35"));
+        TFrmPet& w = *f.window;
+        f.Type({{w.E_HP, "160"}, {w.E_MP, "143"}, {w.E_AT, "38"}, {w.E_DF, "55"}, {w.E_SP, "37"}});
+        f.Type({{w.E_HP_B, "9"}, {w.E_AT_B, "3"}, {w.E_DF_B, "9"}, {w.E_SP_B, "6"}, {w.E_MP_B, "7"}});
+        QVERIFY(f.Run());
+        QCOMPARE(f.CopyAll(), WithCrLf(Reference("predict_unfit_rows.out")));
+        w.LB_result->setCurrentCell(0, 0); // a "0%" row
+        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        QCOMPARE(int(f.boxes.boxes.size()), 1);
+        QCOMPARE(f.boxes.boxes[0].text, std::string("該組資料對於[石背狼]無解!"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
