@@ -132,6 +132,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 void TAboutBox::FormCreate() {
     Edit2->setText(OnMakerServer(QString::fromStdString(ostravo::ConfigInfo().GetUpdateUrl())));
     Edit2->resize(linkPixelsPerCharacter * static_cast<int>(Edit2->text().size()), Edit2->height());
+    // An address too long for its box shows its beginning.
+    for (QLineEdit* link : {Edit1, Edit2, Edit3}) {
+        link->setCursorPosition(0);
+    }
     Version->setText(QStringLiteral("Version ") + QString::fromStdString(ostravo::ConfigInfo().GetVersion()));
 }
 
