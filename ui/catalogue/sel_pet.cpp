@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
@@ -30,6 +31,8 @@ QToolBar* addToolBar(QWidget* parent, const char* name) {
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The buttons sit edge to edge, as designed; the ten family buttons fill the bar's width.
+    bar->layout()->setSpacing(0);
     return bar;
 }
 

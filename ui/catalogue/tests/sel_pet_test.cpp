@@ -104,11 +104,14 @@ class TSelPetTest : public QObject {
         QCOMPARE(pet, handed);
     }
 
-    void rowShowsTheSpecies() {
+    void showsEveryFamilyButtonAndTheSpeciesRows() {
         TConfigCopy config;
         TDlgSelPet dialog;
         dialog.ChosenPet = species(12);
         dialog.show();
+        for (int family = 0; family < 10; ++family) // none pushed out of the bar
+            QVERIFY(
+                dialog.findChild<QToolButton*>(QStringLiteral("ToolButton%1").arg(family + 1))->isVisible());
         const QStringList expected = {" 12", "甲殼蟲", "28", "20", "30", "12", "10"};
         for (int column = 0; column < expected.size(); ++column)
             QCOMPARE(grid(dialog)->item(1, column)->text(), expected[column]);
