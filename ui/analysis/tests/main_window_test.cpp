@@ -497,6 +497,39 @@ class MainWindowTest : public QObject {
         QCOMPARE(record + "\n", WithSpeciesName(Reference("grow_row7.out")));
     }
 
+    void choosingASpecies_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    void choosingASpecies() {
+        QFETCH(bool, confirm);
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
+        TFrmPet& w = *f.window;
+        f.RunKnownPrediction();
+        WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            QVERIFY(dialog);
+            // Family 0 lists species 12 first, then 64.
+            modal->findChild<QTableWidget*>("LB_Pet")->setCurrentCell(0, 0);
+            if (confirm)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+        QCOMPARE(w.CE_Pet->text(), QString(confirm ? "赤紋山貓" : "石背狼"));
+        QCOMPARE(w.E_MaxBP->text(), QString(confirm ? "107" : "189"));
+        QCOMPARE(w.LB_result->rowCount(), 7);
+
+        // The rows of the last run are explained against the species chosen now.
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QCOMPARE(int(f.boxes.boxes.size()), 1);
+        QVERIFY(QString::fromStdString(f.boxes.boxes[0].text)
+                    .startsWith(confirm ? "對於[赤紋山貓]" : "對於[石背狼]"));
+    }
+
     void growthRefusesARowNoDropCombinationFits() {
         TWindowFixture f(CatalogueWith64("50;23;46;33;35"));
         TFrmPet& w = *f.window;
