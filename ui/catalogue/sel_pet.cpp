@@ -46,10 +46,6 @@ QToolButton* addToolButton(QToolBar* bar, const QString& name, const QString& ca
     return button;
 }
 
-void showWriteFailure(const ostravo::EWriteError& failure) {
-    ostravo::ShowError(failure.what());
-}
-
 } // namespace
 
 TDlgSelPet::TDlgSelPet(QWidget* parent)
@@ -201,7 +197,7 @@ void TDlgSelPet::ToolButton11Click() {
     try {
         ostravo::ConfigInfo().SavePet(*CurPet);
     } catch (const ostravo::EWriteError& failure) {
-        showWriteFailure(failure);
+        ostravo::ShowError(failure.what());
         return;
     }
     FillGrid();
@@ -217,7 +213,7 @@ void TDlgSelPet::ToolButton12Click() {
         config.SavePet(*pet);
     } catch (const ostravo::EWriteError& failure) {
         // Not in the file, so not in the catalogue either.
-        showWriteFailure(failure);
+        ostravo::ShowError(failure.what());
         return;
     }
     // A number that is taken hands all values entered, the family included, to that species.
