@@ -108,15 +108,19 @@ std::vector<std::string> GrowthRecord(const TPet& row, const TPetDefine& species
                            choice.breakText.c_str()));
     lines.push_back(RuleLine);
     lines.push_back("成長率(暴前)：");
-    lines.push_back(Format("生命 %6.3f  魔力 %6.3f  攻擊 %6.3f  防御 %6.3f  敏捷 %6.3f  精神 %6.3f",
-                           (80 * gv + 20 * gs + 30 * gt + 30 * gq + 10 * gm) / 10000.0,
-                           (10 * gv + 20 * gs + 20 * gt + 20 * gq + 100 * gm) / 10000.0,
-                           (2 * gv + 27 * gs + 3 * gt + 3 * gq + 2 * gm) / 10000.0,
-                           (2 * gv + 3 * gs + 30 * gt + 3 * gq + 2 * gm) / 10000.0,
-                           (gv + 2 * gs + 2 * gt + 20 * gq + gm) / 10000.0,
-                           (-3 * gv - gs + 2 * gt - gq + 8 * gm) / 10000.0));
-    lines.push_back(Format("體力 %6.3f  力量 %6.3f  強度 %6.3f  速度 %6.3f  魔法 %6.3f", gv / 1000.0,
-                           gs / 1000.0, gt / 1000.0, gq / 1000.0, gm / 1000.0));
+    // "%6.3f" by hand: the process locale of a windowed program may use a decimal comma.
+    auto rate = [](std::int64_t perLevel, double divisor) {
+        std::string text = FormatFixed(static_cast<double>(perLevel) / divisor, 3);
+        return std::string(text.size() < 6 ? 6 - text.size() : 0, ' ') + text;
+    };
+    lines.push_back("生命 " + rate(80 * gv + 20 * gs + 30 * gt + 30 * gq + 10 * gm, 10000) + "  魔力 " +
+                    rate(10 * gv + 20 * gs + 20 * gt + 20 * gq + 100 * gm, 10000) + "  攻擊 " +
+                    rate(2 * gv + 27 * gs + 3 * gt + 3 * gq + 2 * gm, 10000) + "  防御 " +
+                    rate(2 * gv + 3 * gs + 30 * gt + 3 * gq + 2 * gm, 10000) + "  敏捷 " +
+                    rate(gv + 2 * gs + 2 * gt + 20 * gq + gm, 10000) + "  精神 " +
+                    rate(-3 * gv - gs + 2 * gt - gq + 8 * gm, 10000));
+    lines.push_back("體力 " + rate(gv, 1000) + "  力量 " + rate(gs, 1000) + "  強度 " + rate(gt, 1000) +
+                    "  速度 " + rate(gq, 1000) + "  魔法 " + rate(gm, 1000));
     lines.push_back(RuleLine);
     lines.push_back("等級|生命|魔力|攻擊|防御|敏捷|精神|回復|體力|力量|強度|速度|魔法|餘點|暴點");
 
