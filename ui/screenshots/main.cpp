@@ -17,7 +17,7 @@ namespace {
 
 std::vector<TScene> AllScenes() {
     std::vector<TScene> scenes;
-    for (auto&& part : {AnalysisScenes()})
+    for (auto&& part : {AnalysisScenes(), ShellScenes()})
         scenes.insert(scenes.end(), part.begin(), part.end());
     return scenes;
 }

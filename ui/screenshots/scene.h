@@ -20,3 +20,4 @@ struct TScene {
 
 // The scenes of each window folder.
 std::vector<TScene> AnalysisScenes();
+std::vector<TScene> ShellScenes();
