@@ -179,7 +179,7 @@ struct TRuns {
     int all;     // inputs run through the shipped search
     int literal; // of these, the first ones also run through the literal enumeration
 };
-TRuns Runs(TRuns normal, [[maybe_unused]] TRuns sanitized) {
+TRuns Runs([[maybe_unused]] TRuns normal, [[maybe_unused]] TRuns sanitized) {
 #ifdef OSTRAVO_SANITIZED_BUILD
     TRuns runs = sanitized;
 #else
@@ -318,7 +318,7 @@ TEST(TOtherOstravo, MatchesRowsOfAnIndependentImplementation) {
 }
 
 TEST(TOtherOstravo, KnownBpRunsGiveTheRowsOfTheLiteralEnumeration) {
-    CheckForwardPets(true, Runs({3000, 3000}, {300, 300}), 1000000);
+    CheckForwardPets(true, Runs({3000, 3000}, {1000, 1000}), 1000000);
 }
 
 TEST(TOtherOstravo, StatsOnlyRunsGiveTheRowsOfTheLiteralEnumeration) {
