@@ -1,14 +1,17 @@
 // Ostravo: the skinned frame hosting the main analysis window.
+#include "banner.h"
 #include "config.h"
 #include "face_form.h"
 #include "message_box_dialog.h"
 #include "message_boxes.h"
 #include "skin.h"
+#include "web_browser.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    PrepareBrowserEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostravo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ostravo"));
@@ -24,6 +27,7 @@ int main(int argc, char* argv[]) {
     });
 
     TfaceForm frame;
+    InstallOnlineServices(frame);
     if (!ending) {
         frame.show();
     }

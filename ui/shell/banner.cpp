@@ -1,0 +1,149 @@
+#include "banner.h"
+
+#include "config.h"
+#include "face_form.h"
+#include "message_boxes.h"
+#include "update_dialog.h"
+#include "versions.h"
+#include "web_addresses.h"
+#include "web_browser.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// Design places inside the 468 x 60 strip: the display browser overhangs it so that no page margin
+// shows; the probe browser lies below it, out of sight.
+const QRect displayPlace(-2, -2, 500, 100);
+const QRect probePlace(-2, 114, 65, 65);
+constexpr int exchangedDisplayWidth = 600;
+constexpr int exchangedDisplayHeight = 100;
+
+// The empty document the banner is written into belongs to the program's folder, since the browser
+// engine shows a local picture only in a local document.
+QUrl localBlankPage(const QString& programFolder) {
+    return QUrl::fromLocalFile(QDir(programFolder).absolutePath() + QLatin1Char('/'));
+}
+
+} // namespace
+
+QString ProductPageAddress() {
+    return MakerServer() + QStringLiteral("/halden/product/pet/ostravo.htm");
+}
+
+QString ServerBannerPictureAddress() {
+    return MakerServer() + QStringLiteral("/halden/product/pet/bar.gif");
+}
+
+QString AdvertisementAddress(const std::string& version) {
+    return MakerServer() + QStringLiteral("/halden/ads/ads.php?pid=1001&curversion=") +
+           QString::fromStdString(version);
+}
+
+QString BannerPage(const QString& pictureAddress) {
+    // The page's own oncontextmenu keeps the browser's menu away from the banner.
+    return QStringLiteral(
+               R"(<html><body leftmargin="0" topmargin="0" oncontextmenu="return false;"><A href=")") +
+           ProductPageAddress().toHtmlEscaped() +
+           QStringLiteral(R"(" target="_blank" title="點擊察看最新發佈的計算器"><IMG src=")") +
+           pictureAddress.toHtmlEscaped() + QStringLiteral(R"(" width="468" height="60" border="0">)") +
+           QStringLiteral("</A></body></html>");
+}
+
+TBanner::TBanner(QWidget* strip, const QString& programFolder)
+    : QObject(strip), strip_(strip), programFolder_(programFolder) {}
+
+TBanner::~TBanner() {
+    // Pages must go before the profile they were made from.
+    delete dispWeb;
+    delete operateWeb;
+}
+
+void TBanner::StartBanner() {
+    if (dispWeb) {
+        return;
+    }
+    profile_ = NewBrowserProfile(this);
+    dispWeb = new TWebBrowser(profile_, strip_);
+    dispWeb->setObjectName(QStringLiteral("dispWeb"));
+    dispWeb->setGeometry(displayPlace);
+    operateWeb = new TWebBrowser(profile_, strip_);
+    operateWeb->setObjectName(QStringLiteral("operateWeb"));
+    operateWeb->setGeometry(probePlace);
+    dispWeb->OnDocumentComplete = [this](TWebBrowser* sender, const ostravo::TDocumentElements& document,
+                                         const QString& address) {
+        dispWebDocumentComplete(sender, document, address);
+    };
+    operateWeb->OnDocumentComplete = [this](TWebBrowser* sender, const ostravo::TDocumentElements& document,
+                                            const QString& address) {
+        operateWebDocumentComplete(sender, document, address);
+    };
+    dispWeb->show();
+    operateWeb->show();
+    dispWeb->load(localBlankPage(programFolder_));
+}
+
+void TBanner::CheckForUpdates() {
+    StartBanner(); // the menu may be used before the banner has started
+    ShowUpdateDialog(operateWeb, ostravo::ConfigInfo().GetVersion());
+}
+
+QString TBanner::BannerPictureAddress() const {
+    const QFileInfo local(QDir(programFolder_).filePath(QStringLiteral("bar.gif")));
+    if (local.isFile()) {
+        // Percent-encoded, so that no character of the folder's name can end the page's attribute.
+        return QUrl::fromLocalFile(local.absoluteFilePath()).toString(QUrl::FullyEncoded);
+    }
+    return ServerBannerPictureAddress();
+}
+
+void TBanner::dispWebDocumentComplete(TWebBrowser*, const ostravo::TDocumentElements& document,
+                                      const QString& address) {
+    const QString picture = BannerPictureAddress();
+    // A page with a version element is the advertisement the probe made visible: leave it alone.
+    if (!address.contains(QLatin1String("about:blank")) && ostravo::HasVersionElement(document)) {
+        return;
+    }
+    dispWeb->WriteDocument(BannerPage(picture));
+    operateWeb->Navigate(AdvertisementAddress(ostravo::ConfigInfo().GetVersion()));
+}
+
+void TBanner::operateWebDocumentComplete(TWebBrowser*, const ostravo::TDocumentElements& document,
+                                         const QString&) {
+    bool askedYes = false;
+    try {
+        const std::string serverVersion = ostravo::GetElementValue(document, "version");
+        const std::string programVersion = ostravo::ConfigInfo().GetVersion();
+        if (ostravo::CompareVersions(serverVersion, programVersion) > 0 && !UpdateAsked) {
+            UpdateAsked = true;
+            askedYes = ostravo::AskYesNo(UpdateQuestion);
+        }
+        exchangeRoles();
+    } catch (const std::exception&) {
+        // The advertisement could not be read (no server, no version element): the banner stays,
+        // and the player is not troubled with it.
+    }
+    if (askedYes) {
+        ShowUpdateDialog(operateWeb, ostravo::ConfigInfo().GetVersion());
+    }
+}
+
+void TBanner::exchangeRoles() {
+    std::swap(dispWeb->OnDocumentComplete, operateWeb->OnDocumentComplete);
+    std::swap(dispWeb, operateWeb);
+    dispWeb->setGeometry(displayPlace.left(), displayPlace.top(), exchangedDisplayWidth,
+                         exchangedDisplayHeight);
+    operateWeb->move(probePlace.left(), probePlace.top());
+}
+
+void InstallOnlineServices(TfaceForm& frame) {
+    auto* banner = new TBanner(frame.PanelBrowser, QCoreApplication::applicationDirPath());
+    // The browsers start after the frame has painted: the program's start never waits for them.
+    frame.StartBanner = [banner] { QTimer::singleShot(0, banner, &TBanner::StartBanner); };
+    frame.CheckForUpdates = [banner] { banner->CheckForUpdates(); };
+}

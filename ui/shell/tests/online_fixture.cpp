@@ -1,0 +1,70 @@
+#include "online_fixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <memory>
+#include <optional>
+
+TStandInServer::TStandInServer(const QByteArray& speciesFile) {
+    const QString species = dir_.filePath(QStringLiteral("species.json"));
+    QFile file(species);
+    if (!file.open(QIODevice::WriteOnly) || file.write(speciesFile) != speciesFile.size()) {
+        return;
+    }
+    file.close();
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QStringLiteral(PYTHON_EXECUTABLE),
+                   {QStringLiteral(STAND_IN_SERVER), QStringLiteral("--quiet"), QStringLiteral("--species"),
+                    species, QStringLiteral("--banner"), QStringLiteral(BANNER_PICTURE)});
+    // The first line names the address once the server listens.
+    while (process_.waitForReadyRead(10000) && !process_.canReadLine()) {
+    }
+    const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+    const QString prefix = QStringLiteral("Serving on ");
+    if (line.startsWith(prefix)) {
+        url_ = line.mid(prefix.size());
+    }
+}
+
+TStandInServer::~TStandInServer() {
+    Stop();
+}
+
+void TStandInServer::Stop() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+QVariant RunScript(QWebEngineView* view, const QString& script) {
+    // Shared with the callback, which may come after this function has given up waiting.
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    view->page()->runJavaScript(script, [answer](const QVariant& result) { *answer = result; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!*answer && waited.elapsed() < 10000) {
+        QTest::qWait(10);
+    }
+    return answer->value_or(QVariant());
+}
+
+TModalDriver::TModalDriver(std::function<void(QWidget* modal)> act) : timer_(new QTimer) {
+    timer_->setInterval(10);
+    QObject::connect(timer_, &QTimer::timeout, [act = std::move(act)] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            act(modal);
+        }
+    });
+    timer_->start();
+}
+
+TModalDriver::~TModalDriver() {
+    delete timer_;
+}

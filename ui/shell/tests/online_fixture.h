@@ -1,0 +1,46 @@
+// Pieces of the online services tests: the stand-in web server on a loopback port, and waiting on
+// what the browser engine answers.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <functional>
+
+class QTimer;
+class QWebEngineView;
+class QWidget;
+
+// tools/stand_in_server.py on a port the system chooses, serving the given species file (JSON). It is
+// stopped when the object goes.
+class TStandInServer {
+  public:
+    explicit TStandInServer(const QByteArray& speciesFile);
+    ~TStandInServer();
+
+    // "http://127.0.0.1:PORT"; empty when the server did not start.
+    QString Url() const { return url_; }
+    void Stop();
+
+  private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    QString url_;
+};
+
+// The browser's answer to `script` on its current document; invalid after 10 s without one.
+QVariant RunScript(QWebEngineView* view, const QString& script);
+
+// While it lives, calls `act` with the active modal window every 10 ms. Runs inside the nested event
+// loops of modal windows, so it can answer a dialog and then the boxes the dialog opens.
+class TModalDriver {
+  public:
+    explicit TModalDriver(std::function<void(QWidget* modal)> act);
+    ~TModalDriver();
+
+  private:
+    QTimer* timer_;
+};

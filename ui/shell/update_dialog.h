@@ -1,0 +1,106 @@
+// The update dialog: downloads the species the maker's update page offers, lists them, and on "更新"
+// merges them into the catalogue and config.ini and records the newest version. It never downloads
+// program files: a page that offers a newer program tells the player to install it anew.
+#pragma once
+
+#include "document_elements.h"
+#include "pet_define.h"
+
+#include <QDialog>
+#include <QListWidgetItem>
+#include <QMessageBox>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class TWaitFm;
+class TWebBrowser;
+
+// The update page, told the program's version exactly as stored.
+QString UpdatePageAddress(const std::string& version);
+
+inline constexpr const char* UpdateCaption = "更新程式";
+inline constexpr const char* NoUpdatesMessage = "沒有可用的更新內容!";
+inline constexpr const char* ReinstallMessage =
+    "程式需要重新下載安裝才能完成更新!\n\n點擊計算器左上角的老鼠, 進入關於頁面能找到更新頁面!";
+inline constexpr const char* ReadFailedMessage = "讀取更新訊息失敗!";
+inline constexpr const char* UpdatedMessage = "更新完畢!";
+
+// What an update page offers a program of a given version.
+struct TUpdateOffer {
+    enum class TKind {
+        Species,   // species to merge
+        Nothing,   // no species at all
+        Reinstall, // a newer program in its major or minor part: species cannot catch up with it
+    };
+    TKind Kind = TKind::Nothing;
+    std::string NewVersion; // the newest version of the groups read; the program's own at least
+    std::vector<std::unique_ptr<ostravo::TPetDefine>> Species; // by first appearance of each ID
+};
+
+// Reads the page's version groups in order. A species offered again by a later group replaces the
+// earlier one in its place. Raises when an element is missing, a number does not convert, a size has
+// fewer than five grades, or a species could not be kept in config.ini exactly as offered (a name
+// with ";" or a line break, a negative grade): such a species would add lines to the file or come
+// back different at the next start.
+TUpdateOffer ReadUpdatePage(const ostravo::TDocumentElements& page, const std::string& curVersion);
+
+// "Name[ID,Family](V S T Q M)", the way the list shows an offered species.
+QString NewsItemText(const ostravo::TPetDefine& species);
+
+// A list entry with the offered species it shows.
+class TNewsItem : public QListWidgetItem {
+  public:
+    explicit TNewsItem(std::unique_ptr<ostravo::TPetDefine> species);
+    const std::unique_ptr<ostravo::TPetDefine> Species;
+};
+
+class TdlgUpdate : public QDialog {
+    Q_OBJECT
+
+  public:
+    TdlgUpdate();
+    ~TdlgUpdate() override;
+
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QFrame* Panel1;
+    QToolButton* SpeedButton1;
+    QListWidget* CLB_News;
+    QLabel* Label1;
+
+    // Set on every opening by ShowUpdateDialog.
+    TWebBrowser* Browser = nullptr;
+    std::string CurVersion;
+    // The version recorded on "更新".
+    std::string NewVersion;
+
+    // Refresh: loads the update page into Browser with the wait window up.
+    void SpeedButton1Click();
+    // Reads a loaded update page into the list.
+    void UpdatePageComplete(const ostravo::TDocumentElements& document);
+    // Every closing passes here; "更新" merges every listed species, checked or not.
+    void done(int result) override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void ClearItems();
+    void ShowWait(const QString& caption, const QString& text);
+    void HideWait();
+    void mergeListedSpecies();
+    void showMessage(const QString& text, QMessageBox::Icon icon);
+
+    std::unique_ptr<TWaitFm> WaitWindow;
+};
+
+// Opens the update dialog modally on `browser`, borrowing the browser's completion handler until the
+// dialog closes.
+void ShowUpdateDialog(TWebBrowser* browser, const std::string& version);
