@@ -17,7 +17,7 @@ namespace {
 
 std::vector<TScene> AllScenes() {
     std::vector<TScene> scenes;
-    for (auto&& part : {AnalysisScenes(), ShellScenes()})
+    for (auto&& part : {AnalysisScenes(), CatalogueScenes(), ShellScenes()})
         scenes.insert(scenes.end(), part.begin(), part.end());
     return scenes;
 }

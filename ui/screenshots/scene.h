@@ -20,4 +20,5 @@ struct TScene {
 
 // The scenes of each window folder.
 std::vector<TScene> AnalysisScenes();
+std::vector<TScene> CatalogueScenes();
 std::vector<TScene> ShellScenes();
