@@ -16,6 +16,8 @@ constexpr TFive TolerancePerTenLevels = {1700, 370, 400, 260, 1700};
 constexpr std::int64_t LeastTolerance = 1000;
 // No stat gains more per level than its whole row of coefficients times the best grade and an add point.
 constexpr std::int64_t MostRowSum = 170;
+// A bound no row reaches.
+constexpr std::int64_t Unbounded = std::int64_t{1} << 60;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -167,8 +169,45 @@ std::uint32_t AddCounts(std::uint32_t sums, std::uint32_t counts) {
     return result & AllSums;
 }
 
+// What some attributes together may hold: per count of random points (0..10) the range of add points
+// that go with it, empty where the count cannot occur. Sums of ranges over-approximate the sums the
+// attributes reach, so a budget that cannot meet a total rules out every distribution behind it.
+using TPointBudget = std::array<TRange, RandomPointTotal + 1>;
+
+constexpr TPointBudget NoAttribute() {
+    TPointBudget budget{};
+    budget[0] = {0, 0};
+    return budget;
+}
+
+void Stretch(TRange& range, std::int64_t low, std::int64_t high) {
+    range = range.Empty() ? TRange{low, high} : TRange{std::min(range.low, low), std::max(range.high, high)};
+}
+
+TPointBudget Combine(const TPointBudget& a, const TPointBudget& b) {
+    TPointBudget sum{};
+    for (int t = 0; t <= RandomPointTotal; ++t) {
+        if (a[t].Empty())
+            continue;
+        for (int x = 0; t + x <= RandomPointTotal; ++x)
+            if (!b[x].Empty())
+                Stretch(sum[t + x], a[t].low + b[x].low, a[t].high + b[x].high);
+    }
+    return sum;
+}
+
+// Whether the attributes behind `rest` can complete random-point sums in `sums` to ten points and
+// `adds` add points.
+bool CanComplete(std::uint32_t sums, const TPointBudget& rest, std::int64_t adds) {
+    for (int t = 0; t <= RandomPointTotal; ++t)
+        if ((sums & (1u << t)) && rest[RandomPointTotal - t].Contains(adds))
+            return true;
+    return false;
+}
+
 // Per row of the stat formula over the attributes from `first` on: the smallest and largest
-// coefficient (a point placed on any of them moves the row by at least / at most this).
+// coefficient (a point placed on any of them moves the row by at least / at most this). Past the last
+// attribute (first == 5) no point is left to place and both stay 0.
 struct TSuffixCoefficients {
     std::int64_t least[6][6]{};
     std::int64_t most[6][6]{};
@@ -199,43 +238,55 @@ constexpr TSuffixCoefficients MakeSuffixCoefficients() {
 }
 constexpr TSuffixCoefficients Suffix = MakeSuffixCoefficients();
 
+// Bounds on the rows of the stat formula (and their sum) applied to a distribution of points.
+struct TRowBounds {
+    std::array<std::int64_t, 6> low{};
+    std::array<std::int64_t, 6> high{};
+};
+using TRowSums = std::array<std::int64_t, 6>;
+
+// Whether `left` more points, placed on the attributes from `next` on, can still bring every row from
+// `sums` into its bounds.
+bool RowsReachable(const TRowSums& sums, std::int64_t left, int next, const TRowBounds& bounds) {
+    for (int r = 0; r < 6; ++r)
+        if (sums[r] + left * Suffix.least[r][next] > bounds.high[r] ||
+            sums[r] + left * Suffix.most[r][next] < bounds.low[r])
+            return false;
+    return true;
+}
+
+void AddToRows(TRowSums& sums, int attribute, std::int64_t points) {
+    for (int r = 0; r < 6; ++r)
+        sums[r] += Coefficient(r, attribute) * points;
+}
+
 // The distributions of `total` points with at least `fewest` on each attribute, walked in the
 // order of the game's enumeration: ascending vitality, then strength, toughness and quickness, magic
-// taking the rest. A prefix is skipped when no completion can keep every row sum inside [low, high];
-// since the skipped distributions could not pass, the first one `accept` takes is the first in that
-// order.
+// taking the rest. A prefix is skipped when no completion can keep every row inside `bounds`; since
+// the skipped distributions could not pass, the first one `accept` takes is the first in that order.
 template <typename Accept>
-bool FirstDistribution(TTempParam& temp, const TFive& fewest, std::int64_t total,
-                       const std::array<std::int64_t, 6>& rowLow, const std::array<std::int64_t, 6>& rowHigh,
+bool FirstDistribution(TTempParam& temp, const TFive& fewest, std::int64_t total, const TRowBounds& bounds,
                        Accept&& accept) {
-    std::array<std::int64_t, 6> sums{};
+    TRowSums sums{};
     std::int64_t left = total;
     for (int j = 0; j < 5; ++j) {
         left -= fewest[j];
-        for (int r = 0; r < 6; ++r)
-            sums[r] += Coefficient(r, j) * fewest[j];
+        AddToRows(sums, j, fewest[j]);
     }
     if (left < 0)
         return false;
-    auto walk = [&](auto& self, int attribute, const std::array<std::int64_t, 6>& base,
-                    std::int64_t free) -> bool {
+    auto walk = [&](auto& self, int attribute, const TRowSums& base, std::int64_t free) -> bool {
         if (attribute == 4) {
             temp.Counts[4] = static_cast<std::int32_t>(fewest[4] + free);
             return accept(temp);
         }
         for (std::int64_t extra = 0; extra <= free; ++extra) {
-            const std::int64_t rest = free - extra;
-            std::array<std::int64_t, 6> next{};
-            bool possible = true;
-            for (int r = 0; r < 6 && possible; ++r) {
-                next[r] = base[r] + Coefficient(r, attribute) * extra;
-                possible = next[r] + rest * Suffix.least[r][attribute + 1] <= rowHigh[r] &&
-                           next[r] + rest * Suffix.most[r][attribute + 1] >= rowLow[r];
-            }
-            if (!possible)
+            TRowSums next = base;
+            AddToRows(next, attribute, extra);
+            if (!RowsReachable(next, free - extra, attribute + 1, bounds))
                 continue;
             temp.Counts[attribute] = static_cast<std::int32_t>(fewest[attribute] + extra);
-            if (self(self, attribute + 1, next, rest))
+            if (self(self, attribute + 1, next, free - extra))
                 return true;
         }
         return false;
@@ -326,8 +377,7 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
 
     // The tests below as bounds on the rows of the stat formula applied to the random points, for
     // skipping: catch-level stat S = base + scale * row.
-    std::array<std::int64_t, 6> rowLow{};
-    std::array<std::int64_t, 6> rowHigh{};
+    TRowBounds rows;
     std::int64_t upperSum = 0;
     std::int64_t baseSum = 0;
     for (int i = 0; i < 5; ++i) {
@@ -335,15 +385,15 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
         std::int64_t high = std::min(upper[i] - 1, current[i] + WholeStat + LevelTolerance[i] - growth[i]);
         if (typedAtCatch)
             high = std::min(high, lower[i] + WholeStat - 1);
-        rowLow[i] = CeilDiv(low - base[i], scale);
-        rowHigh[i] = FloorDiv(high - base[i], scale);
-        if (rowLow[i] > rowHigh[i])
+        rows.low[i] = CeilDiv(low - base[i], scale);
+        rows.high[i] = FloorDiv(high - base[i], scale);
+        if (rows.low[i] > rows.high[i])
             return false;
         upperSum += upper[i];
         baseSum += base[i];
     }
-    rowLow[5] = CeilDiv(upperSum - slackLimit - baseSum, scale);
-    rowHigh[5] = std::numeric_limits<std::int64_t>::max() / 2;
+    rows.low[5] = CeilDiv(upperSum - slackLimit - baseSum, scale);
+    rows.high[5] = Unbounded;
 
     TWide chosen{};
     std::int64_t slack = 0;
@@ -364,7 +414,7 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
         return slack <= slackLimit;
     };
     TTempParam temp;
-    if (!FirstDistribution(temp, fewest, RandomPointTotal, rowLow, rowHigh, accept))
+    if (!FirstDistribution(temp, fewest, RandomPointTotal, rows, accept))
         return false;
     for (int i = 0; i < 5; ++i)
         bounds.UpperStats[i] = static_cast<std::int32_t>(chosen[i]);
@@ -433,42 +483,68 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     };
 
     // Per rate, attribute and random count: the add points that keep the attribute's current BP
-    // possible. `span` bounds them over all rates and counts.
+    // possible; `rest[r][a]` combines the attributes from a on.
     const auto bp = CurrentBpRange(bounds.CurrentScaled, LevelTolerance);
     const int rateCount = RatesTried();
-    TRange window[6][5][RandomPointTotal + 1];
+    TPointBudget window[6][5];
+    TPointBudget rest[6][6];
     TRange span[5];
-    for (int a = 0; a < 5; ++a) {
-        span[a] = {n + 1, -1};
-        for (int r = 0; r < rateCount; ++r)
+    for (int r = 0; r < rateCount; ++r) {
+        rest[r][5] = NoAttribute();
+        for (int a = 4; a >= 0; --a) {
             for (int x = 0; x <= RandomPointTotal; ++x) {
-                const std::int64_t rest = Scale(Rates[r]) * (grades[a] + x) + GrowthPerLevel[grades[a]] * n;
-                window[r][a][x] = AddPointsWithin(bp[a], rest, fewest[a], n);
+                const std::int64_t held = Scale(Rates[r]) * (grades[a] + x) + GrowthPerLevel[grades[a]] * n;
+                window[r][a][x] = AddPointsWithin(bp[a], held, fewest[a], n);
                 if (!window[r][a][x].Empty())
-                    span[a] = {std::min(span[a].low, window[r][a][x].low),
-                               std::max(span[a].high, window[r][a][x].high)};
+                    Stretch(span[a], window[r][a][x].low, window[r][a][x].high);
             }
-        if (span[a].Empty())
-            return giveUp();
-    }
-    std::int64_t spanLowAfter[6]{};
-    std::int64_t spanHighAfter[6]{};
-    for (int a = 4; a >= 0; --a) {
-        spanLowAfter[a] = spanLowAfter[a + 1] + span[a].low;
-        spanHighAfter[a] = spanHighAfter[a + 1] + span[a].high;
+            rest[r][a] = Combine(window[r][a], rest[r][a + 1]);
+        }
     }
 
-    // Add points walked in the game's order; per rate a mask of the random-point sums the chosen
-    // prefix can still reach. A prefix that no rate can complete to ten random points is skipped.
+    // What the add points take from the upper bounds must leave them at or above the lower bounds and,
+    // at some rate, inside the catch ranges: bounds on the stat rows applied to the add points.
+    TRowBounds rows;
+    rows.low[5] = -Unbounded;
+    rows.high[5] = Unbounded;
+    for (int i = 0; i < 5; ++i) {
+        const std::int64_t upper = bounds.UpperStats[i];
+        rows.low[i] = Unbounded;
+        rows.high[i] = FloorDiv(upper - bounds.LowerStats[i], AddPointBp);
+        std::int64_t highest = -Unbounded;
+        for (int r = 0; r < rateCount; ++r) {
+            const TCatchRange range = CatchRange(grades, i, Rates[r]);
+            rows.low[i] = std::min(rows.low[i], FloorDiv(upper - range.High, AddPointBp) + 1);
+            highest = std::max(highest, CeilDiv(upper - range.Low, AddPointBp) - 1);
+        }
+        rows.high[i] = std::min(rows.high[i], highest);
+    }
+
+    // Add points walked in the game's order, keeping per rate a mask of the random-point sums the
+    // prefix can hold; a prefix that no rate can complete to ten random points and n add points, or
+    // whose stat rows cannot end inside their bounds, is skipped.
     TTempParam temp;
     std::int64_t steps = 0;
     using TSums = std::array<std::uint32_t, 6>;
-    auto walk = [&](auto& self, int a, std::int64_t chosen, const TSums& sums) -> bool {
-        const std::int64_t low = std::max(span[a].low, n - chosen - spanHighAfter[a + 1]);
-        const std::int64_t high = std::min(span[a].high, n - chosen - spanLowAfter[a + 1]);
+    // The add points the attributes from a on can take at all, over every rate and random count.
+    TRange restSpan[6];
+    for (int a = 0; a <= 5; ++a)
+        for (int r = 0; r < rateCount; ++r)
+            for (const TRange& range : rest[r][a])
+                if (!range.Empty())
+                    Stretch(restSpan[a], range.low, range.high);
+    auto walk = [&](auto& self, int a, std::int64_t chosen, const TSums& sums,
+                    const TRowSums& rowSums) -> bool {
+        const std::int64_t left = n - chosen;
+        const std::int64_t low = std::max(span[a].low, left - restSpan[a + 1].high);
+        const std::int64_t high = std::min(span[a].high, left - restSpan[a + 1].low);
         for (std::int64_t v = low; v <= high; ++v) {
             if (++steps % 256 == 0)
                 Progress(fractionDone_);
+            TRowSums nextRows = rowSums;
+            AddToRows(nextRows, a, v);
+            if (!RowsReachable(nextRows, left - v, a + 1, rows))
+                continue;
             TSums next{};
             bool possible = false;
             for (int r = 0; r < rateCount; ++r) {
@@ -477,21 +553,21 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
                     if (window[r][a][x].Contains(v))
                         counts |= 1u << x;
                 next[r] = AddCounts(sums[r], counts);
-                if (a == 4)
-                    next[r] &= 1u << RandomPointTotal;
+                if (!CanComplete(next[r], rest[r][a + 1], left - v))
+                    next[r] = 0;
                 possible = possible || next[r] != 0;
             }
             if (!possible)
                 continue;
             temp.Counts[a] = static_cast<std::int32_t>(v);
-            if (a == 4 ? TryAddPoints(bounds, grades, temp) : self(self, a + 1, chosen + v, next))
+            if (a == 4 ? TryAddPoints(bounds, grades, temp) : self(self, a + 1, chosen + v, next, nextRows))
                 return true;
         }
         return false;
     };
     TSums start{};
-    start.fill(1u); // the empty prefix reaches the sum 0
-    return walk(walk, 0, 0, start) || giveUp();
+    start.fill(1u); // the empty prefix holds no random points
+    return walk(walk, 0, 0, start, TRowSums{}) || giveUp();
 }
 
 void TDownOstravo::SearchWithoutInitial() {
@@ -553,63 +629,56 @@ void TDownOstravo::Search(bool withInitial) {
         total *= count[a];
     }
 
-    // Per rate, attribute and grade: which random counts, and in mixed spending how many add points,
-    // can keep the attribute's current BP possible. A grade prefix whose attributes cannot add up
-    // to ten random points (and the levels' add points) at any rate is skipped whole.
+    // Per rate, attribute and grade: the random points and (mixed spending) add points that keep the
+    // attribute's current BP possible; `anyGrade` joins the grades of an attribute and `rest` the
+    // attributes from a on. A grade prefix that no rate can complete to ten random points and the
+    // levels' add points is skipped whole.
     TFive current{};
     for (int i = 0; i < 5; ++i)
         current[i] = static_cast<std::int32_t>(CurrentScaled(i));
     const auto bp = CurrentBpRange(current, LevelTolerance);
     const std::int64_t n = LevelsGained();
     const bool mixed = AddPointMode == 6;
+    const std::int64_t adds = mixed ? n : 0;
     const int rateCount = RatesTried();
-    struct TGradeFit {
-        std::uint32_t counts = 0;
-        std::int64_t fewestAdds = 0;
-        std::int64_t mostAdds = 0;
-    };
-    TGradeFit fits[6][5][9];
-    for (int r = 0; r < rateCount; ++r)
-        for (int a = 0; a < 5; ++a)
-            for (std::int32_t g = lowest[a]; g <= highest[a]; ++g) {
-                TGradeFit& fit = fits[r][a][g - lowest[a]];
-                fit.fewestAdds = n + 1;
-                const std::int64_t spent = AddPointMode == a ? n * AddPointBp : 0;
+    TPointBudget fits[6][5][9];
+    TPointBudget rest[6][6];
+    for (int r = 0; r < rateCount; ++r) {
+        rest[r][5] = NoAttribute();
+        for (int a = 4; a >= 0; --a) {
+            TPointBudget anyGrade{};
+            const std::int64_t spent = AddPointMode == a ? n * AddPointBp : 0;
+            for (std::int32_t g = lowest[a]; g <= highest[a]; ++g)
                 for (int x = 0; x <= RandomPointTotal; ++x) {
-                    const std::int64_t rest = Scale(Rates[r]) * (g + x) + GrowthPerLevel[g] * n + spent;
-                    const TRange adds = AddPointsWithin(bp[a], rest, 0, mixed ? n : 0);
-                    if (adds.Empty())
-                        continue;
-                    fit.counts |= 1u << x;
-                    fit.fewestAdds = std::min(fit.fewestAdds, adds.low);
-                    fit.mostAdds = std::max(fit.mostAdds, adds.high);
+                    const std::int64_t held = Scale(Rates[r]) * (g + x) + GrowthPerLevel[g] * n + spent;
+                    const TRange range = AddPointsWithin(bp[a], held, 0, adds);
+                    fits[r][a][g - lowest[a]][x] = range;
+                    if (!range.Empty())
+                        Stretch(anyGrade[x], range.low, range.high);
                 }
-            }
+            rest[r][a] = Combine(anyGrade, rest[r][a + 1]);
+        }
+    }
 
-    struct TRateState {
-        std::uint32_t sums = 0; // reachable random-point sums, as a mask
-        std::int64_t fewestAdds = 0;
-        std::int64_t mostAdds = 0;
-    };
-    using TStates = std::array<TRateState, 6>;
+    using TBudgets = std::array<TPointBudget, 6>;
     TRetryParam bounds;
     TFive grades{};
-    auto walk = [&](auto& self, int a, std::int64_t index, const TStates& states) -> void {
+    auto walk = [&](auto& self, int a, std::int64_t index, const TBudgets& held) -> void {
         for (std::int32_t g = lowest[a]; g <= highest[a]; ++g) {
             const std::int64_t at = index * count[a] + (g - lowest[a]);
-            TStates next{};
+            TBudgets next{};
             bool possible = false;
             for (int r = 0; r < rateCount; ++r) {
-                const TGradeFit& fit = fits[r][a][g - lowest[a]];
-                TRateState& state = next[r];
-                state.sums = AddCounts(states[r].sums, fit.counts);
-                state.fewestAdds = states[r].fewestAdds + fit.fewestAdds;
-                state.mostAdds = states[r].mostAdds + fit.mostAdds;
-                if (a == 4)
-                    state.sums &= 1u << RandomPointTotal;
-                if (mixed && (state.fewestAdds > n || (a == 4 && state.mostAdds < n)))
-                    state.sums = 0;
-                possible = possible || state.sums != 0;
+                next[r] = Combine(held[r], fits[r][a][g - lowest[a]]);
+                bool completes = false;
+                for (int t = 0; t <= RandomPointTotal && !completes; ++t) {
+                    const TRange& more = rest[r][a + 1][RandomPointTotal - t];
+                    completes = !next[r][t].Empty() && !more.Empty() && next[r][t].low + more.low <= adds &&
+                                adds <= next[r][t].high + more.high;
+                }
+                if (!completes)
+                    next[r] = TPointBudget{};
+                possible = possible || completes;
             }
             if (!possible)
                 continue;
@@ -624,9 +693,8 @@ void TDownOstravo::Search(bool withInitial) {
                 AppendRow(bounds, grades);
         }
     };
-    TStates start{};
-    for (auto& state : start)
-        state.sums = 1u;
+    TBudgets start{};
+    start.fill(NoAttribute());
     walk(walk, 0, 0, start);
 }
 

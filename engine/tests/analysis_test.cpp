@@ -10,24 +10,9 @@
 #include <vector>
 
 using namespace ostravo;
-using ostravo::testing::TForwardPet;
-using ostravo::testing::TLiteralDownOstravo;
-using ostravo::testing::TPetGenerator;
+using namespace ostravo::testing;
 
 namespace {
-
-// One analysis input as the window would write it.
-struct TAnalysisCase {
-    TFive maxGrades{};
-    std::int32_t catchLevel = 1;
-    std::int32_t currentLevel = 2;
-    std::int32_t addPointMode = 5;
-    bool shortGrade = false;
-    bool special = false;
-    bool withInitial = false;
-    TFive current{}; // HP, MP, attack, defence, agility
-    TFive initial{}; // HP, agility, MP, attack, defence, x 1000
-};
 
 // Everything a row holds, for exact comparison.
 using TRowFields = std::tuple<TFive, TFive, TFive, TFive, TFive, std::int32_t>;
@@ -39,66 +24,6 @@ std::vector<TRowFields> Rows(const TOstravo& calc) {
         rows.emplace_back(row.Points, row.Bp, row.Stats, row.Tolerance, row.RandomPoints, row.MaxGradeSum);
     }
     return rows;
-}
-
-// Holds the species the run points at.
-class TAnalysisRun {
-  public:
-    explicit TAnalysisRun(const TAnalysisCase& c) : case_(c) {
-        species_.Vit = c.maxGrades[0];
-        species_.Str = c.maxGrades[1];
-        species_.Tgh = c.maxGrades[2];
-        species_.Qui = c.maxGrades[3];
-        species_.Mgc = c.maxGrades[4];
-    }
-
-    // Sets the run inputs and calculates; answers Calculate's count.
-    template <typename Calculator> int Run(Calculator& calc) {
-        SelectedDefine = &species_;
-        CatchLevel = case_.catchLevel;
-        CurrentLevel = case_.currentLevel;
-        AddPointMode = case_.addPointMode;
-        ShortGradeMode = case_.shortGrade;
-        calc.MaxGradeSum = static_cast<std::int32_t>(species_.GradeSum());
-        calc.HasInitialStats = case_.withInitial;
-        calc.IsSpecialPet = case_.special;
-        calc.CurrentStats = case_.current;
-        calc.InitialStats = case_.initial;
-        return calc.Calculate();
-    }
-
-  private:
-    TAnalysisCase case_;
-    TPetDefine species_;
-};
-
-// The case of a pet built forward: its stats now and, when `withInitial`, at the catch.
-TAnalysisCase CaseOf(const TForwardPet& pet, std::int32_t mode, bool withInitial, bool shortGrade) {
-    TAnalysisCase c;
-    c.maxGrades = pet.maxGrades;
-    c.catchLevel = pet.catchLevel;
-    c.currentLevel = pet.catchLevel + pet.levelsGained;
-    c.addPointMode = mode;
-    c.shortGrade = shortGrade;
-    c.special = pet.special;
-    c.withInitial = withInitial;
-    const TFive now = pet.CurrentStats(); // HP, attack, defence, agility, MP
-    c.current = {now[0], now[4], now[1], now[2], now[3]};
-    const TFive then = pet.CatchStats();
-    c.initial = {then[0] * 1000, then[3] * 1000, then[4] * 1000, then[1] * 1000, then[2] * 1000};
-    return c;
-}
-
-// A pet grown `levels` levels with its add points spent as `mode` says (6: at random).
-TForwardPet GrownPet(TPetGenerator& gen, const TFive& maxGrades, std::int32_t catchLevel, bool special,
-                     std::int32_t levels, std::int32_t mode) {
-    TForwardPet pet = gen.CaughtPet(maxGrades, catchLevel, special);
-    pet.levelsGained = levels;
-    if (mode >= 0 && mode <= 4)
-        pet.addPoints[mode] = levels;
-    else if (mode == 6)
-        pet.addPoints = gen.Spread(levels);
-    return pet;
 }
 
 bool HasRowWithGrades(const TOstravo& calc, const TForwardPet& pet) {
@@ -149,13 +74,12 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
                                     : mixedAtOne ? gen.Uniform(1, shortGrade ? 3 : 5)
                                                  : gen.Uniform(1, 100);
         const TForwardPet pet = GrownPet(gen, maxGrades, catchLevel, special, levels, mode);
-        const TAnalysisCase c = CaseOf(pet, mode, gen.Uniform(0, 1) == 1, shortGrade);
+        const TAnalysisCase c = AnalysisCaseOf(pet, mode, gen.Uniform(0, 1) == 1, shortGrade);
 
-        TAnalysisRun run(c);
         TLiteralDownOstravo literal;
         TDownOstravo shipped;
-        const int expected = run.Run(literal);
-        ASSERT_EQ(run.Run(shipped), expected) << "case " << k;
+        const int expected = RunAnalysis(literal, c);
+        ASSERT_EQ(RunAnalysis(shipped, c), expected) << "case " << k;
         ASSERT_EQ(Rows(shipped), Rows(literal)) << "case " << k;
         found += HasRowWithGrades(shipped, pet) ? 1 : 0;
     }

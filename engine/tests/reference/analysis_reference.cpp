@@ -341,4 +341,49 @@ void TLiteralDownOstravo::SearchWithInitial() {
     });
 }
 
+TForwardPet GrownPet(TPetGenerator& gen, const TFive& maxGrades, std::int32_t catchLevel, bool special,
+                     std::int32_t levels, std::int32_t mode) {
+    TForwardPet pet = gen.CaughtPet(maxGrades, catchLevel, special);
+    pet.levelsGained = levels;
+    if (mode >= 0 && mode <= 4)
+        pet.addPoints[mode] = levels;
+    else if (mode == 6)
+        pet.addPoints = gen.Spread(levels);
+    return pet;
+}
+
+TAnalysisCase AnalysisCaseOf(const TForwardPet& pet, std::int32_t mode, bool withInitial, bool shortGrade) {
+    TAnalysisCase c;
+    c.species.Vit = pet.maxGrades[0];
+    c.species.Str = pet.maxGrades[1];
+    c.species.Tgh = pet.maxGrades[2];
+    c.species.Qui = pet.maxGrades[3];
+    c.species.Mgc = pet.maxGrades[4];
+    c.catchLevel = pet.catchLevel;
+    c.currentLevel = pet.catchLevel + pet.levelsGained;
+    c.addPointMode = mode;
+    c.shortGrade = shortGrade;
+    c.special = pet.special;
+    c.withInitial = withInitial;
+    const TFive now = pet.CurrentStats(); // HP, attack, defence, agility, MP
+    c.current = {now[0], now[4], now[1], now[2], now[3]};
+    const TFive then = pet.CatchStats();
+    c.initial = {then[0] * 1000, then[3] * 1000, then[4] * 1000, then[1] * 1000, then[2] * 1000};
+    return c;
+}
+
+int RunAnalysis(TOstravo& calc, const TAnalysisCase& c) {
+    SelectedDefine = &c.species;
+    CatchLevel = c.catchLevel;
+    CurrentLevel = c.currentLevel;
+    AddPointMode = c.addPointMode;
+    ShortGradeMode = c.shortGrade;
+    calc.MaxGradeSum = static_cast<std::int32_t>(c.species.GradeSum());
+    calc.HasInitialStats = c.withInitial;
+    calc.IsSpecialPet = c.special;
+    calc.CurrentStats = c.current;
+    calc.InitialStats = c.initial;
+    return calc.Calculate();
+}
+
 } // namespace ostravo::testing

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "analysis.h"
+#include "forward_model.h"
 
 namespace ostravo::testing {
 
@@ -28,5 +29,26 @@ class TLiteralDownOstravo : public TOstravo {
     template <typename Screen> void ForEachCombination(Screen&& screen);
     std::int64_t Scale(std::int32_t rate) const;
 };
+
+// One analysis input as the window writes it.
+struct TAnalysisCase {
+    TPetDefine species; // the maximum grades
+    std::int32_t catchLevel = 1;
+    std::int32_t currentLevel = 2;
+    std::int32_t addPointMode = 5;
+    bool shortGrade = false;
+    bool special = false;
+    bool withInitial = false;
+    TFive current{}; // HP, MP, attack, defence, agility
+    TFive initial{}; // HP, agility, MP, attack, defence, x 1000
+};
+
+// A caught pet grown `levels` levels, its add points spent as `mode` says (6: at random).
+TForwardPet GrownPet(TPetGenerator& gen, const TFive& maxGrades, std::int32_t catchLevel, bool special,
+                     std::int32_t levels, std::int32_t mode);
+// The input for a pet built forward: its stats now and its whole stats at the catch.
+TAnalysisCase AnalysisCaseOf(const TForwardPet& pet, std::int32_t mode, bool withInitial, bool shortGrade);
+// Writes the run inputs of the case (SelectedDefine points at its species) and calculates.
+int RunAnalysis(TOstravo& calc, const TAnalysisCase& c);
 
 } // namespace ostravo::testing
