@@ -95,9 +95,20 @@ int main(int argc, char** argv) {
     // Mixed spending caught at level 1, 30 to 100 levels gained, grades above the maxima tried too.
     const auto mixedAtOne = Pets(11, 20, 6, 1, 1, 30, 100, true);
     Register<TDownOstravo>("MixedCatchOneShortGrade/shipped", mixedAtOne, 3);
-    if (EnvSet("OSTRAVO_BENCH_LITERAL"))
-        Register<TLiteralDownOstravo>("MixedCatchOneShortGrade/literal",
-                                      {mixedAtOne.begin(), mixedAtOne.begin() + 3}, 1);
+    if (EnvSet("OSTRAVO_BENCH_LITERAL")) {
+        // The literal analysis needs seconds to minutes per input here: the first input with the
+        // catch-level stats and the first without, each also timed with the shipped analysis.
+        for (const bool initial : {true, false}) {
+            const auto first = std::find_if(mixedAtOne.begin(), mixedAtOne.end(), [&](const TBenchCase& c) {
+                return c.input.withInitial == initial;
+            });
+            const std::vector<TBenchCase> one(first, first + 1);
+            const std::string name =
+                initial ? "MixedCatchOneShortGradeTyped" : "MixedCatchOneShortGradeUntyped";
+            Register<TDownOstravo>(name + "/shipped", one, 3);
+            Register<TLiteralDownOstravo>(name + "/literal", one, 1);
+        }
+    }
 
     // Mixed spending caught at levels 2 to 60, up to 100 levels gained, with and without grades above
     // the maxima, and with one stat a little off (nothing fits, the whole box must be ruled out).

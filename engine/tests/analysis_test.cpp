@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -84,4 +86,366 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
         found += HasRowWithGrades(shipped, pet) ? 1 : 0;
     }
     std::printf("true grades among the rows: %d of %d pets\n", found, cases);
+}
+
+namespace {
+
+// A calculator set up for calling the fits directly: catch level 1, base 200, no levels gained.
+class FitTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CatchLevel = 1;
+        CurrentLevel = 1;
+        AddPointMode = 5;
+        calc.Base = 200;
+        calc.HasInitialStats = false;
+        calc.LevelTolerance = {1000, 1000, 1000, 1000, 1000};
+        calc.ToleranceSum = 5000;
+    }
+
+    // Catch-level stats of grades plus random points at scale 200, catalogue order.
+    static TFive StatsOf(const TFive& grades, const TFive& random) {
+        TFive stats{};
+        for (int i = 0; i < 5; ++i) {
+            stats[i] = StatBase;
+            for (int j = 0; j < 5; ++j)
+                stats[i] += StatCoefficients[i][j] * (grades[j] + random[j]) * 200;
+        }
+        return stats;
+    }
+
+    // Bounds whose catch-level box reaches from `low` up to `high` plus `room` (exclusive), with the
+    // current stats equal to the stats of `current` (no levels gained).
+    static TRetryParam Bounds(const TFive& low, const TFive& high, const TFive& room, const TFive& current) {
+        TRetryParam bounds;
+        for (int i = 0; i < 5; ++i) {
+            bounds.LowerStats[i] = low[i];
+            bounds.UpperStats[i] = high[i] + room[i];
+            bounds.CurrentScaled[i] = current[i];
+        }
+        return bounds;
+    }
+
+    TDownOstravo calc;
+    const TFive grades{20, 20, 20, 20, 20};
+    const TFive allOnMagic{0, 0, 0, 0, 10};
+};
+
+} // namespace
+
+TEST_F(FitTest, BoundsAdmittingOneDistributionChooseIt) {
+    const TFive target{0, 0, 0, 10, 0};
+    const TFive stats = StatsOf(grades, target);
+    TRetryParam bounds = Bounds(stats, stats, {1, 1, 1, 1, 1}, stats);
+    ASSERT_TRUE(calc.FitRandomPoints(bounds, grades, 45));
+    EXPECT_EQ(bounds.ChosenRandom, target);
+    EXPECT_EQ(bounds.UpperStats, stats);
+    EXPECT_EQ(bounds.Slack, 5);
+}
+
+TEST_F(FitTest, OfTwoFittingDistributionsTheEarlierInTheGameOrderIsChosen) {
+    // Moving one point between quickness and magic; nothing else fits the box they span.
+    const TFive earlier{0, 0, 0, 5, 5};
+    const TFive later{0, 0, 0, 6, 4};
+    const TFive a = StatsOf(grades, earlier);
+    const TFive b = StatsOf(grades, later);
+    TFive low{};
+    TFive high{};
+    for (int i = 0; i < 5; ++i) {
+        low[i] = std::min(a[i], b[i]);
+        high[i] = std::max(a[i], b[i]);
+    }
+    calc.LevelTolerance = {100000, 100000, 100000, 100000, 100000};
+    calc.ToleranceSum = 500000;
+    TRetryParam bounds = Bounds(low, high, {1, 1, 1, 1, 1}, a);
+    ASSERT_TRUE(calc.FitRandomPoints(bounds, grades, 45));
+    EXPECT_EQ(bounds.ChosenRandom, earlier);
+    // With the earlier one out of the box the later one is chosen.
+    TRetryParam without = Bounds(b, high, {1, 1, 1, 1, 1}, a);
+    for (int i = 0; i < 5; ++i)
+        without.LowerStats[i] = b[i];
+    ASSERT_TRUE(calc.FitRandomPoints(without, grades, 45));
+    EXPECT_EQ(without.ChosenRandom, later);
+}
+
+TEST_F(FitTest, SlackLimitIsInclusive) {
+    // All points on magic is the only distribution reaching the lowest MP allowed; the room above
+    // the chosen stats is the slack, most of it on HP.
+    const TFive stats = StatsOf(grades, allOnMagic);
+    const std::int32_t limit = calc.ToleranceSum + 50000;
+    for (const auto& [slack, fits] : {std::pair{limit, true}, std::pair{limit + 1, false}}) {
+        TRetryParam bounds = Bounds(stats, stats, {slack - 4, 1, 1, 1, 1}, stats);
+        const TRetryParam before = bounds;
+        EXPECT_EQ(calc.FitRandomPoints(bounds, grades, 45), fits) << slack;
+        if (fits)
+            EXPECT_EQ(bounds.Slack, slack);
+        else
+            EXPECT_EQ(bounds.UpperStats, before.UpperStats);
+    }
+}
+
+TEST_F(FitTest, GrownStatBoundsAreInclusive) {
+    const TFive stats = StatsOf(grades, allOnMagic);
+    const std::int32_t tolerance = calc.LevelTolerance[0];
+    // The current HP such that the grown HP (here the catch-level HP) lies on or beyond each end.
+    const struct {
+        std::int32_t currentHp;
+        bool fits;
+    } cases[] = {
+        {stats[0] + tolerance, true},              // grown = current - tolerance
+        {stats[0] + tolerance + 1, false},         // one below
+        {stats[0] - 10000 - tolerance, true},      // grown = current + 10000 + tolerance
+        {stats[0] - 10000 - tolerance - 1, false}, // one above
+    };
+    for (const auto& c : cases) {
+        TFive current = stats;
+        current[0] = c.currentHp;
+        TRetryParam bounds = Bounds(stats, stats, {1, 1, 1, 1, 1}, current);
+        EXPECT_EQ(calc.FitRandomPoints(bounds, grades, 45), c.fits) << c.currentHp;
+    }
+}
+
+TEST_F(FitTest, TypedCatchStatsAtLevelOneMustMatchTheWholePoint) {
+    // The distribution lies inside the box and the tolerance but a whole point above the typed HP.
+    const TFive stats = StatsOf(grades, allOnMagic);
+    TFive low = stats;
+    low[0] -= 10000;
+    for (const bool typed : {false, true}) {
+        calc.HasInitialStats = typed;
+        TRetryParam bounds = Bounds(low, stats, {1, 1, 1, 1, 1}, stats);
+        EXPECT_EQ(calc.FitRandomPoints(bounds, grades, 45), !typed);
+    }
+}
+
+TEST_F(FitTest, FailedAddPointFitRestoresTheBoundsAndEndsOnTheLastDistribution) {
+    // Three levels of add points that nothing can explain: current stats far above the catch.
+    CurrentLevel = 4;
+    const TFive stats = StatsOf(grades, allOnMagic);
+    TRetryParam bounds = Bounds({}, stats, {1, 1, 1, 1, 1}, {9000000, 9000000, 9000000, 9000000, 9000000});
+    const TFive upper = bounds.UpperStats;
+    EXPECT_FALSE(calc.FitAddPoints(bounds, grades, 45));
+    EXPECT_EQ(bounds.UpperStats, upper);
+    // The game's enumeration ends with every free add point on vitality.
+    EXPECT_EQ(bounds.AddPoints, (TFive{3, 0, 0, 0, 0}));
+}
+
+TEST(CatchRange, TenPointsWhereTheyRaiseTheStatLeastAndMostCutToWholePoints) {
+    TDownOstravo calc;
+    calc.Base = 200;
+    CatchLevel = 2; // scale 245 at rate 45
+    const TFive grades{10, 10, 10, 10, 10};
+    // HP: 80/20/30/30/10 per point; low end with ten on magic, high with ten on vitality.
+    EXPECT_EQ(calc.CatchRange(grades, 0, 45).Low, (200000 + 1800 * 245) / 10000 * 10000);
+    EXPECT_EQ(calc.CatchRange(grades, 0, 45).High, (200000 + 2500 * 245) / 10000 * 10000);
+    // MP: 10/20/20/20/100 per point; low end with ten on vitality, high with ten on magic.
+    EXPECT_EQ(calc.CatchRange(grades, 4, 45).Low, (200000 + 1800 * 245) / 10000 * 10000);
+    EXPECT_EQ(calc.CatchRange(grades, 4, 45).High, (200000 + 2700 * 245) / 10000 * 10000);
+}
+
+TEST(AnalysisCalculate, LevelToleranceGrowsWithTheLevelsGained) {
+    const struct {
+        std::int32_t levels;
+        TFive tolerance;
+    } cases[] = {
+        {5, {1000, 1000, 1000, 1000, 1000}},
+        {10, {1700, 1000, 1000, 1000, 1700}},
+        {40, {6800, 1480, 1600, 1040, 6800}},
+        {-3, {1000, 1000, 1000, 1000, 1000}},
+    };
+    for (const auto& c : cases) {
+        TAnalysisCase input;
+        input.species.Vit = input.species.Str = input.species.Tgh = input.species.Qui = input.species.Mgc =
+            20;
+        input.catchLevel = 10;
+        input.currentLevel = 10 + c.levels;
+        TDownOstravo calc;
+        RunAnalysis(calc, input);
+        EXPECT_EQ(calc.LevelTolerance, c.tolerance) << c.levels;
+        EXPECT_EQ(calc.ToleranceSum,
+                  c.tolerance[0] + c.tolerance[1] + c.tolerance[2] + c.tolerance[3] + c.tolerance[4]);
+    }
+}
+
+namespace {
+
+// A pet of realistic species grown `levels` levels, as an analysis input.
+TAnalysisCase PetCase(std::uint32_t seed, std::int32_t catchLevel, std::int32_t levels, std::int32_t mode,
+                      bool withInitial = false, bool shortGrade = false) {
+    TPetGenerator gen(seed);
+    const TForwardPet pet = GrownPet(gen, gen.RealisticSpecies(), catchLevel, false, levels, mode);
+    return AnalysisCaseOf(pet, mode, withInitial, shortGrade);
+}
+
+const TDownPetResult& Row(const TOstravo& calc, int index) {
+    return dynamic_cast<const TDownPetResult&>(calc.Results.Items(index));
+}
+
+} // namespace
+
+TEST(AnalysisSearch, GradesWithoutGrowthEntryAreLeftOut) {
+    // Maxima below 4 and, with grades above the maxima tried, above 56: the loop stays in 0..60.
+    TPetGenerator gen(7);
+    for (const TFive& maxima : {TFive{2, 0, 3, 30, 30}, TFive{58, 60, 57, 30, 30}}) {
+        TForwardPet pet = GrownPet(gen, maxima, 1, false, 20, 5);
+        const TAnalysisCase input = AnalysisCaseOf(pet, 5, false, true);
+        TDownOstravo calc;
+        ASSERT_GT(RunAnalysis(calc, input), 0);
+        for (const auto& item : calc.Results)
+            for (std::int32_t grade : dynamic_cast<const TDownPetResult&>(*item).Points)
+                EXPECT_TRUE(HasGrowthEntry(grade)) << grade;
+        EXPECT_TRUE(HasRowWithGrades(calc, pet));
+    }
+}
+
+TEST(AnalysisSearch, CatchLevelsBelowOneGiveNoRows) {
+    for (const std::int32_t catchLevel : {0, -3, -100000}) {
+        TAnalysisCase input = PetCase(3, 1, 10, 5);
+        input.catchLevel = catchLevel;
+        input.currentLevel = catchLevel + 10;
+        for (const bool withInitial : {false, true}) {
+            input.withInitial = withInitial;
+            TDownOstravo calc;
+            EXPECT_EQ(RunAnalysis(calc, input), 0) << catchLevel;
+            EXPECT_EQ(calc.Results.Count(), 0);
+        }
+    }
+}
+
+TEST(AnalysisSearch, NumbersBeyondThirtyTwoBitsAreAnInputError) {
+    const struct {
+        const char* what;
+        std::int32_t catchLevel;
+        std::int32_t currentLevel;
+        std::int32_t typedCatchHp; // x 1000, as the window stores it
+    } cases[] = {
+        {"levels gained", 1, 2000000000, 100000},
+        {"catch level", 20000000, 20000010, 100000},
+        {"typed catch-level stat", 5, 15, 2000000000},
+    };
+    for (const auto& c : cases) {
+        TAnalysisCase input = PetCase(5, 1, 10, 6, true);
+        input.catchLevel = c.catchLevel;
+        input.currentLevel = c.currentLevel;
+        input.initial[0] = c.typedCatchHp;
+        TDownOstravo calc;
+        EXPECT_THROW(RunAnalysis(calc, input), ERangeError) << c.what;
+        EXPECT_EQ(calc.Results.Count(), 0) << c.what;
+    }
+}
+
+TEST(AnalysisSearch, NoExplanationAnswersZero) {
+    TAnalysisCase input = PetCase(9, 1, 30, 5);
+    input.current = {9000, 9000, 9000, 9000, 9000};
+    TDownOstravo calc;
+    EXPECT_EQ(RunAnalysis(calc, input), 0);
+}
+
+TEST(AnalysisSearch, PetAtItsMaximumWithoutAddPointsHasARowWithoutDrop) {
+    TPetGenerator gen(21);
+    TForwardPet pet = GrownPet(gen, gen.RealisticSpecies(), 1, false, 25, 5);
+    pet.drops = {};
+    TDownOstravo calc;
+    RunAnalysis(calc, AnalysisCaseOf(pet, 5, false, false));
+    TCells cells;
+    bool found = false;
+    for (int i = 0; i < calc.Results.Count(); ++i) {
+        Row(calc, i).GetCells(cells);
+        found = found || cells[0] == "0";
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(AnalysisSearch, AddPointsOnToughnessAreOnlyFoundWhenTheModeSaysSo) {
+    TPetGenerator gen(22);
+    const TForwardPet pet = GrownPet(gen, gen.RealisticSpecies(), 1, false, 40, 2);
+    TDownOstravo calc;
+    RunAnalysis(calc, AnalysisCaseOf(pet, 2, false, false));
+    EXPECT_TRUE(HasRowWithGrades(calc, pet));
+    RunAnalysis(calc, AnalysisCaseOf(pet, 5, false, false));
+    EXPECT_FALSE(HasRowWithGrades(calc, pet));
+}
+
+TEST(AnalysisSearch, GradesAboveTheMaximaAreFoundOnlyWhenAskedAndMarked) {
+    // The species chosen is two grades short on strength, and the pet lost none there.
+    TPetGenerator gen(23);
+    TForwardPet pet = GrownPet(gen, gen.RealisticSpecies(), 1, false, 30, 3);
+    pet.drops[1] = 0;
+    for (const bool shortGrade : {false, true}) {
+        TAnalysisCase input = AnalysisCaseOf(pet, 3, false, shortGrade);
+        input.species.Str -= 2;
+        TDownOstravo calc;
+        RunAnalysis(calc, input);
+        ASSERT_EQ(HasRowWithGrades(calc, pet), shortGrade);
+        TCells cells;
+        for (int i = 0; i < calc.Results.Count(); ++i)
+            if (Row(calc, i).Points[CatalogueToStat[1]] == pet.Grade(1)) {
+                Row(calc, i).GetCells(cells);
+                EXPECT_EQ(cells[0].back(), '?');
+                EXPECT_EQ(cells[7].back(), '2');
+            }
+    }
+}
+
+TEST(AnalysisSearch, TypedStatsAtCatchLevelOneAreMatchedInWholePoints) {
+    for (const std::int32_t mode : {1, 6}) {
+        const TAnalysisCase input = PetCase(24, 1, mode == 6 ? 20 : 50, mode, true);
+        TDownOstravo calc;
+        ASSERT_GT(RunAnalysis(calc, input), 0);
+        // Rows hold stat order; the typed slots are HP, agility, MP, attack, defence.
+        const TFive typed = {input.initial[0], input.initial[2], input.initial[3], input.initial[4],
+                             input.initial[1]};
+        for (int i = 0; i < calc.Results.Count(); ++i)
+            for (int s = 0; s < 5; ++s)
+                EXPECT_EQ(Row(calc, i).Stats[s] / 10000, typed[s] / 1000) << "mode " << mode << " row " << i;
+    }
+}
+
+namespace {
+
+// CPU time of this thread: gaps between progress reports measure the work done between them, not
+// the time the machine gave to other processes.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Mixed spending caught at level 40 with a hundred levels gained and one stat a little off: nothing
+// fits, so the whole grade box must be ruled out (about half a second in the normal build).
+TAnalysisCase HeavyCase() {
+    TAnalysisCase input = PetCase(25, 40, 100, 6, false, true);
+    input.current[2] += 2;
+    return input;
+}
+
+} // namespace
+
+TEST(AnalysisProgress, ReportsOftenAndStopsWhenAsked) {
+    TDownOstravo calc;
+    double last = ThreadSeconds();
+    double longestGap = 0;
+    std::vector<double> fractions;
+    calc.SetProgressHook([&](double fraction) {
+        const double now = ThreadSeconds();
+        longestGap = std::max(longestGap, now - last);
+        last = now;
+        fractions.push_back(fraction);
+        return true;
+    });
+    const TAnalysisCase input = HeavyCase();
+    RunAnalysis(calc, input);
+    longestGap = std::max(longestGap, ThreadSeconds() - last);
+    EXPECT_FALSE(calc.WasCancelled());
+    EXPECT_LT(longestGap, 0.05);
+    EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+
+    // Asked to stop at the second report: no rows, and the next run is whole again.
+    int reports = 0;
+    calc.SetProgressHook([&](double) { return ++reports < 2; });
+    EXPECT_EQ(RunAnalysis(calc, PetCase(26, 40, 100, 6, false, true)), 0);
+    EXPECT_TRUE(calc.WasCancelled());
+    EXPECT_EQ(calc.Results.Count(), 0);
+    calc.SetProgressHook(nullptr);
+    EXPECT_GT(RunAnalysis(calc, PetCase(26, 40, 100, 6, false, true)), 0);
+    EXPECT_FALSE(calc.WasCancelled());
 }
