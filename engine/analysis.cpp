@@ -1,7 +1,6 @@
 #include "analysis.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace ostravo {
 
@@ -14,7 +13,8 @@ constexpr std::int64_t SlackAllowance = 50000; // added to ToleranceSum for the 
 // The tolerance of each stat (catalogue order) per ten levels gained, and its floor.
 constexpr TFive TolerancePerTenLevels = {1700, 370, 400, 260, 1700};
 constexpr std::int64_t LeastTolerance = 1000;
-// No stat gains more per level than its whole row of coefficients times the best grade and an add point.
+// The largest row sum of the stat formula (HP's and MP's): no stat gains more from one point on
+// every attribute.
 constexpr std::int64_t MostRowSum = 170;
 // A bound no row reaches.
 constexpr std::int64_t Unbounded = std::int64_t{1} << 60;
@@ -570,6 +570,14 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     return walk(walk, 0, 0, start, TRowSums{}) || giveUp();
 }
 
+bool TDownOstravo::FitAddPointsAtFirstRate(TRetryParam& bounds, const TFive& grades) {
+    // The game tries FitAddPoints at the rates 45 down to 40 above catch level 1, but the rate only
+    // sets the fewest add points, and those grow as the scale shrinks (grades are never negative): a
+    // lower rate walks a subset of the distributions rate 45 walked, each tried the same way, so it
+    // can only fail after rate 45 failed.
+    return FitAddPoints(bounds, grades, Rates[0]);
+}
+
 void TDownOstravo::SearchWithoutInitial() {
     Search(false);
 }
@@ -725,7 +733,7 @@ bool TDownOstravo::ScreenWithoutInitial(TRetryParam& bounds, const TFive& grades
     bounds.LowerStats = {};
     bounds.AddPoints = {};
     if (AddPointMode == 6)
-        return FitAddPoints(bounds, grades, Rates[0]);
+        return FitAddPointsAtFirstRate(bounds, grades);
     for (int r = 0; r < RatesTried(); ++r)
         if (PassesCatchRanges(bounds.UpperStats, grades, Rates[r], CatchLevel == 1) &&
             FitRandomPoints(bounds, grades, Rates[r]))
@@ -764,7 +772,7 @@ bool TDownOstravo::ScreenWithInitial(TRetryParam& bounds, const TFive& grades) {
     }
     // At catch level 1 the fits already keep each chosen stat inside its typed whole point.
     if (AddPointMode == 6)
-        return FitAddPoints(bounds, grades, Rates[0]);
+        return FitAddPointsAtFirstRate(bounds, grades);
     for (int r = 0; r < RatesTried(); ++r)
         if (FitRandomPoints(bounds, grades, Rates[r]))
             return true;

@@ -2,6 +2,10 @@
 // optionally its stats at the catch) every combination of five grades that explains them, each with
 // the random points, add points and catch-level stats of its first explanation.
 //
+// The rows, their order and every choice in them are those of the game's enumeration (grades, then
+// add points and rates, then random points, each in its order); the searches only skip, by bounds
+// derived from the current stats, what that enumeration would refuse.
+//
 // Every five-value group here is in catalogue order: vitality, strength, toughness, quickness, magic
 // for points; HP, attack, defence, agility, MP for stats. Rows (TDownPetResult) use stat order.
 #pragma once
@@ -45,8 +49,9 @@ class TDownOstravo : public TOstravo {
     TFive LevelTolerance{};
     std::int32_t ToleranceSum = 0;
 
-    // Sets the tolerances, then runs the search. Raises ERangeError when the levels or the catch level
-    // are so large that the tolerances or the catch-level stats leave 32 bits.
+    // Sets the tolerances, then runs the search. Catch levels below 1 give no rows. Raises ERangeError,
+    // before looking at any grade combination, when the levels, the catch level or the typed stats
+    // are so large that the tolerances, the catch-level stats or their bounds would leave 32 bits.
     int Calculate() override;
 
     TCatchRange CatchRange(const TFive& grades, int stat, std::int32_t rate) const;
@@ -74,6 +79,7 @@ class TDownOstravo : public TOstravo {
     // (less the stat's tolerance when `lessTolerance`).
     bool PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate,
                            bool lessTolerance) const;
+    bool FitAddPointsAtFirstRate(TRetryParam& bounds, const TFive& grades);
     // FitAddPoints' test of one add-point distribution: some rate's catch ranges and random points.
     bool TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints);
     void AppendRow(const TRetryParam& bounds, const TFive& grades);
