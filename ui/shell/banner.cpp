@@ -85,7 +85,7 @@ void TBanner::StartBanner() {
     };
     dispWeb->show();
     operateWeb->show();
-    dispWeb->load(localBlankPage(programFolder_));
+    dispWeb->setHtml(QString(), localBlankPage(programFolder_));
 }
 
 void TBanner::CheckForUpdates() {

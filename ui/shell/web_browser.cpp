@@ -96,10 +96,21 @@ void TWebBrowser::reportDocument(const QString& address) {
     QPointer<TWebBrowser> self(this);
     page()->runJavaScript(QString::fromUtf8(ElementTableScript), QWebEngineScript::ApplicationWorld,
                           [self, address](const QVariant& table) {
-                              // The handler is looked up now: the update dialog may have borrowed it.
-                              if (self && self->OnDocumentComplete) {
-                                  self->OnDocumentComplete(self, ElementsFrom(table), address);
+                              if (!self) {
+                                  return;
                               }
+                              // Handlers open modal windows; the engine serves no page while its own callback
+                              // waits for one, so the handler runs from the event loop instead.
+                              QMetaObject::invokeMethod(
+                                  self,
+                                  [self, address, document = ElementsFrom(table)] {
+                                      // Looked up now: the update dialog may have borrowed the handler
+                                      // meanwhile.
+                                      if (self && self->OnDocumentComplete) {
+                                          self->OnDocumentComplete(self, document, address);
+                                      }
+                                  },
+                                  Qt::QueuedConnection);
                           });
 }
 

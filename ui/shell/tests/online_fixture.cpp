@@ -11,6 +11,12 @@
 #include <memory>
 #include <optional>
 
+namespace {
+
+constexpr qint64 modalTimeoutMs = 60000;
+
+} // namespace
+
 TStandInServer::TStandInServer(const QByteArray& speciesFile) {
     const QString species = dir_.filePath(QStringLiteral("species.json"));
     QFile file(species);
@@ -57,10 +63,27 @@ QVariant RunScript(QWebEngineView* view, const QString& script) {
 
 TModalDriver::TModalDriver(std::function<void(QWidget* modal)> act) : timer_(new QTimer) {
     timer_->setInterval(10);
-    QObject::connect(timer_, &QTimer::timeout, [act = std::move(act)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            act(modal);
+    QElapsedTimer running;
+    running.start();
+    auto posted = std::make_shared<bool>(false);
+    QObject::connect(timer_, &QTimer::timeout, [act = std::move(act), running, posted] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || *posted) {
+            return;
         }
+        // A window nobody answers would hold the test in its event loop for good: close it, so that
+        // the test fails instead of hanging.
+        if (running.elapsed() > modalTimeoutMs) {
+            modal->close();
+            return;
+        }
+        // Acting from the event loop, not from this timer, lets the driver answer the windows that
+        // the act itself opens: a timer does not fire again while its own handler runs.
+        *posted = true;
+        QTimer::singleShot(0, modal, [act, posted, modal] {
+            *posted = false;
+            act(modal);
+        });
     });
     timer_->start();
 }

@@ -1,0 +1,363 @@
+#include "banner.h"
+#include "config.h"
+#include "message_boxes.h"
+#include "online_fixture.h"
+#include "shell_fixture.h"
+#include "update_dialog.h"
+#include "web_browser.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using TPage = std::vector<std::pair<std::string, std::string>>;
+
+ostravo::TDocumentElements Document(const TPage& page) {
+    ostravo::TDocumentElements document;
+    for (const auto& [name, value] : page)
+        document.Add(name, {true, value});
+    return document;
+}
+
+// One offered species' four elements.
+TPage Species(int n, int i, const std::string& id, const std::string& type, const std::string& name,
+              const std::string& size) {
+    const std::string at = std::to_string(n) + "_" + std::to_string(i);
+    return {{"id_" + at, id}, {"type_" + at, type}, {"name_" + at, name}, {"size_" + at, size}};
+}
+
+TPage Group(int n, const std::string& version, std::vector<TPage> species) {
+    TPage group{{"version_" + std::to_string(n), version},
+                {"count_" + std::to_string(n), std::to_string(species.size())}};
+    for (const TPage& one : species)
+        group.insert(group.end(), one.begin(), one.end());
+    return group;
+}
+
+TPage Page(std::vector<TPage> groups) {
+    TPage page{{"count", std::to_string(groups.size())}};
+    for (const TPage& group : groups)
+        page.insert(page.end(), group.begin(), group.end());
+    return page;
+}
+
+QStringList Texts(const TUpdateOffer& offer) {
+    QStringList texts;
+    for (const auto& species : offer.Species)
+        texts << NewsItemText(*species);
+    return texts;
+}
+
+QStringList Texts(const QListWidget& list, Qt::CheckState* allChecked = nullptr) {
+    QStringList texts;
+    for (int row = 0; row < list.count(); ++row) {
+        texts << list.item(row)->text();
+        if (allChecked && list.item(row)->checkState() != Qt::Checked)
+            *allChecked = Qt::Unchecked;
+    }
+    return texts;
+}
+
+// The next box of the update dialog, closed with OK.
+struct TBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+class TBoxCatcher {
+  public:
+    TBoxCatcher()
+        : driver_([this](QWidget* modal) {
+              if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                  boxes.push_back({box->windowTitle(), box->text(), box->icon()});
+                  box->button(QMessageBox::Ok)->click();
+              }
+          }) {}
+    std::vector<TBox> boxes;
+
+  private:
+    TModalDriver driver_;
+};
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+const TPage twoPatchGroups =
+    Page({Group(0, "1.2.4", {Species(0, 0, "64", "0", "石背狼", "21.24.23.25.8")}),
+          Group(1, "1.2.5", {Species(1, 0, "501", "5", "焰鬃狐", "24.30.18.31.15")})});
+
+} // namespace
+
+class TOnlineUpdateTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { QCOMPARE(VisibleTopLevelCount(), 0); }
+
+    void readsTheOfferedSpecies() {
+        TShellFixture config;
+        struct TCase {
+            const char* name;
+            TPage page;
+            TUpdateOffer::TKind kind;
+            std::string newVersion;
+            QStringList texts;
+        };
+        const std::vector<TCase> cases = {
+            {"no groups", Page({}), TUpdateOffer::TKind::Nothing, "1.2.3", {}},
+            {"groups without species",
+             Page({Group(0, "1.2.4", {})}),
+             TUpdateOffer::TKind::Nothing,
+             "1.2.4",
+             {}},
+            {"two patch groups",
+             twoPatchGroups,
+             TUpdateOffer::TKind::Species,
+             "1.2.5",
+             {"石背狼[64,0](21 24 23 25 8)", "焰鬃狐[501,5](24 30 18 31 15)"}},
+            {"an older group is still collected",
+             Page({Group(0, "1.2.0", {Species(0, 0, "12", "3", "A", "30.25.20.15.10")})}),
+             TUpdateOffer::TKind::Species,
+             "1.2.3",
+             {"A[12,3](30 25 20 15 10)"}},
+            {"ID 12 offered twice",
+             Page({Group(0, "1.2.4",
+                         {Species(0, 0, "12", "3", "A", "30.25.20.15.10"),
+                          Species(0, 1, "501", "5", "B", "1.2.3.4.5")}),
+                   Group(1, "1.2.5", {Species(1, 0, "12", "4", "C", "31.26.21.16.11")})}),
+             TUpdateOffer::TKind::Species,
+             "1.2.5",
+             {"C[12,4](31 26 21 16 11)", "B[501,5](1 2 3 4 5)"}},
+            {"extra grades and a final point",
+             Page({Group(0, "1.2.4", {Species(0, 0, "$1F", "1", "D", "1.2.3.4.5.6.")})}),
+             TUpdateOffer::TKind::Species,
+             "1.2.4",
+             {"D[31,1](1 2 3 4 5)"}},
+            {"a newer minor version",
+             Page({Group(0, "1.2.4", {Species(0, 0, "501", "5", "B", "1.2.3.4.5")}), Group(1, "1.3.0", {})}),
+             TUpdateOffer::TKind::Reinstall,
+             "1.2.4",
+             {}},
+            {"a newer major version",
+             Page({Group(0, "2.0.0", {})}),
+             TUpdateOffer::TKind::Reinstall,
+             "1.2.3",
+             {}},
+        };
+        for (const TCase& c : cases) {
+            const TUpdateOffer offer = ReadUpdatePage(Document(c.page), "1.2.3");
+            QVERIFY2(offer.Kind == c.kind, c.name);
+            QVERIFY2(offer.NewVersion == c.newVersion, c.name);
+            QVERIFY2(Texts(offer) == c.texts,
+                     qPrintable(QString::fromUtf8(c.name) + QLatin1String(": ") + Texts(offer).join(u'|')));
+        }
+    }
+
+    void refusesPagesItCannotReadOrKeep() {
+        TShellFixture config;
+        const auto one = [](const std::string& id, const std::string& type, const std::string& name,
+                            const std::string& size) {
+            return Page({Group(
+                0, "1.2.4",
+                {Species(0, 0, "64", "0", "fine", "1.2.3.4.5"), Species(0, 1, id, type, name, size)})});
+        };
+        TPage missingCount = one("501", "5", "B", "1.2.3.4.5");
+        missingCount.erase(missingCount.begin() + 2); // count_0
+        const std::vector<std::pair<const char*, TPage>> cases = {
+            {"four grades", one("501", "5", "B", "30.25.20.15")},
+            {"an empty grade", one("501", "5", "B", "30..20.15.10")},
+            {"a grade that is not a number", one("501", "5", "B", "30.25.x.15.10")},
+            {"an ID that is not a number", one("5O1", "5", "B", "1.2.3.4.5")},
+            {"a missing element", missingCount},
+            {"a count that is not a number", TPage{{"count", "one"}}},
+            {"a name with a semicolon", one("501", "5", "B;0;1;1;1;1;1", "1.2.3.4.5")},
+            {"a name with a line break", one("501", "5", "B\n[SYSTEM]", "1.2.3.4.5")},
+            {"a name with leading blanks", one("501", "5", " B", "1.2.3.4.5")},
+            {"a negative grade", one("501", "5", "B", "1.2.-3.4.5")},
+            {"a negative family", one("501", "-1", "B", "1.2.3.4.5")},
+        };
+        for (const auto& [name, page] : cases) {
+            bool refused = false;
+            try {
+                ReadUpdatePage(Document(page), "1.2.3");
+            } catch (const std::exception&) {
+                refused = true;
+            }
+            QVERIFY2(refused, name);
+        }
+        // An element without a value fails like a missing one.
+        ostravo::TDocumentElements nullCount;
+        nullCount.Add("count", {true, std::nullopt});
+        QVERIFY_THROWS_EXCEPTION(ostravo::EDocumentError, ReadUpdatePage(nullCount, "1.2.3"));
+    }
+
+    void listsAPageAndEmptiesTheListWhenTheNextFails() {
+        TShellFixture config;
+        TdlgUpdate dialog;
+        dialog.CurVersion = "1.2.3";
+        TBoxCatcher catcher;
+
+        dialog.UpdatePageComplete(Document(twoPatchGroups));
+        Qt::CheckState checked = Qt::Checked;
+        QCOMPARE(Texts(*dialog.CLB_News, &checked),
+                 QStringList({"石背狼[64,0](21 24 23 25 8)", "焰鬃狐[501,5](24 30 18 31 15)"}));
+        QCOMPARE(checked, Qt::Checked);
+        QVERIFY(dialog.BitBtn1->isEnabled());
+        QCOMPARE(dialog.NewVersion, std::string("1.2.5"));
+        QVERIFY(catcher.boxes.empty());
+
+        dialog.UpdatePageComplete(
+            Document(Page({Group(0, "1.2.6", {Species(0, 0, "7", "0", "x", "1.2.3.4")})})));
+        QCOMPARE(catcher.boxes.size(), std::size_t(1));
+        QCOMPARE(catcher.boxes[0].caption, QStringLiteral("更新程式"));
+        QCOMPARE(catcher.boxes[0].text, QStringLiteral("讀取更新訊息失敗!"));
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(dialog.CLB_News->count(), 0);
+        // Nothing listed, nothing to record: "更新" must not raise the version without species.
+        QVERIFY(!dialog.BitBtn1->isEnabled());
+        QCOMPARE(dialog.NewVersion, std::string("1.2.3"));
+    }
+
+    void closesWithAMessageWhenThereIsNothingToMerge_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("reinstall");
+        QTest::newRow("no species") << QStringLiteral("沒有可用的更新內容!") << false;
+        QTest::newRow("a newer program")
+            << QStringLiteral(
+                   "程式需要重新下載安裝才能完成更新!\n\n點擊計算器左上角的老鼠, 進入關於頁面能找到更新頁面!")
+            << true;
+    }
+
+    void closesWithAMessageWhenThereIsNothingToMerge() {
+        QFETCH(QString, message);
+        QFETCH(bool, reinstall);
+        TShellFixture config;
+        const QByteArray before = ReadFile(QString::fromStdString(ostravo::ConfigInfo().Path()));
+        TdlgUpdate dialog;
+        dialog.CurVersion = "1.2.3";
+        dialog.open();
+        TBoxCatcher catcher;
+
+        dialog.UpdatePageComplete(
+            Document(reinstall ? Page({Group(0, "1.2.4", {Species(0, 0, "501", "5", "B", "1.2.3.4.5")}),
+                                       Group(1, "1.3.0", {})})
+                               : Page({})));
+        QCOMPARE(catcher.boxes.size(), std::size_t(1));
+        QCOMPARE(catcher.boxes[0].caption, QStringLiteral("更新程式"));
+        QCOMPARE(catcher.boxes[0].text, message);
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Information);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(ReadFile(QString::fromStdString(ostravo::ConfigInfo().Path())), before);
+        QVERIFY(!ostravo::ConfigInfo().Pets.FindByID(501));
+    }
+
+    void updateMergesEveryListedSpeciesAndCancelNothing() {
+        for (const bool update : {true, false}) {
+            TShellFixture config;
+            ostravo::TConfigInfo& info = ostravo::ConfigInfo();
+            const QString path = QString::fromStdString(info.Path());
+            const QByteArray before = ReadFile(path);
+            ostravo::TPetDefine* wolf = info.Pets.FindByID(64);
+            QVERIFY(wolf);
+            const int wolfIndex = info.Pets.List.IndexOf(wolf);
+
+            TdlgUpdate dialog;
+            dialog.CurVersion = "1.2.3";
+            dialog.UpdatePageComplete(Document(twoPatchGroups));
+            dialog.CLB_News->item(1)->setCheckState(Qt::Unchecked); // unchecked still merges
+            TBoxCatcher catcher;
+            dialog.done(update ? QDialog::Accepted : QDialog::Rejected);
+
+            if (!update) {
+                QVERIFY(catcher.boxes.empty());
+                QCOMPARE(ReadFile(path), before);
+                QVERIFY(!info.Pets.FindByID(501));
+                QCOMPARE(wolf->Vit, 20);
+                continue;
+            }
+            QCOMPARE(catcher.boxes.size(), std::size_t(1));
+            QCOMPARE(catcher.boxes[0].text, QStringLiteral("更新完畢!"));
+            QCOMPARE(catcher.boxes[0].caption, QStringLiteral("更新程式"));
+            // The existing species changed in place; the new one stands in ID order.
+            QCOMPARE(info.Pets.FindByID(64), wolf);
+            QCOMPARE(info.Pets.List.IndexOf(wolf), wolfIndex);
+            QCOMPARE(wolf->Vit, 21);
+            const ostravo::TPetDefine* fox = info.Pets.FindByID(501);
+            QVERIFY(fox);
+            QCOMPARE(info.Pets.List.IndexOf(fox), info.Pets.List.Count() - 1);
+            QCOMPARE(info.GetVersion(), std::string("1.2.5"));
+
+            const QString after = QString::fromUtf8(ReadFile(path));
+            QCOMPARE(after.count(QStringLiteral("\n64=")), 1);
+            QVERIFY(after.contains(QStringLiteral("\n64=石背狼;0;21;24;23;25;8")));
+            QVERIFY(after.contains(QStringLiteral("\n501=焰鬃狐;5;24;30;18;31;15")));
+            // A fresh look at the file gives the merged catalogue back.
+            ostravo::ResetConfigInfoForTests();
+            QCOMPARE(ostravo::ConfigInfo().Pets.FindByID(501)->Name, std::string("焰鬃狐"));
+        }
+    }
+
+    // The whole path a player takes: the probe finds a newer version, the player says Yes, the update
+    // dialog loads the stand-in server's update page in the probe browser and merges its species.
+    void yesToTheQuestionDownloadsTheSpecies() {
+        TStandInServer server(R"({"groups": [{"version": "1.2.4", "species": [
+            {"id": 501, "type": 5, "name": "焰鬃狐", "size": "24.30.18.31.15"}]}]})");
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(QStringLiteral("[SYSTEM]\nversion=1.2.3\nserver=") + server.Url() +
+                             QStringLiteral("\n"));
+        std::vector<std::string> questions;
+        ostravo::SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
+            questions.push_back(text);
+            return ostravo::IDYES;
+        });
+        QTemporaryDir programFolder;
+        QWidget strip;
+        strip.setGeometry(0, 0, 468, 60);
+        strip.show();
+        auto* banner = new TBanner(&strip, programFolder.path());
+
+        QString finalBox;
+        TModalDriver player([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<TdlgUpdate*>(modal)) {
+                if (dialog->CLB_News->count() == 1 && dialog->BitBtn1->isEnabled())
+                    dialog->BitBtn1->click();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                finalBox = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        banner->StartBanner();
+        TWebBrowser* probe = banner->operateWeb;
+        QTRY_COMPARE_WITH_TIMEOUT(finalBox, QStringLiteral("更新完畢!"), 60000);
+        QCOMPARE(questions, std::vector<std::string>{UpdateQuestion});
+        QVERIFY(probe->url().toString().startsWith(server.Url() + QStringLiteral("/halden/ads/ads.php")));
+        QCOMPARE(banner->operateWeb->url().toString(),
+                 server.Url() + QStringLiteral("/halden/product/pet/update/get.php?curversion=1.2.3"));
+        QCOMPARE(ostravo::ConfigInfo().GetVersion(), std::string("1.2.4"));
+        QVERIFY(ostravo::ConfigInfo().Pets.FindByID(501));
+        strip.close();
+    }
+};
+
+int main(int argc, char* argv[]) {
+    PrepareBrowserEngine();
+    QApplication app(argc, argv);
+    TOnlineUpdateTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "online_update_test.moc"
