@@ -75,6 +75,16 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// Whether the lines a write makes read back under these names. An empty key, a key holding "=" or
+// starting like a comment or a section, and a section name holding "]" would leave a line that
+// reads as another key, a comment, or a section that hides the keys of a later one.
+bool NamesReadBack(std::string_view section, std::string_view key) {
+    const std::string entryLine = std::string(key) + "=";
+    const std::optional<TEntry> entry = Entry(entryLine);
+    const std::string header = "[" + std::string(section) + "]";
+    return entry && entry->key == TrimBlanks(key) && SectionName(header) == TrimBlanks(section);
+}
+
 } // namespace
 
 TIniDocument TIniDocument::FromBytes(std::string_view bytes) {
@@ -159,7 +169,7 @@ TIniDocument::ReadSectionValues(std::string_view section) const {
 }
 
 bool TIniDocument::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value))
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || !NamesReadBack(section, key))
         return false;
     std::optional<TSectionRange> range = findSection(section);
     if (!range) {

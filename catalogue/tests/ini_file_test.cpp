@@ -129,6 +129,23 @@ TEST(IniDocument, RefusesLineBreaksThatWouldAddLines) {
     }
 }
 
+TEST(IniDocument, RefusesNamesThatWouldNotReadBack) {
+    // "[B]x" as a key would open a second section B ahead of the real one and hide its key.
+    const std::string file = "[A]\nx=1\n\n[B]\ny=2\n";
+    const std::pair<const char*, const char*> names[] = {
+        {"A", ""}, {"A", "  "}, {"A", "[B]x"}, {"A", ";x"}, {"A", "#x"}, {"A", "x=y"}, {"B]C", "x"},
+    };
+    for (const auto& [section, key] : names) {
+        TIniDocument document = TIniDocument::FromBytes(file);
+        EXPECT_FALSE(document.WriteString(section, key, "3")) << section << " " << key;
+        EXPECT_EQ(document.ToBytes(), file);
+    }
+    // Blanks around names are dropped on both sides, so such names still read back.
+    TIniDocument document = TIniDocument::FromBytes(file);
+    EXPECT_TRUE(document.WriteString(" B ", " z ", "3"));
+    EXPECT_EQ(document.ReadString("B", "z", ""), "3");
+}
+
 TEST(IniDocument, ChoosesTheEncodingFromTheBytes) {
     EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=1\n").Encoding(), TTextEncoding::Utf8);
     EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=石背狼\n").Encoding(), TTextEncoding::Utf8);

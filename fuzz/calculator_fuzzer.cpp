@@ -1,0 +1,164 @@
+// One calculator on arbitrary window inputs, through the same set-up as the window, then the window's
+// reading of its rows. A run may refuse its input with the engine's input errors; anything else
+// escaping, a sanitizer report, or a run that takes more than a second of processor time (in the
+// normal build) is a finding.
+// Built twice: OSTRAVO_FUZZ_ANALYSIS picks the grade-drop analysis, otherwise the BP prediction.
+#include "analysis.h"
+#include "errors.h"
+#include "fuzz_check.h"
+#include "growth_record.h"
+#include "prediction.h"
+#include "run_setup.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <time.h>
+
+namespace {
+
+// A run may take a second in the normal build. This build, with the sanitizers and the fuzzer's
+// coverage hooks, ran a mixed-spending analysis of 143 levels 15 times slower (0.05 s against 0.7 s),
+// so here the guard allows ten seconds: a hang still fails in ten seconds, not in the input timeout.
+constexpr double MaxRunSeconds = 1.0;
+constexpr double InstrumentedSlowdown = 10.0;
+
+// Processor time of this thread only: other work on the machine neither slows nor speeds the guard.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void CheckRunTime(double start, const std::string& inputs) {
+    const double seconds = ThreadSeconds() - start;
+    if (seconds <= MaxRunSeconds * InstrumentedSlowdown)
+        return;
+    std::fprintf(stderr, "a run took %.2f s of processor time (at most %.1f s here): %s\n", seconds,
+                 MaxRunSeconds * InstrumentedSlowdown, inputs.c_str());
+    std::abort();
+}
+
+// The inputs as the command line would take them, so that a finding can be replayed there.
+std::string Describe(const ostravo::TPetDefine& species, const ostravo::TRunForm& form) {
+    auto five = [](const auto& values) {
+        std::string text;
+        for (const auto& value : values)
+            text += (text.empty() ? "" : ",") + std::string(value);
+        return text;
+    };
+    std::string text =
+        std::string(form.analysis ? "analyze" : "predict") + " --grades " +
+        five(std::array{std::to_string(species.Vit), std::to_string(species.Str), std::to_string(species.Tgh),
+                        std::to_string(species.Qui), std::to_string(species.Mgc)}) +
+        " --max-grade-sum " + form.maxGradeSum + " --catch-level " + form.catchLevel +
+        (form.special ? " --special" : "") + " --stats " + five(form.stats);
+    if (form.analysis)
+        text += " --current-level " + form.currentLevel + " --add-point " +
+                std::to_string(form.addPointMode) + (form.shortGradeMode ? " --short-grade" : "");
+    if (form.hasInitialStats)
+        text += (form.analysis ? " --catch-stats " : " --bp ") + five(form.initialBoxes) + " (by box name)";
+    return text;
+}
+
+// Mostly the numbers a player types, sometimes any 32-bit value, now and then a text that is no number.
+std::string Number(FuzzedDataProvider& input, std::int32_t low, std::int32_t high) {
+    switch (input.ConsumeIntegralInRange(0, 7)) {
+    case 0:
+        return std::to_string(input.ConsumeIntegral<std::int32_t>());
+    case 1:
+        return input.ConsumeRandomLengthString(12);
+    default:
+        return std::to_string(input.ConsumeIntegralInRange(low, high));
+    }
+}
+
+std::int32_t Grade(FuzzedDataProvider& input) {
+    return input.ConsumeIntegralInRange(0, 15) == 0 ? input.ConsumeIntegral<std::int32_t>()
+                                                    : input.ConsumeIntegralInRange(0, 60);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    ostravo::TPetDefine species;
+    species.Vit = Grade(input);
+    species.Str = Grade(input);
+    species.Tgh = Grade(input);
+    species.Qui = Grade(input);
+    species.Mgc = Grade(input);
+
+    ostravo::TRunForm form;
+    form.analysis = OSTRAVO_FUZZ_ANALYSIS;
+    form.maxGradeSum = input.ConsumeBool() ? std::to_string(species.GradeSum()) : Number(input, 0, 300);
+    form.hasInitialStats = input.ConsumeBool();
+    form.special = input.ConsumeIntegralInRange(0, 7) == 0;
+    form.catchLevel = form.special ? "1" : Number(input, -2, 140);
+    form.currentLevel = Number(input, -2, 160);
+    form.addPointMode = input.ConsumeIntegralInRange(0, 6);
+    form.shortGradeMode = input.ConsumeBool();
+    for (std::string& stat : form.stats)
+        stat = Number(input, -10, 3000);
+    for (std::string& initial : form.initialBoxes)
+        initial = Number(input, -10, form.analysis ? 1000 : 100);
+
+    std::unique_ptr<ostravo::TOstravo> calc;
+    if (form.analysis)
+        calc = std::make_unique<ostravo::TDownOstravo>();
+    else
+        calc = std::make_unique<ostravo::TOtherOstravo>();
+    const std::string inputs = Describe(species, form);
+    const double start = ThreadSeconds();
+    calc->SetProgressHook([start, &inputs](double fraction) {
+        FUZZ_CHECK(fraction >= 0 && fraction <= 1);
+        CheckRunTime(start, inputs);
+        return true;
+    });
+
+    int count = 0;
+    try {
+        ostravo::PrepareRun(*calc, &species, form);
+        count = calc->Calculate();
+    } catch (const ostravo::EConvertError&) {
+        return 0;
+    } catch (const ostravo::ERangeError&) {
+        return 0;
+    } catch (const ostravo::EAssertionFailed&) {
+        return 0;
+    }
+    CheckRunTime(start, inputs);
+    FUZZ_CHECK(count == calc->Results.Count());
+    FUZZ_CHECK(!calc->WasCancelled());
+
+    // What the window and the command line do with the rows.
+    ostravo::TCells cells;
+    for (int row = 0; row < calc->Results.Count(); ++row)
+        calc->Results.Items(row).GetCells(cells);
+    if (count > 0 && !form.analysis) {
+        ostravo::TPet& first = calc->Results.Items(0);
+        const std::string text = ostravo::SecondAnalysisText(first, species);
+        FUZZ_CHECK(!text.empty());
+        if (first.EnumerateDrops(species) > 0) {
+            ostravo::TGrowthChoice choice;
+            choice.addIndex = input.ConsumeIntegralInRange(0, 5);
+            choice.breakIndex = choice.addIndex == 0 ? -1 : 0;
+            if (choice.addIndex != 0)
+                choice.breakText = ostravo::BreakChoiceItems(choice.addIndex)[0];
+            try {
+                const std::int64_t end =
+                    std::int64_t{ostravo::CatchLevel} + input.ConsumeIntegralInRange(0, 200);
+                ostravo::GrowthRecord(first, species, ostravo::CatchLevel,
+                                      static_cast<std::int32_t>(std::min<std::int64_t>(end, INT32_MAX)),
+                                      choice);
+            } catch (const ostravo::ERangeError&) {
+                // A species grade above 60 (or a drop above it) has no growth entry.
+            }
+        }
+    }
+    return 0;
+}
