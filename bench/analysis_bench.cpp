@@ -1,6 +1,7 @@
 // Speed of the grade-drop analysis on seeded pets built forward from the growth model, against the
 // literal analysis where that finishes in reasonable time. Each benchmark runs a set of inputs once
-// per iteration and reports the median and the slowest input in milliseconds.
+// per iteration and reports the median and the slowest input in milliseconds of the thread's CPU
+// time, which other work on a shared machine does not inflate.
 //
 // OSTRAVO_BENCH_LITERAL=1 also times the literal analysis on mixed spending at catch level 1 (minutes
 // per input). OSTRAVO_BENCH_SWEEP=N adds a sweep over N further mixed-spending inputs above catch
@@ -11,9 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -58,15 +59,20 @@ std::vector<TBenchCase> Pets(std::uint32_t seed, int count, std::int32_t mode, i
     return cases;
 }
 
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 template <typename Calculator> void RunCases(benchmark::State& state, const std::vector<TBenchCase>& cases) {
     std::vector<double> ms(cases.size());
     for (auto _ : state)
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadMilliseconds();
             Calculator calc;
             benchmark::DoNotOptimize(RunAnalysis(calc, cases[i].input));
-            ms[i] =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            ms[i] = ThreadMilliseconds() - start;
         }
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());

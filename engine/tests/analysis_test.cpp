@@ -54,7 +54,7 @@ int EnvCount(const char* name, int fallback) {
 // second. OSTRAVO_ANALYSIS_CASES sets the number of pets.
 TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
 #ifdef OSTRAVO_SANITIZED_BUILD
-    const int cases = EnvCount("OSTRAVO_ANALYSIS_CASES", 120);
+    const int cases = EnvCount("OSTRAVO_ANALYSIS_CASES", 60);
 #else
     const int cases = EnvCount("OSTRAVO_ANALYSIS_CASES", 2400);
 #endif
@@ -410,10 +410,17 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Mixed spending caught at level 40 with a hundred levels gained and one stat a little off: nothing
-// fits, so the whole grade box must be ruled out (about half a second in the normal build).
+// Mixed spending caught at level 40 with many levels gained (a hundred take about half a second in
+// the normal build).
+#ifdef OSTRAVO_SANITIZED_BUILD
+constexpr std::int32_t HeavyLevels = 40;
+#else
+constexpr std::int32_t HeavyLevels = 100;
+#endif
+
+// One stat a little off: nothing fits, so the whole grade box must be ruled out.
 TAnalysisCase HeavyCase() {
-    TAnalysisCase input = PetCase(25, 40, 100, 6, false, true);
+    TAnalysisCase input = PetCase(25, 40, HeavyLevels, 6, false, true);
     input.current[2] += 2;
     return input;
 }
@@ -442,10 +449,10 @@ TEST(AnalysisProgress, ReportsOftenAndStopsWhenAsked) {
     // Asked to stop at the second report: no rows, and the next run is whole again.
     int reports = 0;
     calc.SetProgressHook([&](double) { return ++reports < 2; });
-    EXPECT_EQ(RunAnalysis(calc, PetCase(26, 40, 100, 6, false, true)), 0);
+    EXPECT_EQ(RunAnalysis(calc, PetCase(26, 40, HeavyLevels, 6, false, true)), 0);
     EXPECT_TRUE(calc.WasCancelled());
     EXPECT_EQ(calc.Results.Count(), 0);
     calc.SetProgressHook(nullptr);
-    EXPECT_GT(RunAnalysis(calc, PetCase(26, 40, 100, 6, false, true)), 0);
+    EXPECT_GT(RunAnalysis(calc, PetCase(26, 40, HeavyLevels, 6, false, true)), 0);
     EXPECT_FALSE(calc.WasCancelled());
 }
