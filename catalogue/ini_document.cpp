@@ -137,8 +137,7 @@ std::optional<std::string> TIniDocument::ToBytes() const {
 
 std::string TIniDocument::ReadString(std::string_view section, std::string_view key,
                                      std::string_view defaultValue) const {
-    std::optional<TSectionRange> range = findSection(section);
-    std::optional<std::size_t> index = range ? findKey(*range, key) : std::nullopt;
+    std::optional<std::size_t> index = findKey(findSections(section), key);
     if (!index)
         return std::string(defaultValue);
     return std::string(FirstCharacters(Entry(*lines_[*index].text)->value, MaxValueLength));
@@ -154,15 +153,14 @@ std::vector<std::string> TIniDocument::ReadSection(std::string_view section) con
 std::vector<std::pair<std::string, std::string>>
 TIniDocument::ReadSectionValues(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> values;
-    std::optional<TSectionRange> range = findSection(section);
-    if (!range)
-        return values;
     std::unordered_map<std::string, std::string> firstValues;
-    for (std::size_t i = range->header + 1; i < range->end; ++i) {
-        if (std::optional<TEntry> entry = lines_[i].text ? Entry(*lines_[i].text) : std::nullopt) {
-            auto first = firstValues.try_emplace(FoldedName(entry->key),
-                                                 FirstCharacters(entry->value, MaxValueLength));
-            values.emplace_back(entry->key, first.first->second);
+    for (const TSectionRange& range : findSections(section)) {
+        for (std::size_t i = range.header + 1; i < range.end; ++i) {
+            if (std::optional<TEntry> entry = lines_[i].text ? Entry(*lines_[i].text) : std::nullopt) {
+                auto first = firstValues.try_emplace(FoldedName(entry->key),
+                                                     FirstCharacters(entry->value, MaxValueLength));
+                values.emplace_back(entry->key, first.first->second);
+            }
         }
     }
     return values;
@@ -171,13 +169,13 @@ TIniDocument::ReadSectionValues(std::string_view section) const {
 bool TIniDocument::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || !NamesReadBack(section, key))
         return false;
-    std::optional<TSectionRange> range = findSection(section);
-    if (!range) {
+    const std::vector<TSectionRange> ranges = findSections(section);
+    if (ranges.empty()) {
         insertLine(lines_.size(), "[" + std::string(section) + "]");
         insertLine(lines_.size(), std::string(key) + "=" + std::string(value));
         return true;
     }
-    if (std::optional<std::size_t> index = findKey(*range, key)) {
+    if (std::optional<std::size_t> index = findKey(ranges, key)) {
         TLine& line = lines_[*index];
         // The key keeps the spelling it has in the file.
         line.text = std::string(Entry(*line.text)->key) + "=" + std::string(value);
@@ -186,15 +184,17 @@ bool TIniDocument::WriteString(std::string_view section, std::string_view key, s
     }
     // A new key goes after the section's last non-blank line, ahead of the blank lines that
     // separate it from the next section.
-    std::size_t position = range->end;
-    while (position > range->header + 1 && lines_[position - 1].text &&
+    const TSectionRange& first = ranges.front();
+    std::size_t position = first.end;
+    while (position > first.header + 1 && lines_[position - 1].text &&
            TrimBlanks(*lines_[position - 1].text).empty())
         --position;
     insertLine(position, std::string(key) + "=" + std::string(value));
     return true;
 }
 
-std::optional<TIniDocument::TSectionRange> TIniDocument::findSection(std::string_view section) const {
+std::vector<TIniDocument::TSectionRange> TIniDocument::findSections(std::string_view section) const {
+    std::vector<TSectionRange> ranges;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         std::optional<std::string_view> name = lines_[i].text ? SectionName(*lines_[i].text) : std::nullopt;
         if (!name || !SameName(*name, TrimBlanks(section)))
@@ -202,16 +202,20 @@ std::optional<TIniDocument::TSectionRange> TIniDocument::findSection(std::string
         std::size_t end = i + 1;
         while (end < lines_.size() && !(lines_[end].text && SectionName(*lines_[end].text)))
             ++end;
-        return TSectionRange{i, end};
+        ranges.push_back({i, end});
+        i = end - 1;
     }
-    return std::nullopt;
+    return ranges;
 }
 
-std::optional<std::size_t> TIniDocument::findKey(const TSectionRange& range, std::string_view key) const {
-    for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        std::optional<TEntry> entry = lines_[i].text ? Entry(*lines_[i].text) : std::nullopt;
-        if (entry && SameName(entry->key, TrimBlanks(key)))
-            return i;
+std::optional<std::size_t> TIniDocument::findKey(const std::vector<TSectionRange>& ranges,
+                                                 std::string_view key) const {
+    for (const TSectionRange& range : ranges) {
+        for (std::size_t i = range.header + 1; i < range.end; ++i) {
+            std::optional<TEntry> entry = lines_[i].text ? Entry(*lines_[i].text) : std::nullopt;
+            if (entry && SameName(entry->key, TrimBlanks(key)))
+                return i;
+        }
     }
     return std::nullopt;
 }

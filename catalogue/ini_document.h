@@ -1,7 +1,8 @@
 // The text of one INI file with the semantics of the Windows profile functions: section and key
 // names compare without regard to case, blanks around names and values are dropped, a write changes
 // one line in place or adds one, and every line it does not understand (comments, stray text, lines
-// in another encoding) survives unchanged, byte for byte.
+// in another encoding) survives unchanged, byte for byte. A section named twice counts as one: its
+// later parts continue the first, so no key in them is out of reach.
 #pragma once
 
 #include <optional>
@@ -32,7 +33,7 @@ class TIniDocument {
 
     TTextEncoding Encoding() const { return encoding_; }
 
-    // The value of the first `key` in the first `section`, cut to MaxValueLength characters; a key
+    // The value of the first `key` in `section`, cut to MaxValueLength characters; a key
     // present with an empty value answers "", a missing one `defaultValue`.
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
@@ -44,7 +45,8 @@ class TIniDocument {
     // reads the value of its first line): a whole section in one pass.
     std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
 
-    // Replaces the value of an existing key in place, or adds the key at the end of its section, or
+    // Replaces the value of an existing key in place, or adds the key at the end of the section's
+    // first part, or
     // adds the section at the end of the file. Answers false, changing nothing, when a name or the
     // value holds a line break, or a name would not read back as itself: the text must never add
     // lines or sections to the file.
@@ -62,8 +64,10 @@ class TIniDocument {
         std::size_t end;    // index of the next header, or the line count
     };
 
-    std::optional<TSectionRange> findSection(std::string_view section) const;
-    std::optional<std::size_t> findKey(const TSectionRange& range, std::string_view key) const;
+    // Every section of that name in file order: a file that names a section twice (two catalogues
+    // pasted into one) reads and writes as if the later ones continued the first.
+    std::vector<TSectionRange> findSections(std::string_view section) const;
+    std::optional<std::size_t> findKey(const std::vector<TSectionRange>& ranges, std::string_view key) const;
     void insertLine(std::size_t index, std::string text);
     std::string newLineEnding() const;
 

@@ -1,6 +1,7 @@
 #include "pet_catalogue.h"
 
 #include "errors.h"
+#include "ini_document.h"
 #include "int_conversion.h"
 
 #include <array>
@@ -105,6 +106,22 @@ std::string FormatPetRecord(const TPetDefine& pet) {
     for (std::int32_t value : {pet.Family, pet.Vit, pet.Str, pet.Tgh, pet.Qui, pet.Mgc})
         record += ";" + std::to_string(value);
     return record;
+}
+
+bool RecordReadsBack(const TPetDefine& pet) {
+    const std::string key = std::to_string(pet.ID);
+    TIniDocument file;
+    if (!file.WriteString("PETS", key, FormatPetRecord(pet)))
+        return false;
+    TAllPetList readBack;
+    try {
+        readBack.AddFromText(pet.ID, file.ReadString("PETS", key, ""));
+    } catch (const EConvertError&) {
+        return false;
+    }
+    const TPetDefine& read = readBack.List.Items(0);
+    return read.Name == pet.Name && read.Family == pet.Family && read.Vit == pet.Vit && read.Str == pet.Str &&
+           read.Tgh == pet.Tgh && read.Qui == pet.Qui && read.Mgc == pet.Mgc;
 }
 
 } // namespace ostravo

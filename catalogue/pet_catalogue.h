@@ -37,4 +37,10 @@ class TAllPetList {
 // under the species' number. The name goes in unchanged: the format has no escape.
 std::string FormatPetRecord(const TPetDefine& pet);
 
+// Whether config.ini keeps `pet` as it is: its stored form, read back the way the next start reads it
+// (blanks around the value dropped, at most 2047 characters seen, no sign in front of a number),
+// gives the same species. A name with ";", a line break or blanks around it, a negative family or
+// grade, and a record too long to be read whole do not.
+bool RecordReadsBack(const TPetDefine& pet);
+
 } // namespace ostravo

@@ -98,6 +98,22 @@ TEST_F(Config, LoadsEveryValidSpeciesAndSkipsTheRestSilently) {
               (std::vector{0, 20, 24, 23, 25, 8}));
 }
 
+TEST_F(Config, SpeciesOfASecondPetsSectionLoadAndTheirEditsComeBack) {
+    // Two shared catalogues pasted into one file.
+    WriteConfig("[PETS]\n64=石背狼;0;20;24;23;25;8\n\n[SYSTEM]\nversion=1.00.000\n\n"
+                "[PETS]\n12=赤紋山貓;0;22;27;18;30;10\n");
+    {
+        TConfigInfo config(path);
+        EXPECT_EQ(Ids(config.Pets), (std::vector<std::int32_t>{12, 64}));
+        TPetDefine& cat = *config.Pets.FindByID(12);
+        cat.Mgc = 11;
+        config.SavePet(cat);
+    }
+    TConfigInfo restarted(path);
+    EXPECT_EQ(Ids(restarted.Pets), (std::vector<std::int32_t>{12, 64}));
+    EXPECT_EQ(restarted.Pets.FindByID(12)->Mgc, 11);
+}
+
 TEST_F(Config, VersionReadsItsDefaultOnlyWhenTheKeyIsMissing) {
     WriteConfig("[SYSTEM]\nupdate=http://elsewhere.example/\n");
     TConfigInfo config(path);

@@ -58,7 +58,7 @@ TEST(IniDocument, ReadsWithProfileSemantics) {
         {"SYSTEM", "missing", "<dflt>"},
         {"SYSTEM", ";commented", "<dflt>"},
         {"SYSTEM", "orphan", "<dflt>"},
-        {"SYSTEM", "late", "<dflt>"},
+        {"SYSTEM", "late", "later section of the same name"},
         {"other", "version", "other section"},
         {"nowhere", "version", "<dflt>"},
     };
@@ -66,7 +66,7 @@ TEST(IniDocument, ReadsWithProfileSemantics) {
         EXPECT_EQ(document.ReadString(c.section, c.key, "<dflt>"), c.value) << c.section << "/" << c.key;
 
     EXPECT_EQ(document.ReadSection("system"),
-              (std::vector<std::string>{"Version", "empty", "blanks", "dup", "DUP", "url"}));
+              (std::vector<std::string>{"Version", "empty", "blanks", "dup", "DUP", "url", "late"}));
     EXPECT_TRUE(document.ReadSection("nowhere").empty());
     using TValues = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(document.ReadSectionValues("System"), (TValues{{"Version", "1.2.3"},
@@ -74,7 +74,19 @@ TEST(IniDocument, ReadsWithProfileSemantics) {
                                                              {"blanks", ""},
                                                              {"dup", "first"},
                                                              {"DUP", "first"},
-                                                             {"url", "a=b"}}));
+                                                             {"url", "a=b"},
+                                                             {"late", "later section of the same name"}}));
+}
+
+TEST(IniDocument, ASectionNamedTwiceReadsAndWritesAsOne) {
+    const std::string file = "[PETS]\n7=a\n\n[SYSTEM]\nversion=1\n[pets]\n8=b\n7=hidden\n";
+    TIniDocument document = TIniDocument::FromBytes(file);
+    EXPECT_EQ(document.ReadString("PETS", "8", ""), "b");
+    EXPECT_EQ(document.ReadString("PETS", "7", ""), "a");
+    // A key of the later part changes where it stands; a new key joins the first part.
+    EXPECT_TRUE(document.WriteString("PETS", "8", "c"));
+    EXPECT_TRUE(document.WriteString("PETS", "9", "d"));
+    EXPECT_EQ(document.ToBytes(), "[PETS]\n7=a\n9=d\n\n[SYSTEM]\nversion=1\n[pets]\n8=c\n7=hidden\n");
 }
 
 TEST(IniDocument, CutsLongValuesToWholeCharacters) {

@@ -91,6 +91,39 @@ TEST(PetRecord, FormatsTheStoredForm) {
     EXPECT_EQ(ostravo::FormatPetRecord(pet), "a;b;-6;-1;2;3;4;5");
 }
 
+TEST(PetRecord, ReadsBackOnlyWhatTheFileKeepsAsItIs) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::int32_t family;
+        std::int32_t grade;
+        bool readsBack;
+    };
+    const std::string longest(2047 - std::string(";0;1;2;3;4;5").size(), 'x');
+    const Case cases[] = {
+        {"plain", "石背狼", 0, 20, true},
+        {"empty name", "", 9, 0, true},
+        {"largest grade", "a", 0, 2147483647, true},
+        {"longest record read whole", longest, 0, 1, true},
+        {"one character more is cut", longest + "x", 0, 1, false},
+        {"name with ';'", "a;b", 0, 20, false},
+        {"line break", "a\nb", 0, 20, false},
+        {"blanks around the name", " a ", 0, 20, false},
+        {"negative family", "a", -1, 20, false},
+        {"negative grade", "a", 0, -1, false},
+    };
+    for (const auto& c : cases) {
+        TPetDefine pet = Species(7, c.family, "");
+        pet.Name = c.name;
+        pet.Vit = c.grade;
+        pet.Str = 2;
+        pet.Tgh = 3;
+        pet.Qui = 4;
+        pet.Mgc = 5;
+        EXPECT_EQ(ostravo::RecordReadsBack(pet), c.readsBack) << c.what;
+    }
+}
+
 TEST(AllPetList, KeepsSpeciesSortedAndReplacesByNumber) {
     TAllPetList catalogue;
     TPetDefine& first = catalogue.AddOrReplace(Species(50, 0, "fifty"));

@@ -5,6 +5,7 @@
 #include "kept_dialog.h"
 #include "levels.h"
 #include "message_boxes.h"
+#include "pet_catalogue.h"
 #include "window_font.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -50,15 +50,6 @@ QIcon pickGlyph() {
 
 std::optional<std::int32_t> numberIn(const QLineEdit* box) {
     return ostravo::TryStrToInt(box->text().toStdString());
-}
-
-// What config.ini can hold and read back: the record is split at ";" and ends at a line break, and
-// the file reader takes no sign in front of a family or grade.
-bool storable(const QString& name, int family, const std::array<std::int32_t, 5>& grades) {
-    if (family < 0 || name.contains(QLatin1Char(';')) || name.contains(QLatin1Char('\n')) ||
-        name.contains(QLatin1Char('\r')))
-        return false;
-    return std::all_of(grades.begin(), grades.end(), [](std::int32_t grade) { return grade >= 0; });
 }
 
 } // namespace
@@ -156,19 +147,22 @@ bool TDlgPet::FormCloseQuery() {
         allNumbers = allNumbers && grade.has_value();
         grades[i] = grade.value_or(0);
     }
-    const QString name = E_Name->text();
-    if (!allNumbers || !storable(name, CB_Type->currentIndex(), grades)) {
+    ostravo::TPetDefine edited;
+    edited.ID = id.value_or(0);
+    // config.ini drops the blanks around a name anyway.
+    edited.Name = E_Name->text().trimmed().toStdString();
+    edited.Family = CB_Type->currentIndex();
+    edited.Vit = grades[0];
+    edited.Str = grades[1];
+    edited.Tgh = grades[2];
+    edited.Qui = grades[3];
+    edited.Mgc = grades[4];
+    // What the file cannot give back as it is would be lost at the next start.
+    if (!allNumbers || !ostravo::RecordReadsBack(edited)) {
         ostravo::ShowError("輸入格式有誤, 請檢查!");
         return false;
     }
-    EditedPet->ID = *id;
-    EditedPet->Vit = grades[0];
-    EditedPet->Str = grades[1];
-    EditedPet->Tgh = grades[2];
-    EditedPet->Qui = grades[3];
-    EditedPet->Mgc = grades[4];
-    EditedPet->Family = CB_Type->currentIndex();
-    EditedPet->Name = name.toStdString();
+    EditedPet->CopyFrom(edited);
     return true;
 }
 

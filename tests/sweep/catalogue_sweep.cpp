@@ -1,0 +1,286 @@
+// Bad input to the catalogue: every box of the species editor and the grade table, and config.ini in
+// every shape a player's editor or a shared file can leave it. The program starts on each, answers
+// with the specified message or a clear one, and never loses a species.
+#include "config.h"
+#include "kept_dialog.h"
+#include "levels.h"
+#include "main_window.h"
+#include "message_boxes.h"
+#include "modify_pet.h"
+#include "sel_pet.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+using namespace ostravo;
+
+namespace {
+
+const std::string InputError = "輸入格式有誤, 請檢查!";
+const QByteArray Species64 = "64=石背狼;0;20;24;23;25;8\n";
+
+// Waits until a modal window of type T is the active one, then hands it to `act`.
+template <typename T> void WhenModalIs(std::function<void(T*)> act) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!modal)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+
+void Click(QWidget* dialog, const char* name) {
+    dialog->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+}
+
+// Opens the selection dialog on species 64, edits it (or adds a species) in the editor with `fill`,
+// confirms, and leaves both dialogs. Answers whether the editor took the input.
+bool EditInTheEditor(bool add, const std::function<void(TDlgPet*)>& fill) {
+    bool accepted = false;
+    WhenModalIs<TDlgSelPet>([&](TDlgSelPet* selection) {
+        WhenModalIs<TDlgPet>([&](TDlgPet* editor) {
+            fill(editor);
+            Click(editor, "Button1");
+            accepted = !editor->isVisible();
+            if (!accepted)
+                Click(editor, "Button2");
+        });
+        Click(selection, add ? "ToolButton12" : "ToolButton11");
+        Click(selection, "Button2");
+    });
+    TPetDefine* pet = ConfigInfo().Pets.FindByID(64);
+    SelectPet(pet);
+    return accepted;
+}
+
+// The catalogue as the next start of the program loads it from the file.
+const TAllPetList& Restarted() {
+    ResetConfigInfoForTests();
+    return ConfigInfo().Pets;
+}
+
+bool SameSpecies(const TPetDefine& a, const TPetDefine& b) {
+    return a.Name == b.Name && a.ID == b.ID && a.Family == b.Family && a.Vit == b.Vit && a.Str == b.Str &&
+           a.Tgh == b.Tgh && a.Qui == b.Qui && a.Mgc == b.Mgc;
+}
+
+// A row of two text columns.
+void AddTextRow(const char* name, const QString& first, const QString& second) {
+    QTest::newRow(name) << first << second;
+}
+
+QByteArray ManySpecies(int count) {
+    QByteArray text = "[SYSTEM]\nversion=1.00.000\n[PETS]\n";
+    for (int id = 1; id <= count; ++id)
+        text += QByteArray::number(id) + "=物種" + QByteArray::number(id) + ";" +
+                QByteArray::number(id % 10) + ";20;24;23;25;8\n";
+    return text;
+}
+
+QByteArray RandomBytes(qsizetype size) {
+    QByteArray bytes(size, '\0');
+    QRandomGenerator generator(11);
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator.bounded(256));
+    return bytes;
+}
+
+} // namespace
+
+class CatalogueSweep : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() {
+        // The kept selection dialog holds species of the catalogue a test loaded; the next test loads
+        // another.
+        delete &KeptDialog<TDlgSelPet>();
+        QCOMPARE(VisibleTopLevelCount(), 0);
+    }
+
+    // Every number box of the editor refuses what is no number, and a sign the file cannot keep.
+    void editorRefusesBadNumbers_data() {
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        const char* const texts[] = {"",   "   ", "abc",         "+",          "-",           "$",
+                                     "0x", " 1 ", "12345678901", "2147483648", "-2147483649", "-1"};
+        for (const char* box : {"E_ID", "CE_H", "CE_A", "CE_D", "CE_S", "CE_M"})
+            for (const char* text : texts) {
+                // A new species' number may well be negative; only its grades may not.
+                if (QByteArray(box) == "E_ID" && QByteArray(text) == "-1")
+                    continue;
+                QTest::addRow("%s '%s'", box, text)
+                    << (QByteArray(box) == "E_ID") << QString(box) << QString(text);
+            }
+        QTest::newRow("name with ';'") << false << QString("E_Name") << QString("石;背狼");
+    }
+
+    void editorRefusesBadNumbers() {
+        QFETCH(bool, add);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        TMessageBoxRecorder boxes;
+        TConfigFixture config(QByteArray("[PETS]\n") + Species64);
+        const QByteArray before = TestFile();
+        const bool accepted = EditInTheEditor(add, [&](TDlgPet* editor) {
+            if (add)
+                editor->findChild<QLineEdit*>(QString::fromLatin1("E_ID"))->setText("900");
+            editor->findChild<QLineEdit*>(box)->setText(text);
+        });
+        QVERIFY(!accepted);
+        QCOMPARE(int(boxes.boxes.size()), 1);
+        QCOMPARE(boxes.boxes[0].text, InputError);
+        QCOMPARE(TestFile(), before);
+        const TAllPetList& restarted = Restarted();
+        QCOMPARE(restarted.List.Count(), 1);
+    }
+
+    // What the editor takes, the next start finds again.
+    void editorKeepsWhatItTakes_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        AddTextRow("largest grade", "CE_H", "2147483647");
+        AddTextRow("hex grade", "CE_M", "$7FFFFFFF");
+        AddTextRow("grade 0", "CE_A", "0");
+        AddTextRow("long name", "E_Name", QString(3000, QChar(0x72FC)));
+        AddTextRow("name in blanks", "E_Name", "  石背狼  ");
+        AddTextRow("empty name", "E_Name", "");
+    }
+
+    void editorKeepsWhatItTakes() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        TMessageBoxRecorder boxes;
+        TConfigFixture config(QByteArray("[PETS]\n") + Species64);
+        const bool accepted = EditInTheEditor(
+            false, [&](TDlgPet* editor) { editor->findChild<QLineEdit*>(box)->setText(text); });
+        const TPetDefine edited = *ConfigInfo().Pets.FindByID(64);
+        const TAllPetList& restarted = Restarted();
+        const TPetDefine* found = restarted.FindByID(64);
+        QVERIFY2(found, "the species did not come back");
+        if (accepted) {
+            QVERIFY(boxes.boxes.empty());
+            QVERIFY(SameSpecies(*found, edited));
+        } else {
+            // Refused with a message, the species stays as it was.
+            QCOMPARE(int(boxes.boxes.size()), 1);
+            QCOMPARE(found->Name, std::string("石背狼"));
+        }
+    }
+
+    // The grade table opens on any box text: on its nearest grade, or its first for no number.
+    void gradeTableFromAnyBox_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("picked");
+        AddTextRow("32-bit limit", "2147483647", "50");
+        AddTextRow("lowest", "-2147483648", "1");
+        AddTextRow("11 digits", "12345678901", "1");
+        AddTextRow("letters", "abc", "1");
+    }
+
+    void gradeTableFromAnyBox() {
+        QFETCH(QString, text);
+        QFETCH(QString, picked);
+        TMessageBoxRecorder boxes;
+        TConfigFixture config(QByteArray("[PETS]\n") + Species64);
+        TDlgPet& editor = KeptDialog<TDlgPet>();
+        QLineEdit* vitality = editor.findChild<QLineEdit*>("CE_H");
+        vitality->setText(text);
+        WhenModalIs<TDlgLevel>([](TDlgLevel* table) { Click(table, "Button1"); });
+        editor.findChild<QAction*>("CE_H_Button")->trigger();
+        QCOMPARE(vitality->text(), picked);
+        QVERIFY(boxes.boxes.empty());
+    }
+
+    // config.ini in the shapes players leave it: the program starts, lists what it can read, and
+    // opens the selection dialog, all without a message and in good time.
+    void configShapes_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("species");
+        const QByteArray sections = "[SYSTEM]\nversion=1.00.000\n[PETS]\n" + Species64;
+        QByteArray manyLines;
+        while (manyLines.size() < 10 * 1024 * 1024)
+            manyLines += "; a long comment line that pads the file to ten megabytes of text\n";
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("binary") << RandomBytes(64 * 1024) << -1;
+        QTest::newRow("binary, 10 MB") << RandomBytes(10 * 1024 * 1024) << -1;
+        QTest::newRow("10 MB of lines") << sections + manyLines << 1;
+        QTest::newRow("one 10 MB value")
+            << sections + "65=" + QByteArray(10 * 1024 * 1024, 'x') + ";0;1;1;1;1;1\n"
+            << 1;
+        QTest::newRow("10,000 species") << ManySpecies(10000) << 10000;
+        QTest::newRow("duplicate sections")
+            << sections + "[SYSTEM]\nversion=9.9.9\n[PETS]\n65=灰背狼;0;1;2;3;4;5\n[pets]\n" + Species64 << 2;
+        QTest::newRow("without PETS") << QByteArray("[SYSTEM]\nversion=1.00.000\n") << 0;
+        const char withNul[] = "[PETS]\n64=石\0背狼;0;20;24;23;25;8\n";
+        QTest::newRow("NUL bytes in a record") << QByteArray(withNul, sizeof withNul - 1) << 1;
+    }
+
+    void configShapes() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, species);
+        TMessageBoxRecorder boxes;
+        TConfigFixture config(file);
+        QElapsedTimer clock;
+        clock.start();
+        {
+            TFrmPet window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY2(clock.elapsed() < 10000, qPrintable(QString("start took %1 ms").arg(clock.elapsed())));
+            if (species >= 0)
+                QCOMPARE(ConfigInfo().Pets.List.Count(), species);
+
+            clock.restart();
+            WhenModalIs<TDlgSelPet>([](TDlgSelPet* selection) { Click(selection, "Button2"); });
+            TPetDefine* pet = window.SelectedPet();
+            QVERIFY(!SelectPet(pet));
+            QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("the list took %1 ms").arg(clock.elapsed())));
+        }
+        QVERIFY(boxes.boxes.empty());
+    }
+
+    // A read-only config.ini refuses the edit with the file's full path and stays as it was.
+    void readOnlyConfigRefusesEdits() {
+        TMessageBoxRecorder boxes;
+        TConfigFixture config(QByteArray("[PETS]\n") + Species64);
+        const QString path = QString::fromStdString(ConfigInfo().Path());
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QByteArray before = TestFile();
+
+        QVERIFY(EditInTheEditor(
+            false, [](TDlgPet* editor) { editor->findChild<QLineEdit*>("CE_M")->setText("9"); }));
+        QCOMPARE(int(boxes.boxes.size()), 1);
+        QCOMPARE(boxes.boxes[0].text, "Unable to write to " + path.toStdString());
+        QCOMPARE(boxes.boxes[0].flags, MB_ICONERROR);
+        QCOMPARE(TestFile(), before);
+        QCOMPARE(Restarted().FindByID(64)->Mgc, 8);
+    }
+
+  private:
+    static QByteArray TestFile() {
+        QFile file(QString::fromStdString(ConfigInfo().Path()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+QTEST_MAIN(CatalogueSweep)
+#include "catalogue_sweep.moc"
