@@ -25,7 +25,7 @@ constexpr int exchangedDisplayWidth = 600;
 constexpr int exchangedDisplayHeight = 100;
 
 // The empty document the banner is written into belongs to the program's folder, since the browser
-// engine shows a local picture only in a local document.
+// engine shows a local picture only in a local document, never in "about:blank" or a server's page.
 QUrl localBlankPage(const QString& programFolder) {
     return QUrl::fromLocalFile(QDir(programFolder).absolutePath() + QLatin1Char('/'));
 }
@@ -104,12 +104,16 @@ QString TBanner::BannerPictureAddress() const {
 
 void TBanner::dispWebDocumentComplete(TWebBrowser*, const ostravo::TDocumentElements& document,
                                       const QString& address) {
-    const QString picture = BannerPictureAddress();
     // A page with a version element is the advertisement the probe made visible: leave it alone.
     if (!address.contains(QLatin1String("about:blank")) && ostravo::HasVersionElement(document)) {
         return;
     }
-    dispWeb->WriteDocument(BannerPage(picture));
+    // Any other document is first replaced by the program's blank one, whose completion comes back here.
+    if (QUrl(address) != localBlankPage(programFolder_)) {
+        dispWeb->setHtml(QString(), localBlankPage(programFolder_));
+        return;
+    }
+    dispWeb->WriteDocument(BannerPage(BannerPictureAddress()));
     operateWeb->Navigate(AdvertisementAddress(ostravo::ConfigInfo().GetVersion()));
 }
 

@@ -91,6 +91,8 @@ class TOnlineBannerTest : public QObject {
         QVERIFY(!server.Url().isEmpty());
         TShellFixture config(configFor(server.Url()));
         QTemporaryDir programFolder;
+        const QString localPicture = programFolder.filePath(QStringLiteral("bar.gif"));
+        QVERIFY(QFile::copy(QStringLiteral(BANNER_PICTURE), localPicture));
         TBannerRig rig(programFolder.path());
 
         rig.banner.StartBanner();
@@ -121,6 +123,10 @@ class TOnlineBannerTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, first, browserTimeout);
         QVERIFY(first->url().toString().contains(QLatin1String("/halden/ads/ads.php")));
         QCOMPARE(config.boxes.size(), std::size_t(asked ? 1 : 0));
+        // The banner came back into what was a server's page, local picture and all.
+        QTRY_COMPARE_WITH_TIMEOUT(bannerPicture(second),
+                                  (QVariantList{QStringLiteral("file://") + localPicture, 468}),
+                                  browserTimeout);
     }
 
     void withoutServerTheBannerStaysAndNothingIsSaid() {
