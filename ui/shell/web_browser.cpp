@@ -119,6 +119,9 @@ QWebEngineProfile* NewBrowserProfile(QObject* parent) {
     // The banner page is the program's own local document; it shows the server's picture when no
     // local one is there.
     profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    // Only the player's click opens a window: a page's own script must not send the user's browser
+    // anywhere.
+    profile->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     return profile;
 }
 

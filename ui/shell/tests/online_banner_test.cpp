@@ -194,6 +194,11 @@ class TOnlineBannerTest : public QObject {
         QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(200, 30));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.opened, QList<QUrl>{QUrl(ProductPageAddress())}, browserTimeout);
         QCOMPARE(banner->url().toString(), shown);
+
+        // A script of the page, without the player's click, opens nothing.
+        RunScript(banner, QStringLiteral("window.open('http://127.0.0.1:9/elsewhere', '_blank'); true"));
+        QTest::qWait(500);
+        QCOMPARE(desktop.opened.size(), 1);
     }
 };
 
