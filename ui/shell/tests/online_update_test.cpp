@@ -1,13 +1,16 @@
 #include "banner.h"
 #include "config.h"
+#include "face_form.h"
 #include "message_boxes.h"
 #include "online_fixture.h"
 #include "shell_fixture.h"
 #include "update_dialog.h"
 #include "web_browser.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFrame>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -350,6 +353,42 @@ class TOnlineUpdateTest : public QObject {
         QCOMPARE(ostravo::ConfigInfo().GetVersion(), std::string("1.2.4"));
         QVERIFY(ostravo::ConfigInfo().Pets.FindByID(501));
         strip.close();
+    }
+
+    // The frame's menu item opens the dialog on the probe browser; "取消" leaves everything as it was.
+    void menuItemOpensTheDialogOnTheFramesProbe() {
+        TStandInServer server(R"({"version": "1.2.3", "groups": [{"version": "1.2.4", "species": [
+            {"id": 502, "type": 5, "name": "灰岩龜", "size": "36.18.35.8.13"}]}]})");
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(QStringLiteral("[SYSTEM]\nversion=1.2.3\nserver=") + server.Url() +
+                             QStringLiteral("\n"));
+        const QString path = QString::fromStdString(ostravo::ConfigInfo().Path());
+        const QByteArray before = ReadFile(path);
+        TfaceForm frame;
+        InstallOnlineServices(frame);
+        frame.show();
+        auto* banner = frame.PanelBrowser->findChild<TBanner*>();
+        QVERIFY(banner);
+        // The probe first: the advertisement (same version) takes the strip.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            banner->dispWeb && banner->dispWeb->url().path().endsWith(QLatin1String("ads.php")), 30000);
+
+        // The kept dialog still lists what an earlier opening read until this page has loaded.
+        const QStringList offered{QStringLiteral("灰岩龜[502,5](36 18 35 8 13)")};
+        bool cancelled = false;
+        TModalDriver player([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TdlgUpdate*>(modal);
+            if (dialog && Texts(*dialog->CLB_News) == offered) {
+                cancelled = true;
+                dialog->BitBtn2->click();
+            }
+        });
+        frame.U1->trigger();
+        QVERIFY(cancelled);
+        QCOMPARE(banner->operateWeb->url().path(), QStringLiteral("/halden/product/pet/update/get.php"));
+        QVERIFY(config.boxes.empty());
+        QCOMPARE(ReadFile(path), before);
+        frame.close();
     }
 };
 
