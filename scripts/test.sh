@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, then builds and runs every test: the whole project in the normal build, and the
-# engine and catalogue tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets everything up, then builds and runs every test: the whole project in the normal build, the
+# engine and catalogue tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and every
+# fuzz target briefly (clang, libFuzzer), where any finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -15,3 +16,10 @@ ctest --preset dev
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+
+# A tree of its own: the fuzz targets need clang and instrument every library. The windows' libraries
+# are configured too, since the update page's reader lives with its dialog; only what the fuzz
+# targets need is built.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DOSTRAVO_FUZZ=ON -DOSTRAVO_GUI=ON -DOSTRAVO_BENCH=OFF -DOSTRAVO_FUZZ_SECONDS=25
+cmake --build build/fuzz --target fuzz_run
