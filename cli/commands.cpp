@@ -50,13 +50,13 @@ const char* const PredictUsage =
 const char* const CommonUsage = "  [--time] prints calculate_us=<microseconds> on standard error.\n";
 const char* const FormatUsage = "  [--format text|csv|json]\n";
 
-struct TCommandSpec {
+struct TCommandSyntax {
     std::set<std::string> valued;
     std::set<std::string> flags;
     std::string help;
 };
 
-TCommandSpec SpecFor(const std::string& command) {
+TCommandSyntax SyntaxFor(const std::string& command) {
     const std::set<std::string> run = {"--species",     "--grades", "--max-grade-sum",
                                        "--catch-level", "--stats",  "--config"};
     const std::set<std::string> runFlags = {"--special", "--time", "--help"};
@@ -414,11 +414,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     const std::string& command = args[0];
     try {
-        const TCommandSpec spec = SpecFor(command);
+        const TCommandSyntax syntax = SyntaxFor(command);
         const std::vector<std::string> rest(args.begin() + 1, args.end());
-        const TOptions options(rest, spec.valued, spec.flags);
+        const TOptions options(rest, syntax.valued, syntax.flags);
         if (options.Has("--help")) {
-            out << spec.help;
+            out << syntax.help;
             return ExitOk;
         }
         if (command == "predict" || command == "analyze")
