@@ -42,8 +42,13 @@ std::optional<QRect> ParseFaceBounds(std::string_view value) {
     }
     const std::int64_t width = std::int64_t{sides[2]} - sides[0];
     const std::int64_t height = std::int64_t{sides[3]} - sides[1];
-    if (!fitsInt(width) || !fitsInt(height)) {
-        return std::nullopt;
+    // QRect keeps right - 1 and bottom - 1 and reads the size back from them: that arithmetic must
+    // stay within int as well.
+    for (const std::int64_t value :
+         {width, height, width - 1, height - 1, std::int64_t{sides[2]} - 1, std::int64_t{sides[3]} - 1}) {
+        if (!fitsInt(value)) {
+            return std::nullopt;
+        }
     }
     return QRect(sides[0], sides[1], static_cast<int>(width), static_cast<int>(height));
 }

@@ -12,7 +12,8 @@
 class QWidget;
 
 // The rectangle of a MAINFACE value; parts after the fourth are ignored. Nothing when there are fewer
-// than four parts, one of the first four is not an integer, or the size leaves 32 bits.
+// than four parts, one of the first four is not an integer, or the size or a side is so extreme that
+// QRect's arithmetic would leave 32 bits.
 std::optional<QRect> ParseFaceBounds(std::string_view value);
 
 // Walks the widget tree under `root` depth first, children in stacking order, and gives every named

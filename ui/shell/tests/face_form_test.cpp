@@ -147,6 +147,8 @@ class TFaceFormTest : public QObject {
                                      << "E_HP" << QRect(16, 6, 100, 20) << QSize(591, 471);
         QTest::newRow("width beyond 32 bits") << "E_HP=-2147483648,0,2147483647,20"
                                               << "E_HP" << hp << QSize(591, 471);
+        QTest::newRow("height at the 32-bit limit") << "E_HP=81,1,55,-2147483647"
+                                                    << "E_HP" << hp << QSize(591, 471);
         QTest::newRow("frame too large") << "PanelBkGnd=0,0,900,700"
                                          << "PanelBkGnd" << QRect(10, 96, 900, 700) << QSize(800, 640);
     }
