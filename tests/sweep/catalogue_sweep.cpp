@@ -6,6 +6,7 @@
 #include "levels.h"
 #include "main_window.h"
 #include "message_boxes.h"
+#include "modal_wait.h"
 #include "modify_pet.h"
 #include "sel_pet.h"
 #include "test_support.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -30,21 +30,6 @@ namespace {
 
 const std::string InputError = "輸入格式有誤, 請檢查!";
 const QByteArray Species64 = "64=石背狼;0;20;24;23;25;8\n";
-
-// Waits until a modal window of type T is the active one, then hands it to `act`.
-template <typename T> void WhenModalIs(std::function<void(T*)> act) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!modal)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
 
 void Click(QWidget* dialog, const char* name) {
     dialog->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();

@@ -3,6 +3,7 @@
 #include "grow.h"
 #include "main_window.h"
 #include "message_boxes.h"
+#include "modal_wait.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -73,21 +73,6 @@ struct TSweepWindow {
         return !finished.isEmpty() || finished.wait(milliseconds);
     }
 };
-
-// Waits until a modal window of type T is the active one, then hands it to `act`.
-template <typename T> void WhenModalIs(std::function<void(T*)> act) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!modal)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
 
 template <std::size_t N> void AddBoxRows(const char* const (&texts)[N]) {
     for (int mode : {0, 1}) {
