@@ -22,8 +22,9 @@
 namespace {
 
 // A run may take a second in the normal build. This build, with the sanitizers and the fuzzer's
-// coverage hooks, ran a mixed-spending analysis of 143 levels 15 times slower (0.05 s against 0.7 s),
-// so here the guard allows ten seconds: a hang still fails in ten seconds, not in the input timeout.
+// coverage hooks, runs the slowest analysis known (mixed spending over 84 levels with grades above
+// the maxima) about ten times slower, 6.2 s of processor time against 0.58 s, so here the guard
+// allows ten seconds; a hang still fails then, not at the input timeout.
 constexpr double MaxRunSeconds = 1.0;
 constexpr double InstrumentedSlowdown = 10.0;
 
