@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <time.h>
@@ -114,6 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         calc = std::make_unique<ostravo::TOtherOstravo>();
     const std::string inputs = Describe(species, form);
+    // For replaying an input (a slow one, say) in the normal build through ostravo-cli.
+    static const bool showInputs = std::getenv("OSTRAVO_FUZZ_SHOW_INPUTS") != nullptr;
+    if (showInputs)
+        std::fprintf(stderr, "%s\n", inputs.c_str());
     const double start = ThreadSeconds();
     calc->SetProgressHook([start, &inputs](double fraction) {
         FUZZ_CHECK(fraction >= 0 && fraction <= 1);
