@@ -101,14 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<std::string> oldKeys = before.ReadSection(name);
         std::vector<std::string> newKeys = reread.ReadSection(name);
         const bool writtenHere = Folded(name) == Folded(section);
-        if (writtenHere) {
-            // The key written is either where it was or added as the section's last key.
+        if (writtenHere && newKeys.size() == oldKeys.size() + 1) {
+            // A key added joins the section (its first part, when the file names it twice) once.
             auto added = std::find_if(newKeys.begin(), newKeys.end(),
                                       [&](const std::string& k) { return Folded(k) == Folded(key); });
-            if (newKeys.size() == oldKeys.size() + 1) {
-                FUZZ_CHECK(added == newKeys.end() - 1);
-                newKeys.pop_back();
-            }
+            FUZZ_CHECK(added != newKeys.end());
+            newKeys.erase(added);
         }
         FUZZ_CHECK(newKeys == oldKeys);
         for (const std::string& k : oldKeys)
