@@ -20,8 +20,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <memory>
-
 using namespace ostravo;
 
 namespace {
@@ -74,6 +72,7 @@ struct TSweepWindow {
     }
 };
 
+// One row per mode, box of that mode, and text.
 template <std::size_t N> void AddBoxRows(const char* const (&texts)[N]) {
     for (int mode : {0, 1}) {
         QStringList boxes;
