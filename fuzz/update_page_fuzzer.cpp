@@ -1,7 +1,7 @@
-// The update page's reader on arbitrary tables of named elements: the names the page contract uses,
-// with values mostly near what a page sends and sometimes anything. A page either reads or raises an
-// error the dialog reports as a failed read; a page that reads offers every species once, each in a
-// form config.ini gives back unchanged.
+// The update page's reader on arbitrary tables of named elements: pages after the contract with
+// values mostly near what a page sends, elements missing or broken now and then, and further names. A page
+// either reads or raises an error the dialog reports as a failed read; a page that reads offers every species
+// once, each in a form config.ini gives back unchanged.
 #include "config.h"
 #include "document_elements.h"
 #include "fuzz_check.h"
@@ -16,49 +16,79 @@
 
 namespace {
 
-std::string Name(FuzzedDataProvider& input) {
-    const int group = input.ConsumeIntegralInRange(0, 2);
-    const int item = input.ConsumeIntegralInRange(0, 3);
-    const std::string suffix = "_" + std::to_string(group) + "_" + std::to_string(item);
-    switch (input.ConsumeIntegralInRange(0, 8)) {
-    case 0:
-        return "count";
-    case 1:
-        return "version_" + std::to_string(group);
-    case 2:
-        return "count_" + std::to_string(group);
-    case 3:
-        return "id" + suffix;
-    case 4:
-        return "type" + suffix;
-    case 5:
-        return "name" + suffix;
-    case 6:
-        return "size" + suffix;
-    case 7:
-        return "version";
-    default:
-        return input.ConsumeRandomLengthString(12);
-    }
+// Mostly small numbers, now and then any text.
+std::string Number(FuzzedDataProvider& input, int low, int high) {
+    return input.ConsumeIntegralInRange(0, 7) == 0 ? input.ConsumeRandomLengthString(12)
+                                                   : std::to_string(input.ConsumeIntegralInRange(low, high));
 }
 
-std::string Value(FuzzedDataProvider& input) {
-    switch (input.ConsumeIntegralInRange(0, 4)) {
-    case 0:
-        return std::to_string(input.ConsumeIntegralInRange(-1, 4));
-    case 1:
-        return "1." + std::to_string(input.ConsumeIntegralInRange(0, 2)) + "." +
-               std::to_string(input.ConsumeIntegralInRange(0, 3));
-    case 2: {
-        std::string grades;
-        for (int i = 0; i < 5; ++i)
-            grades += std::to_string(input.ConsumeIntegralInRange(-1, 60)) + ".";
-        return grades;
-    }
-    default:
-        return input.ConsumeRandomLengthString(24);
-    }
+// "major.minor.patch" near the program's own version, now and then any text.
+std::string Version(FuzzedDataProvider& input) {
+    if (input.ConsumeIntegralInRange(0, 7) == 0)
+        return input.ConsumeRandomLengthString(12);
+    return "1." + std::to_string(input.ConsumeIntegralInRange(0, 1)) + "." +
+           std::to_string(input.ConsumeIntegralInRange(0, 3));
 }
+
+// Five grades "V.S.T.Q.M", sometimes fewer or more parts, a negative grade or any text.
+std::string Grades(FuzzedDataProvider& input) {
+    if (input.ConsumeIntegralInRange(0, 7) == 0)
+        return input.ConsumeRandomLengthString(20);
+    std::string grades;
+    const int parts = input.ConsumeIntegralInRange(0, 7) == 0 ? input.ConsumeIntegralInRange(0, 7) : 5;
+    for (int i = 0; i < parts; ++i)
+        grades += (i ? "." : "") + std::to_string(input.ConsumeIntegralInRange(-1, 60));
+    return grades;
+}
+
+// Builds a page after the contract (count, then per group version_n, count_n and the fields of
+// each species), with now and then an element missing, not an element, or without a value, and
+// arbitrary further names after it.
+class TPageBuilder {
+  public:
+    explicit TPageBuilder(FuzzedDataProvider& input) : input_(input) {}
+
+    void Put(const std::string& name, const std::string& value) {
+        switch (input_.ConsumeIntegralInRange(0, 31)) {
+        case 0:
+            return;
+        case 1:
+            page_.Add(name, {false, value});
+            return;
+        case 2:
+            page_.Add(name, {true, std::nullopt});
+            return;
+        default:
+            page_.Add(name, {true, value});
+        }
+    }
+
+    ostravo::TDocumentElements Build() {
+        const int groups = input_.ConsumeIntegralInRange(0, 3);
+        Put("count",
+            input_.ConsumeIntegralInRange(0, 15) == 0 ? Number(input_, -1, 5) : std::to_string(groups));
+        for (int n = 0; n < groups; ++n) {
+            const std::string group = std::to_string(n);
+            Put("version_" + group, Version(input_));
+            const int count = input_.ConsumeIntegralInRange(0, 3);
+            Put("count_" + group, std::to_string(count));
+            for (int i = 0; i < count; ++i) {
+                const std::string item = group + "_" + std::to_string(i);
+                Put("id_" + item, Number(input_, 1, 6));
+                Put("type_" + item, Number(input_, 0, 9));
+                Put("name_" + item, input_.ConsumeRandomLengthString(16));
+                Put("size_" + item, Grades(input_));
+            }
+        }
+        while (input_.remaining_bytes() > 0)
+            Put(input_.ConsumeRandomLengthString(12), input_.ConsumeRandomLengthString(12));
+        return std::move(page_);
+    }
+
+  private:
+    FuzzedDataProvider& input_;
+    ostravo::TDocumentElements page_;
+};
 
 } // namespace
 
@@ -71,15 +101,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const std::string curVersion = input.ConsumeBool() ? "1.00.000" : input.ConsumeRandomLengthString(10);
-    ostravo::TDocumentElements page;
-    while (input.remaining_bytes() > 0) {
-        ostravo::TDocumentElement element;
-        const std::string name = Name(input);
-        element.IsObject = input.ConsumeIntegralInRange(0, 15) != 0;
-        if (input.ConsumeIntegralInRange(0, 15) != 0)
-            element.Value = Value(input);
-        page.Add(name, element);
-    }
+    const ostravo::TDocumentElements page = TPageBuilder(input).Build();
 
     TUpdateOffer offer;
     try {
