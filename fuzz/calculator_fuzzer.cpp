@@ -5,6 +5,7 @@
 // Built twice: OSTRAVO_FUZZ_ANALYSIS picks the grade-drop analysis, otherwise the BP prediction.
 #include "analysis.h"
 #include "errors.h"
+#include "forward_model.h"
 #include "fuzz_check.h"
 #include "growth_record.h"
 #include "prediction.h"
@@ -84,6 +85,59 @@ std::int32_t Grade(FuzzedDataProvider& input) {
                                                     : input.ConsumeIntegralInRange(0, 60);
 }
 
+// A pet built forward through the growth model, so that the run has rows to find: the boxes hold
+// what the game shows of it, now and then one stat a point off. Returns false, leaving the form to
+// the caller, when the species has a grade outside the growth table.
+bool FillFromForwardPet(FuzzedDataProvider& input, const ostravo::TPetDefine& species,
+                        ostravo::TRunForm& form) {
+    ostravo::testing::TForwardPet pet;
+    pet.maxGrades = {species.Vit, species.Str, species.Tgh, species.Qui, species.Mgc};
+    for (int a = 0; a < 5; ++a) {
+        if (!ostravo::HasGrowthEntry(pet.maxGrades[a]))
+            return false;
+        pet.drops[a] = input.ConsumeIntegralInRange(0, std::min(4, pet.maxGrades[a]));
+    }
+    for (int point = 0; point < 10; ++point)
+        ++pet.random[input.ConsumeIntegralInRange(0, 4)];
+    pet.special = form.special;
+    pet.catchLevel = form.special ? 1 : input.ConsumeIntegralInRange(1, 140);
+    pet.rate = pet.catchLevel == 1 ? 45 : ostravo::Rates[input.ConsumeIntegralInRange(0, 5)];
+    if (form.analysis) {
+        pet.levelsGained = input.ConsumeIntegralInRange(1, 160);
+        if (form.addPointMode < 5)
+            pet.addPoints[form.addPointMode] = pet.levelsGained;
+        else if (form.addPointMode == 6)
+            for (int point = 0; point < pet.levelsGained; ++point)
+                ++pet.addPoints[input.ConsumeIntegralInRange(0, 4)];
+    }
+    // Catalogue order (HP, attack, defence, agility, MP) to the boxes' order (HP, MP, attack,
+    // defence, agility).
+    const auto boxOrder = [](const ostravo::TFive& c) {
+        return ostravo::TFive{c[0], c[4], c[1], c[2], c[3]};
+    };
+    ostravo::TFive stats = boxOrder(pet.CurrentStats());
+    if (input.ConsumeIntegralInRange(0, 7) == 0)
+        stats[input.ConsumeIntegralInRange(0, 4)] += input.ConsumeBool() ? 1 : -1;
+    for (int i = 0; i < 5; ++i)
+        form.stats[i] = std::to_string(stats[i]);
+    form.catchLevel = std::to_string(pet.catchLevel);
+    form.currentLevel = std::to_string(pet.catchLevel + pet.levelsGained);
+    if (form.analysis) {
+        // In analysis mode the third column, top to bottom E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B,
+        // holds the catch-level HP, MP, attack, defence and agility.
+        const ostravo::TFive t = boxOrder(pet.CatchStats());
+        const ostravo::TFive byName = {t[0], t[4], t[1], t[2], t[3]};
+        for (int i = 0; i < 5; ++i)
+            form.initialBoxes[i] = std::to_string(byName[i]);
+    } else {
+        // The whole BP as the game lists them, stat order, which is also the boxes' order by name.
+        const ostravo::TFive bp = pet.CatchBp();
+        for (int i = 0; i < 5; ++i)
+            form.initialBoxes[i] = std::to_string(bp[i] / 1000);
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -104,10 +158,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.currentLevel = Number(input, -2, 160);
     form.addPointMode = input.ConsumeIntegralInRange(0, 6);
     form.shortGradeMode = input.ConsumeBool();
-    for (std::string& stat : form.stats)
-        stat = Number(input, -10, 3000);
-    for (std::string& initial : form.initialBoxes)
-        initial = Number(input, -10, form.analysis ? 1000 : 100);
+    // Most runs explain a pet built forward; the rest take any numbers at all.
+    if (input.ConsumeIntegralInRange(0, 3) == 0 || !FillFromForwardPet(input, species, form)) {
+        for (std::string& stat : form.stats)
+            stat = Number(input, -10, 3000);
+        for (std::string& initial : form.initialBoxes)
+            initial = Number(input, -10, form.analysis ? 1000 : 100);
+    }
 
     std::unique_ptr<ostravo::TOstravo> calc;
     if (form.analysis)
