@@ -6,10 +6,9 @@
 #include "levels.h"
 #include "main_window.h"
 #include "message_boxes.h"
-#include "modal_wait.h"
 #include "modify_pet.h"
 #include "sel_pet.h"
-#include "test_support.h"
+#include "window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,16 +38,16 @@ void Click(QWidget* dialog, const char* name) {
 // confirms, and leaves both dialogs. Answers whether the editor took the input.
 bool EditInTheEditor(bool add, const std::function<void(TDlgPet*)>& fill) {
     bool accepted = false;
-    WhenModalIs<TDlgSelPet>([&](TDlgSelPet* selection) {
-        WhenModalIs<TDlgPet>([&](TDlgPet* editor) {
-            fill(editor);
-            Click(editor, "Button1");
-            accepted = !editor->isVisible();
+    TWhenModal<TDlgSelPet> edit([&](TDlgSelPet& selection) {
+        TWhenModal<TDlgPet> enter([&](TDlgPet& editor) {
+            fill(&editor);
+            Click(&editor, "Button1");
+            accepted = !editor.isVisible();
             if (!accepted)
-                Click(editor, "Button2");
+                Click(&editor, "Button2");
         });
-        Click(selection, add ? "ToolButton12" : "ToolButton11");
-        Click(selection, "Button2");
+        Click(&selection, add ? "ToolButton12" : "ToolButton11");
+        Click(&selection, "Button2");
     });
     TPetDefine* pet = ConfigInfo().Pets.FindByID(64);
     SelectPet(pet);
@@ -189,7 +188,7 @@ class CatalogueSweep : public QObject {
         TDlgPet& editor = KeptDialog<TDlgPet>();
         QLineEdit* vitality = editor.findChild<QLineEdit*>("CE_H");
         vitality->setText(text);
-        WhenModalIs<TDlgLevel>([](TDlgLevel* table) { Click(table, "Button1"); });
+        TWhenModal<TDlgLevel> pick([](TDlgLevel& table) { Click(&table, "Button1"); });
         editor.findChild<QAction*>("CE_H_Button")->trigger();
         QCOMPARE(vitality->text(), picked);
         QVERIFY(boxes.boxes.empty());
@@ -235,7 +234,7 @@ class CatalogueSweep : public QObject {
                 QCOMPARE(ConfigInfo().Pets.List.Count(), species);
 
             clock.restart();
-            WhenModalIs<TDlgSelPet>([](TDlgSelPet* selection) { Click(selection, "Button2"); });
+            TWhenModal<TDlgSelPet> leave([](TDlgSelPet& selection) { Click(&selection, "Button2"); });
             TPetDefine* pet = window.SelectedPet();
             QVERIFY(!SelectPet(pet));
             QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("the list took %1 ms").arg(clock.elapsed())));

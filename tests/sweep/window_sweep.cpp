@@ -3,8 +3,7 @@
 #include "grow.h"
 #include "main_window.h"
 #include "message_boxes.h"
-#include "modal_wait.h"
-#include "test_support.h"
+#include "window_test_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -232,19 +231,19 @@ class WindowSweep : public QObject {
         QString shown;
         QString memo;
         qint64 recordMs = 0;
-        WhenModalIs<TDlgGrow>([&](TDlgGrow* dialog) {
-            dialog->M_Result->setPlainText("earlier record");
-            dialog->E_Level_T->setText(target);
-            WhenModalIs<QMessageBox>([&](QMessageBox* box) {
-                shown = box->text();
-                box->accept();
+        TWhenModal<TDlgGrow> simulate([&](TDlgGrow& dialog) {
+            dialog.M_Result->setPlainText("earlier record");
+            dialog.E_Level_T->setText(target);
+            TWhenModal<QMessageBox> answer([&](QMessageBox& box) {
+                shown = box.text();
+                box.accept();
             });
             QElapsedTimer clock;
             clock.start();
-            QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
             recordMs = clock.elapsed();
-            memo = dialog->M_Result->toPlainText();
-            QTest::mouseClick(dialog->Button2, Qt::LeftButton);
+            memo = dialog.M_Result->toPlainText();
+            QTest::mouseClick(dialog.Button2, Qt::LeftButton);
         });
         f.window.Button5Click();
 

@@ -1,6 +1,6 @@
 // The growth dialog: its choices, the record it writes into the memo, and its refusals.
 #include "grow.h"
-#include "test_support.h"
+#include "window_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -205,8 +205,8 @@ class GrowTest : public QObject {
 
         QString shownText, shownCaption;
         QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
-        WhenModalOpens([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
+        TWhenModal<QWidget> answer([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
             QVERIFY(box);
             shownText = box->text();
             shownCaption = box->windowTitle();
@@ -225,8 +225,8 @@ class GrowTest : public QObject {
         const TPetDefine species = Species();
         TGrowRow fixture(species);
         QString level, firstDrop;
-        WhenModalOpens([&](QWidget* modal) {
-            auto* dialog = qobject_cast<TDlgGrow*>(modal);
+        TWhenModal<QWidget> look([&](QWidget& modal) {
+            auto* dialog = qobject_cast<TDlgGrow*>(&modal);
             QVERIFY(dialog);
             level = dialog->E_Level_S->text();
             firstDrop = dialog->CB_Down->currentText();

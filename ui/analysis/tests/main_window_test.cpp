@@ -3,6 +3,7 @@
 #include "main_window.h"
 #include "message_boxes.h"
 #include "test_support.h"
+#include "window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -482,8 +483,8 @@ class MainWindowTest : public QObject {
         f.RunKnownPrediction();
         w.LB_result->setCurrentCell(6, 0);
         QString record;
-        WhenModalOpens([&](QWidget* modal) {
-            auto* dialog = qobject_cast<TDlgGrow*>(modal);
+        TWhenModal<QWidget> simulate([&](QWidget& modal) {
+            auto* dialog = qobject_cast<TDlgGrow*>(&modal);
             QVERIFY(dialog);
             dialog->CB_Add->setCurrentIndex(1);
             dialog->CB_Break->setCurrentIndex(1);
@@ -508,11 +509,11 @@ class MainWindowTest : public QObject {
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
         TFrmPet& w = *f.window;
         f.RunKnownPrediction();
-        WhenModalOpens([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QDialog*>(modal);
+        TWhenModal<QWidget> choose([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QDialog*>(&modal);
             QVERIFY(dialog);
             // Family 0 lists species 12 first, then 64.
-            modal->findChild<QTableWidget*>("LB_Pet")->setCurrentCell(0, 0);
+            modal.findChild<QTableWidget*>("LB_Pet")->setCurrentCell(0, 0);
             if (confirm)
                 dialog->accept();
             else

@@ -11,7 +11,7 @@ class TLevelsTest : public QObject {
 
   private slots:
     void cleanup() {
-        QCOMPARE(shownWindows(), QStringList());
+        QCOMPARE(VisibleTopLevelNames(), QStringList());
         freeKeptDialogs();
     }
 

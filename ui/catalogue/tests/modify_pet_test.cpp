@@ -48,7 +48,7 @@ class TModifyPetTest : public QObject {
 
   private slots:
     void cleanup() {
-        QCOMPARE(shownWindows(), QStringList());
+        QCOMPARE(VisibleTopLevelNames(), QStringList());
         freeKeptDialogs();
     }
 
@@ -144,7 +144,7 @@ class TModifyPetTest : public QObject {
     void refusesInputAndStaysOpen() {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        TBoxRecorder recorder;
+        TMessageBoxRecorder recorder;
         ostravo::TPetDefine pet = sampleSpecies();
         bool stayedOpen = false;
         TWhenModal<TDlgPet> enter([&](TDlgPet& dialog) {

@@ -1,3 +1,4 @@
+#include "config.h"
 #include "dialog_test_support.h"
 #include "modify_pet.h"
 #include "sel_pet.h"
@@ -70,7 +71,7 @@ class TSelPetTest : public QObject {
 
   private slots:
     void cleanup() {
-        QCOMPARE(shownWindows(), QStringList());
+        QCOMPARE(VisibleTopLevelNames(), QStringList());
         freeKeptDialogs();
     }
 
@@ -89,7 +90,7 @@ class TSelPetTest : public QObject {
         QFETCH(int, held);
         QFETCH(QStringList, numbers);
         QFETCH(int, currentRow);
-        TConfigCopy config;
+        TConfigFixture config(DialogFixture());
         ostravo::TPetDefine* const handed = handedIn ? species(handedIn) : nullptr;
         ostravo::TPetDefine* pet = handed;
         TWhenModal<TDlgSelPet> look([&](TDlgSelPet& dialog) {
@@ -105,7 +106,7 @@ class TSelPetTest : public QObject {
     }
 
     void showsEveryFamilyButtonAndTheSpeciesRows() {
-        TConfigCopy config;
+        TConfigFixture config(DialogFixture());
         TDlgSelPet dialog;
         dialog.ChosenPet = species(12);
         dialog.show();
@@ -125,7 +126,7 @@ class TSelPetTest : public QObject {
     }
     void confirmsTheRowChosen() {
         QFETCH(bool, doubleClick);
-        TConfigCopy config;
+        TConfigFixture config(DialogFixture());
         ostravo::TPetDefine* pet = species(64);
         TWhenModal<TDlgSelPet> choose([doubleClick](TDlgSelPet& dialog) {
             pressFamily(dialog, 3);
@@ -147,7 +148,7 @@ class TSelPetTest : public QObject {
     }
     void leavingKeepsTheSpeciesButNotTheEdits() {
         QFETCH(bool, closeBox);
-        TConfigCopy config;
+        TConfigFixture config(DialogFixture());
         ostravo::TPetDefine* const handed = species(64);
         ostravo::TPetDefine* pet = handed;
         TWhenModal<TDlgSelPet> editThenLeave([closeBox](TDlgSelPet& dialog) {
@@ -170,7 +171,7 @@ class TSelPetTest : public QObject {
     }
 
     void editsTheCurrentRowOfTheFamilyShown() {
-        TConfigCopy config;
+        TConfigFixture config(DialogFixture());
         ostravo::TPetDefine* pet = species(64);
         TWhenModal<TDlgSelPet> switchAndEdit([](TDlgSelPet& dialog) {
             pressFamily(dialog, 3);
@@ -211,7 +212,7 @@ class TSelPetTest : public QObject {
         QFETCH(QStringList, numbers);
         QFETCH(int, added);
         QFETCH(bool, undeadLeft);
-        TConfigCopy config;
+        TConfigFixture config(DialogFixture());
         const QStringList fileBefore = config.lines();
         const int sizeBefore = catalogueSize();
         ostravo::TPetDefine* pet = species(12);
@@ -249,8 +250,8 @@ class TSelPetTest : public QObject {
     }
 
     void emptyFamilyOffersNoRow() {
-        TConfigCopy config;
-        TBoxRecorder recorder;
+        TConfigFixture config(DialogFixture());
+        TMessageBoxRecorder recorder;
         ostravo::TPetDefine* pet = species(64);
         bool stayedOpen = false;
         TWhenModal<TDlgSelPet> chooseNothing([&](TDlgSelPet& dialog) {
@@ -286,8 +287,8 @@ class TSelPetTest : public QObject {
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(big5->data(), qint64(big5->size()));
         }
-        TConfigCopy config(big5Path);
-        TBoxRecorder recorder;
+        TConfigFixture config(big5Path);
+        TMessageBoxRecorder recorder;
         const int sizeBefore = catalogueSize();
         ostravo::TPetDefine* pet = species(64);
         TWhenModal<TDlgSelPet> add([](TDlgSelPet& dialog) {

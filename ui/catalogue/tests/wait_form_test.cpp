@@ -19,7 +19,7 @@ class TWaitFormTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { QCOMPARE(shownWindows(), QStringList()); }
+    void cleanup() { QCOMPARE(VisibleTopLevelNames(), QStringList()); }
 
     void showsTheTextWhileTheClientWorks() {
         TWaitFm window;

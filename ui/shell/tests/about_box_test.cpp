@@ -125,8 +125,8 @@ class TAboutBoxTest : public QObject {
     void okCloses() {
         TShellFixture fixture;
         TAboutBox box;
-        WhenModalOpens([&box](QWidget* modal) {
-            QCOMPARE(modal, &box);
+        TWhenModal<QWidget> confirm([&box](QWidget& modal) {
+            QCOMPARE(&modal, &box);
             box.OKButton->click();
         });
         QCOMPARE(box.exec(), int(QDialog::Accepted));

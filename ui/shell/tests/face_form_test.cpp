@@ -360,9 +360,9 @@ class TFaceFormTest : public QObject {
         frame.U1->trigger();
         QCOMPARE(updateChecks, 1);
 
-        WhenModalOpens([](QWidget* modal) {
-            QCOMPARE(modal->objectName(), QStringLiteral("AboutBox"));
-            modal->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        TWhenModal<QWidget> about([](QWidget& modal) {
+            QCOMPARE(modal.objectName(), QStringLiteral("AboutBox"));
+            modal.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
         });
         frame.A1->trigger();
 
@@ -410,8 +410,8 @@ class TFaceFormTest : public QObject {
         ostravo::CurrentMode = mode;
         QString seenCaption;
         int seenIcon = -1;
-        WhenModalOpens([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
+        TWhenModal<QWidget> pressButton([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
             QVERIFY(box);
             seenCaption = box->windowTitle();
             seenIcon = box->icon();

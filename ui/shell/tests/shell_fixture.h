@@ -1,35 +1,16 @@
-// Shared pieces of the frame and about box tests.
+// The frame and about box tests' fixture.
 #pragma once
 
+#include "window_test_support.h"
+
 #include <QString>
-#include <QTemporaryDir>
-
-#include <functional>
-#include <string>
-#include <vector>
-
-class QWidget;
 
 // Makes a config.ini of `sections` followed by the fixture catalogue the program's configuration, in
-// a temporary folder; the next ConfigInfo() loads it. Message boxes are recorded, not shown.
-class TShellFixture {
+// a temporary folder, in the first mode. Message boxes are recorded, not shown.
+class TShellFixture : public TMessageBoxRecorder {
   public:
     explicit TShellFixture(const QString& sections = {});
-    ~TShellFixture();
-
-    struct TBox {
-        std::string text;
-        std::string caption;
-        unsigned flags;
-    };
-    std::vector<TBox> boxes;
 
   private:
-    QTemporaryDir dir_;
+    TConfigFixture config_;
 };
-
-// Arms a repeating timer that waits until a modal window is open and then hands it to `act`.
-void WhenModalOpens(std::function<void(QWidget* modal)> act);
-
-// The top-level windows still shown; every test must close what it opened.
-int VisibleTopLevelCount();

@@ -1,0 +1,65 @@
+#include "window_test_support.h"
+
+#include "config.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+TMessageBoxRecorder::TMessageBoxRecorder(int answer) {
+    ostravo::SetMessageBoxHandler(
+        [this, answer](const std::string& text, const std::string& caption, unsigned flags) {
+            boxes.push_back({text, caption, flags});
+            return answer;
+        });
+}
+
+TMessageBoxRecorder::~TMessageBoxRecorder() {
+    ostravo::SetMessageBoxHandler({});
+}
+
+namespace {
+
+QByteArray FileContent(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing test fixture " + path.toStdString());
+    return file.readAll();
+}
+
+} // namespace
+
+TConfigFixture::TConfigFixture(const QByteArray& text) : path_(dir_.filePath(QStringLiteral("config.ini"))) {
+    QFile file(path_);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        throw std::runtime_error("cannot write the test config.ini");
+    file.close();
+    ostravo::ResetConfigInfoForTests();
+    ostravo::SetConfigPath(path_.toStdString());
+    ostravo::ConfigInfo();
+}
+
+TConfigFixture::TConfigFixture(const QString& fixturePath) : TConfigFixture(FileContent(fixturePath)) {}
+
+TConfigFixture::~TConfigFixture() {
+    ostravo::ResetConfigInfoForTests();
+}
+
+QStringList TConfigFixture::lines() const {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the test config.ini is gone");
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList VisibleTopLevelNames() {
+    QStringList shown;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            shown << window->objectName();
+    return shown;
+}
+
+int VisibleTopLevelCount() {
+    return int(VisibleTopLevelNames().size());
+}
