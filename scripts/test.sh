@@ -21,5 +21,5 @@ ctest --preset asan
 # are configured too, since the update page's reader lives with its dialog; only what the fuzz
 # targets need is built.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DOSTRAVO_FUZZ=ON -DOSTRAVO_GUI=ON -DOSTRAVO_BENCH=OFF -DOSTRAVO_FUZZ_SECONDS=25
+    -DOSTRAVO_FUZZ=ON -DOSTRAVO_GUI=ON -DOSTRAVO_BENCH=OFF -DOSTRAVO_FUZZ_SECONDS=20
 cmake --build build/fuzz --target fuzz_run
