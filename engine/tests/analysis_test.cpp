@@ -412,10 +412,14 @@ double ThreadSeconds() {
 
 // Mixed spending caught at level 40 with many levels gained (a hundred take about half a second in
 // the normal build).
+// The window stays responsive when reports come at least every 50 ms of work in the normal build;
+// the sanitized debug build does the same work ten to twenty times slower.
 #ifdef OSTRAVO_SANITIZED_BUILD
 constexpr std::int32_t HeavyLevels = 40;
+constexpr double LongestReportGap = 0.5;
 #else
 constexpr std::int32_t HeavyLevels = 100;
+constexpr double LongestReportGap = 0.05;
 #endif
 
 // One stat a little off: nothing fits, so the whole grade box must be ruled out.
@@ -443,7 +447,7 @@ TEST(AnalysisProgress, ReportsOftenAndStopsWhenAsked) {
     RunAnalysis(calc, input);
     longestGap = std::max(longestGap, ThreadSeconds() - last);
     EXPECT_FALSE(calc.WasCancelled());
-    EXPECT_LT(longestGap, 0.05);
+    EXPECT_LT(longestGap, LongestReportGap);
     EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
 
     // Asked to stop at the second report: no rows, and the next run is whole again.
