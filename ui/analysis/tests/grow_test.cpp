@@ -38,6 +38,14 @@ struct TGrowRow {
         row.Bp = bp;
         row.EnumerateDrops(species);
     }
+
+    // Shows the dialog on this row as the main window does for a pet caught at level 1.
+    void ShowIn(TDlgGrow& dialog, const TPetDefine& species) {
+        dialog.GrowRow = &row;
+        dialog.GrowPet = &species;
+        dialog.StartLevel = 1;
+        dialog.FormShow();
+    }
 };
 
 QStringList Items(const QComboBox* box) {
@@ -71,10 +79,7 @@ class GrowTest : public QObject {
         const TPetDefine species = Species();
         TGrowRow fixture(species);
         TDlgGrow dialog;
-        dialog.GrowRow = &fixture.row;
-        dialog.GrowPet = &species;
-        dialog.StartLevel = 1;
-        dialog.FormShow();
+        fixture.ShowIn(dialog, species);
 
         QCOMPARE(dialog.windowTitle(), QString("模擬成長"));
         QCOMPARE(dialog.E_Level_S->text(), QString("1"));
@@ -105,9 +110,7 @@ class GrowTest : public QObject {
         const TPetDefine species = Species();
         TGrowRow fixture(species);
         TDlgGrow dialog;
-        dialog.GrowRow = &fixture.row;
-        dialog.GrowPet = &species;
-        dialog.FormShow();
+        fixture.ShowIn(dialog, species);
 
         dialog.CB_Add->setCurrentIndex(2); // 攻
         QVERIFY(dialog.CB_Break->isEnabled());
@@ -126,10 +129,7 @@ class GrowTest : public QObject {
         const TPetDefine species = Species();
         TGrowRow fixture(species);
         TDlgGrow dialog;
-        dialog.GrowRow = &fixture.row;
-        dialog.GrowPet = &species;
-        dialog.StartLevel = 1;
-        dialog.FormShow();
+        fixture.ShowIn(dialog, species);
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
 
         const QStringList lines = MemoLines(dialog);
@@ -154,10 +154,7 @@ class GrowTest : public QObject {
         // Vitality already holds far more than half of all BP, so it never takes an add point.
         TGrowRow fixture(species, {100000, 1000, 1000, 1000, 1000});
         TDlgGrow dialog;
-        dialog.GrowRow = &fixture.row;
-        dialog.GrowPet = &species;
-        dialog.StartLevel = 1;
-        dialog.FormShow();
+        fixture.ShowIn(dialog, species);
         dialog.CB_Add->setCurrentIndex(1);   // 血
         dialog.CB_Break->setCurrentIndex(2); // 加 防: toughness
         dialog.E_Level_T->setText("3");
@@ -196,10 +193,7 @@ class GrowTest : public QObject {
         TGrowRow fixture(recordSpecies);
         const TPetDefine species = Species(vitalityGrade);
         TDlgGrow dialog;
-        dialog.GrowRow = &fixture.row;
-        dialog.GrowPet = &species;
-        dialog.StartLevel = 1;
-        dialog.FormShow();
+        fixture.ShowIn(dialog, species);
         dialog.M_Result->setPlainText("earlier record");
         dialog.E_Level_T->setText(targetLevel);
 
