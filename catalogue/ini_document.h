@@ -46,10 +46,9 @@ class TIniDocument {
     std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
 
     // Replaces the value of an existing key in place, or adds the key at the end of the section's
-    // first part, or
-    // adds the section at the end of the file. Answers false, changing nothing, when a name or the
-    // value holds a line break, or a name would not read back as itself: the text must never add
-    // lines or sections to the file.
+    // first part, or adds the section at the end of the file. Answers false, changing nothing, when
+    // a name or the value holds a line break, or a name would not read back as itself: the text
+    // must never add lines or sections to the file.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
   private:
