@@ -30,7 +30,7 @@ using TPetResultList = TOwnedList<TPet>;
 using TProgressHook = std::function<bool(double fraction)>;
 
 class TOstravo {
-public:
+  public:
     TOstravo();
     TOstravo(const TOstravo&) = delete;
     TOstravo& operator=(const TOstravo&) = delete;
@@ -57,7 +57,7 @@ public:
     void SetProgressHook(TProgressHook hook) { progressHook_ = std::move(hook); }
     bool WasCancelled() const { return cancelled_; }
 
-protected:
+  protected:
     virtual void SearchWithoutInitial() = 0;
     virtual void SearchWithInitial() = 0;
     virtual void FinishSearch() {}
@@ -68,7 +68,7 @@ protected:
             ReportProgress(fraction);
     }
 
-private:
+  private:
     void ReportProgress(double fraction);
 
     TProgressHook progressHook_;

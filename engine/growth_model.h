@@ -45,7 +45,9 @@ inline constexpr std::array<int, 5> StatToCatalogue = {0, 4, 1, 2, 3};
 inline constexpr int MaxGrade = 60;
 // Milli-BP an attribute gains per level gained, by grade 0..60.
 extern const std::array<std::int32_t, MaxGrade + 1> GrowthPerLevel;
-inline bool HasGrowthEntry(std::int64_t grade) { return grade >= 0 && grade <= MaxGrade; }
+inline bool HasGrowthEntry(std::int64_t grade) {
+    return grade >= 0 && grade <= MaxGrade;
+}
 
 // The rates a pet may grow its scale by, in the order the calculators try them.
 inline constexpr std::array<std::int32_t, 6> Rates = {45, 44, 43, 42, 41, 40};
@@ -82,7 +84,7 @@ std::string FormatFixed(double value, int decimals);
 
 // A list of plain integers; used by the weight look-up.
 class TIntList {
-public:
+  public:
     void Add(std::int32_t value) { values_.push_back(value); }
     void AddValues(const std::vector<std::int32_t>& values);
     std::int32_t Items(int index) const;
@@ -90,7 +92,7 @@ public:
     // Removes and answers the largest value; the first of equal largest values goes.
     std::int32_t ExtractMax();
 
-private:
+  private:
     std::vector<std::int32_t> values_;
 };
 

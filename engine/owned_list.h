@@ -14,7 +14,7 @@ namespace ostravo {
 [[noreturn]] void RaiseListIndexError(std::int64_t index);
 
 template <typename T> class TOwnedList {
-public:
+  public:
     TOwnedList() = default;
     TOwnedList(const TOwnedList&) = delete;
     TOwnedList& operator=(const TOwnedList&) = delete;
@@ -65,7 +65,7 @@ public:
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-private:
+  private:
     std::vector<std::unique_ptr<T>> items_;
 };
 

@@ -10,7 +10,7 @@
 namespace ostravo {
 
 class TPetDefine {
-public:
+  public:
     std::string Name; // UTF-8
     std::int32_t Vit = 0;
     std::int32_t Str = 0;

@@ -7,7 +7,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-webengine-dev libgl1-mesa-dev
     fonts-arphic-uming fonts-noto-cjk xvfb xauth python3
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-format-14
 )
 
 missing=()

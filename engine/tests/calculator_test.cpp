@@ -8,14 +8,14 @@ namespace {
 
 // A calculator whose searches append a given number of rows and record what they saw.
 class FakeCalculator : public TOstravo {
-public:
+  public:
     int rowsToAdd = 0;
     bool finishAddsRow = false;
     std::int32_t baseSeen = 0;
     bool usedInitial = false;
     bool loopUntilCancelled = false;
 
-protected:
+  protected:
     void SearchWithoutInitial() override { Search(false); }
     void SearchWithInitial() override { Search(true); }
     void FinishSearch() override {
@@ -23,7 +23,7 @@ protected:
             Results.Add(std::make_unique<TOtherPetResult>());
     }
 
-private:
+  private:
     void Search(bool initial) {
         usedInitial = initial;
         baseSeen = Base;
@@ -53,8 +53,9 @@ TEST(Calculate, SetsTargetStatsBaseAndPicksTheSearch) {
     calc.Calculate();
     EXPECT_EQ(calc.baseSeen, 300);
     EXPECT_FALSE(calc.usedInitial);
-    EXPECT_EQ((std::array{TargetStats.Vit, TargetStats.Mgc, TargetStats.Str, TargetStats.Tgh, TargetStats.Qui}),
-              (std::array{101, 102, 103, 104, 105}));
+    EXPECT_EQ(
+        (std::array{TargetStats.Vit, TargetStats.Mgc, TargetStats.Str, TargetStats.Tgh, TargetStats.Qui}),
+        (std::array{101, 102, 103, 104, 105}));
     calc.IsSpecialPet = false;
     calc.HasInitialStats = true;
     calc.Calculate();

@@ -15,7 +15,7 @@ namespace ostravo::testing {
 struct TForwardPet {
     TFive maxGrades{};
     TFive drops{};
-    TFive random{};   // ten points in all
+    TFive random{};    // ten points in all
     TFive addPoints{}; // spent over the levels gained
     std::int32_t rate = 45;
     std::int32_t catchLevel = 1;
@@ -53,7 +53,7 @@ struct TForwardPet {
 
 // Random pets of realistic species: each maximum grade 12 to 40, grade sum 95 to 140.
 class TPetGenerator {
-public:
+  public:
     explicit TPetGenerator(std::uint32_t seed) : random_(seed) {}
 
     TFive RealisticSpecies() {
@@ -107,7 +107,7 @@ public:
 
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
-private:
+  private:
     std::mt19937 random_;
 };
 

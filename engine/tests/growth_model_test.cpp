@@ -66,7 +66,7 @@ TEST(GrowthModel, PointWindowExamples) {
 }
 
 TEST(GrowthModel, TwentyVitalityBpGiveTheDocumentedStats) {
-    const TFive bp = {20000, 0, 0, 0, 0}; // stat order
+    const TFive bp = {20000, 0, 0, 0, 0};  // stat order
     EXPECT_EQ(StatFromBp(0, bp), 1800000); // HP 180.00
     EXPECT_EQ(StatFromBp(4, bp), 400000);  // MP 40.00
     EXPECT_EQ(StatFromBp(1, bp), 240000);  // attack 24.00
@@ -122,8 +122,9 @@ TEST(PetDefine, CopyFromCopiesAllEightFieldsAndKeepsIdentity) {
     target.CopyFrom(source);
     EXPECT_EQ(identity, &target);
     EXPECT_EQ(target.Name, "火焰獸");
-    EXPECT_EQ((std::array{target.Vit, target.Str, target.Tgh, target.Qui, target.Mgc, target.Family, target.ID}),
-              (std::array{20, 24, 23, 25, 8, 3, 64}));
+    EXPECT_EQ(
+        (std::array{target.Vit, target.Str, target.Tgh, target.Qui, target.Mgc, target.Family, target.ID}),
+        (std::array{20, 24, 23, 25, 8, 3, 64}));
     target.CopyFrom(target);
     EXPECT_EQ(target.ID, 64);
     EXPECT_EQ(target.Name, "火焰獸");

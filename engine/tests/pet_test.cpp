@@ -18,7 +18,9 @@ void TargetWholeStatsOf(const TFive& bp) {
     TargetStats.Mgc = static_cast<std::int32_t>(StatFromBp(4, bp) / 10000);
 }
 
-TPetDefine Species(int vit, int str, int tgh, int qui, int mgc) { return TPetDefine{"", vit, str, tgh, qui, mgc, 0, 0}; }
+TPetDefine Species(int vit, int str, int tgh, int qui, int mgc) {
+    return TPetDefine{"", vit, str, tgh, qui, mgc, 0, 0};
+}
 
 // A prediction row for a species of grade sum 100 (each grade 20 unless given).
 std::unique_ptr<TOtherPetResult> PredictionRow(const TFive& pointsInStatOrder, int maxGradeSum = 100) {
@@ -56,8 +58,9 @@ TEST(MatchStats, RefusesATotalDropOutsideZeroToTwenty) {
     const TFive bp = {20000, 0, 0, 0, 0};
     TargetWholeStatsOf(bp);
     // Points summing to MaxGradeSum + 11 give a total drop of -1, to MaxGradeSum - 11 give 21.
-    for (auto [points, accepted] : {std::pair{TFive{23, 22, 22, 22, 22}, false}, std::pair{TFive{18, 18, 18, 18, 17}, false},
-                                    std::pair{TFive{20, 20, 20, 20, 20}, true}}) {
+    for (auto [points, accepted] :
+         {std::pair{TFive{23, 22, 22, 22, 22}, false}, std::pair{TFive{18, 18, 18, 18, 17}, false},
+          std::pair{TFive{20, 20, 20, 20, 20}, true}}) {
         auto row = PredictionRow(points);
         row->Bp = bp;
         EXPECT_EQ(row->TPet::MatchStats(), accepted) << row->TotalDrop();
@@ -154,6 +157,7 @@ TEST(PetCells, AnalysisRowShowsDropsAddPointsAndRandomPoints) {
         std::int32_t maxGradeSum;
         TCells expected;
     };
+    // clang-format off
     const Case cases[] = {
         {{0, 0, 0, 0, 0}, {}, {2, 4, 3, 1, 0}, 100, {"0", "", "", "", "", "", "0", "0", "0", "0", "0", "", "23104"}},
         // One grade above its maximum and another two below: net drop 1, marked.
@@ -161,6 +165,7 @@ TEST(PetCells, AnalysisRowShowsDropsAddPointsAndRandomPoints) {
         // Mixed add points: 4 on quickness with a quickness drop of 1.
         {{0, 0, 0, 0, -1}, {0, 0, 0, 0, 4}, {}, 100, {"-1", "", "", "", "", "", "0", "0", "0", "4,-1", "0", "", "00000"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         TDownPetResult row;
         row.Bp = c.gradeOverMax;
@@ -181,7 +186,8 @@ TEST(EnumerateDrops, WeighsEveryDropCombinationThatFitsTheSpecies) {
     // Species of grade 20 everywhere; the pet dropped one vitality grade and got two random points on
     // every attribute, so its points are 21, 22, 22, 22, 22 (catalogue order) and its total drop 1.
     const TPetDefine species = Species(20, 20, 20, 20, 20);
-    auto row = PredictionRow({21, 22, 22, 22, 22}); // stat order: vitality, magic, strength, toughness, quickness
+    auto row =
+        PredictionRow({21, 22, 22, 22, 22}); // stat order: vitality, magic, strength, toughness, quickness
     ASSERT_EQ(row->TotalDrop(), 1);
     EXPECT_EQ(row->EnumerateDrops(species), 5);
     // The own drop leaves 2,2,2,2,2 (113400); a drop elsewhere leaves 1,3,2,2,2 (75600) four times.
