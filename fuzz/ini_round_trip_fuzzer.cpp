@@ -36,8 +36,9 @@ std::vector<std::string> Lines(std::string_view bytes) {
     while (!bytes.empty()) {
         std::size_t newline = bytes.find('\n');
         std::string_view line = bytes.substr(0, newline);
-        // A last line that gains an ending when a line is added after it is the same line.
-        if (line.ends_with('\r'))
+        // A last line that gains an ending when a line is added after it is the same line. Only a
+        // carriage return before a line feed belongs to the ending: one that ends the file is text.
+        if (newline != std::string_view::npos && line.ends_with('\r'))
             line.remove_suffix(1);
         lines.emplace_back(line);
         bytes.remove_prefix(newline == std::string_view::npos ? bytes.size() : newline + 1);
