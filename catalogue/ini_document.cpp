@@ -222,9 +222,13 @@ std::optional<std::size_t> TIniDocument::findKey(const std::vector<TSectionRange
 
 void TIniDocument::insertLine(std::size_t index, std::string text) {
     std::string ending = newLineEnding();
-    // A line added after a last line without an ending first gives that line one.
-    if (index > 0 && lines_[index - 1].ending.empty())
-        lines_[index - 1].ending = ending;
+    // A line added after a last line without an ending first gives that line one. A carriage return
+    // that ends the file is text of that line: a bare line feed after it would make the two one
+    // CRLF ending and take the character from the line, so that line ends in CRLF whatever the file.
+    if (index > 0 && lines_[index - 1].ending.empty()) {
+        TLine& last = lines_[index - 1];
+        last.ending = !last.changed && last.bytes.ends_with('\r') ? "\r\n" : ending;
+    }
     TLine line;
     line.text = std::move(text);
     line.ending = ending;

@@ -126,6 +126,10 @@ TEST(IniDocument, WritesKeepTheLineEndingsOfTheFile) {
     EXPECT_EQ(Written("[A]\r\nx=1\r\n", "A", "y", "2"), "[A]\r\nx=1\r\ny=2\r\n");
     EXPECT_EQ(Written("[A]\r\nx=1", "B", "y", "2"), "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
     EXPECT_EQ(Written("", "A", "x", "1"), "[A]\nx=1\n");
+    // A carriage return ending the file belongs to the last line's value, and stays there.
+    const std::string strayReturn = Written("[A]\nx=1\r", "B", "y", "2");
+    EXPECT_EQ(strayReturn, "[A]\nx=1\r\r\n[B]\ny=2\n");
+    EXPECT_EQ(TIniDocument::FromBytes(strayReturn).ReadString("A", "x", ""), "1\r");
     EXPECT_EQ(Written("\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2"), "\xEF\xBB\xBF[A]\nx=2\n");
 }
 
