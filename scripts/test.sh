@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up, then builds and runs every test: the whole project in the normal build, the
-# engine and catalogue tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and every
-# fuzz target briefly (clang, libFuzzer), where any finding fails the run.
+# Sets everything up, checks the formatting, then builds and runs every test: the whole project in
+# the normal build, the engine and catalogue tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and every fuzz target briefly (clang, libFuzzer), where any finding
+# fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
