@@ -108,20 +108,21 @@ std::string FormatPetRecord(const TPetDefine& pet) {
     return record;
 }
 
-bool RecordReadsBack(const TPetDefine& pet) {
+bool RecordReadsBack(const TPetDefine& pet, const TIniDocument& file) {
     const std::string key = std::to_string(pet.ID);
-    TIniDocument file;
-    if (!file.WriteString("PETS", key, FormatPetRecord(pet)))
+    TIniDocument written = file;
+    if (!written.WriteString("PETS", key, FormatPetRecord(pet)))
+        return false;
+    const std::optional<std::string> bytes = written.ToBytes();
+    if (!bytes)
         return false;
     TAllPetList readBack;
     try {
-        readBack.AddFromText(pet.ID, file.ReadString("PETS", key, ""));
+        readBack.AddFromText(pet.ID, TIniDocument::FromBytes(*bytes).ReadString("PETS", key, ""));
     } catch (const EConvertError&) {
         return false;
     }
-    const TPetDefine& read = readBack.List.Items(0);
-    return read.Name == pet.Name && read.Family == pet.Family && read.Vit == pet.Vit && read.Str == pet.Str &&
-           read.Tgh == pet.Tgh && read.Qui == pet.Qui && read.Mgc == pet.Mgc;
+    return readBack.List.Items(0) == pet;
 }
 
 } // namespace ostravo

@@ -3,6 +3,7 @@
 // references to entries.
 #pragma once
 
+#include "ini_document.h"
 #include "pet_define.h"
 
 #include <cstdint>
@@ -37,10 +38,11 @@ class TAllPetList {
 // under the species' number. The name goes in unchanged: the format has no escape.
 std::string FormatPetRecord(const TPetDefine& pet);
 
-// Whether config.ini keeps `pet` as it is: its stored form, read back the way the next start reads it
-// (blanks around the value dropped, at most 2047 characters seen, no sign in front of a number),
-// gives the same species. A name with ";", a line break or blanks around it, a negative family or
-// grade, and a record too long to be read whole do not.
-bool RecordReadsBack(const TPetDefine& pet);
+// Whether config.ini keeps `pet` as it is: its stored form, written into a copy of `file` and read
+// back from the bytes the way the next start reads it (blanks around the value dropped, at most 2047
+// characters seen, no sign in front of a number), gives the same species. A name with ";", a line
+// break or blanks around it, a negative family or grade, a record too long to be read whole, and a
+// name the file's encoding cannot hold (a Big5 file) do not.
+bool RecordReadsBack(const TPetDefine& pet, const TIniDocument& file = TIniDocument());
 
 } // namespace ostravo

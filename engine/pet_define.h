@@ -24,6 +24,9 @@ class TPetDefine {
     void CopyFrom(const TPetDefine& source);
 
     std::int64_t GradeSum() const { return std::int64_t{Vit} + Str + Tgh + Qui + Mgc; }
+
+    // All eight fields alike: the same species, as the catalogue and config.ini see it.
+    bool operator==(const TPetDefine&) const = default;
 };
 
 using TPetList = TOwnedList<TPetDefine>;

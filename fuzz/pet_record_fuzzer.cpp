@@ -9,15 +9,6 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-bool SameSpecies(const ostravo::TPetDefine& a, const ostravo::TPetDefine& b) {
-    return a.Name == b.Name && a.ID == b.ID && a.Family == b.Family && a.Vit == b.Vit && a.Str == b.Str &&
-           a.Tgh == b.Tgh && a.Qui == b.Qui && a.Mgc == b.Mgc;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::int32_t id = 0;
     if (size >= sizeof id) {
@@ -42,12 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pets.AddFromText(id, text);
     } catch (const ostravo::EConvertError&) {
         FUZZ_CHECK(pets.List.Count() == 2);
-        FUZZ_CHECK(SameSpecies(*pets.FindByID(id), before));
-        FUZZ_CHECK(SameSpecies(*pets.FindByID(neighbour.ID), neighbour));
+        FUZZ_CHECK(*pets.FindByID(id) == before);
+        FUZZ_CHECK(*pets.FindByID(neighbour.ID) == neighbour);
         return 0;
     }
     FUZZ_CHECK(pets.List.Count() == 2);
-    FUZZ_CHECK(SameSpecies(*pets.FindByID(neighbour.ID), neighbour));
+    FUZZ_CHECK(*pets.FindByID(neighbour.ID) == neighbour);
     const ostravo::TPetDefine& entry = *pets.FindByID(id);
     FUZZ_CHECK(entry.Name == text.substr(0, text.find(';')));
 
@@ -59,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         readBack.AddFromText(id, ostravo::FormatPetRecord(entry));
         FUZZ_CHECK(unsigned_);
-        FUZZ_CHECK(SameSpecies(*readBack.FindByID(id), entry));
+        FUZZ_CHECK(*readBack.FindByID(id) == entry);
     } catch (const ostravo::EConvertError&) {
         FUZZ_CHECK(!unsigned_);
     }

@@ -122,6 +122,14 @@ TEST(PetRecord, ReadsBackOnlyWhatTheFileKeepsAsItIs) {
         pet.Mgc = 5;
         EXPECT_EQ(ostravo::RecordReadsBack(pet), c.readsBack) << c.what;
     }
+
+    // The file at hand decides the encoding: an older, Big5 catalogue holds no emoji.
+    const auto big5 = ostravo::TIniDocument::FromBytes("[PETS]\n7=\xB3\x5C;1;1;2;3;4;5\n");
+    TPetDefine pet = Species(8, 1, "石背狼");
+    EXPECT_TRUE(ostravo::RecordReadsBack(pet, big5));
+    pet.Name = "wolf😀";
+    EXPECT_TRUE(ostravo::RecordReadsBack(pet));
+    EXPECT_FALSE(ostravo::RecordReadsBack(pet, big5));
 }
 
 TEST(AllPetList, KeepsSpeciesSortedAndReplacesByNumber) {

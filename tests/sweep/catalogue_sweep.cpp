@@ -60,11 +60,6 @@ const TAllPetList& Restarted() {
     return ConfigInfo().Pets;
 }
 
-bool SameSpecies(const TPetDefine& a, const TPetDefine& b) {
-    return a.Name == b.Name && a.ID == b.ID && a.Family == b.Family && a.Vit == b.Vit && a.Str == b.Str &&
-           a.Tgh == b.Tgh && a.Qui == b.Qui && a.Mgc == b.Mgc;
-}
-
 // A row of two text columns.
 void AddTextRow(const char* name, const QString& first, const QString& second) {
     QTest::newRow(name) << first << second;
@@ -162,7 +157,7 @@ class CatalogueSweep : public QObject {
         QVERIFY2(found, "the species did not come back");
         if (accepted) {
             QVERIFY(boxes.boxes.empty());
-            QVERIFY(SameSpecies(*found, edited));
+            QVERIFY(*found == edited);
         } else {
             // Refused with a message, the species stays as it was.
             QCOMPARE(int(boxes.boxes.size()), 1);

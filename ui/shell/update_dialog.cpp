@@ -52,30 +52,6 @@ std::array<std::int32_t, 5> ReadGrades(const std::string& size) {
             StrToInt(parts[4])};
 }
 
-bool SameSpecies(const TPetDefine& a, const TPetDefine& b) {
-    return a.Name == b.Name && a.Family == b.Family && a.ID == b.ID && a.Vit == b.Vit && a.Str == b.Str &&
-           a.Tgh == b.Tgh && a.Qui == b.Qui && a.Mgc == b.Mgc;
-}
-
-// Whether config.ini keeps `pet` as it is: its record, written into the file as it is now and read back
-// the way the next start reads it, gives the same species.
-bool ConfigCanHold(const ostravo::TIniDocument& file, const TPetDefine& pet) {
-    ostravo::TIniDocument written = file;
-    const std::string key = std::to_string(pet.ID);
-    if (!written.WriteString("PETS", key, ostravo::FormatPetRecord(pet)))
-        return false;
-    const std::optional<std::string> bytes = written.ToBytes();
-    if (!bytes)
-        return false;
-    ostravo::TAllPetList readBack;
-    try {
-        readBack.AddFromText(pet.ID, ostravo::TIniDocument::FromBytes(*bytes).ReadString("PETS", key, ""));
-    } catch (const std::exception&) {
-        return false;
-    }
-    return SameSpecies(readBack.List.Items(0), pet);
-}
-
 void MergeByID(std::vector<std::unique_ptr<TPetDefine>>& candidates, std::unique_ptr<TPetDefine> species) {
     for (auto& candidate : candidates) {
         if (candidate->ID == species->ID) {
@@ -125,7 +101,7 @@ TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& cu
             species->Tgh = grades[2];
             species->Qui = grades[3];
             species->Mgc = grades[4];
-            if (!ConfigCanHold(file, *species))
+            if (!ostravo::RecordReadsBack(*species, file))
                 throw ostravo::EConvertError("config.ini cannot keep species " + id + " as offered");
             MergeByID(offer.Species, std::move(species));
         }

@@ -26,11 +26,6 @@ ostravo::TPetDefine sampleSpecies() {
     return pet;
 }
 
-bool sameSpecies(const ostravo::TPetDefine& a, const ostravo::TPetDefine& b) {
-    return a.Name == b.Name && a.Family == b.Family && a.ID == b.ID && a.Vit == b.Vit && a.Str == b.Str &&
-           a.Tgh == b.Tgh && a.Qui == b.Qui && a.Mgc == b.Mgc;
-}
-
 QLineEdit* box(QWidget& dialog, const char* name) {
     return dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
 }
@@ -80,7 +75,7 @@ class TModifyPetTest : public QObject {
         expected.Vit = 30;
         expected.Str = 31;
         expected.Mgc = 0;
-        QVERIFY(sameSpecies(pet, expected));
+        QVERIFY(pet == expected);
     }
 
     void newSpeciesTakesItsNumber() {
@@ -115,7 +110,7 @@ class TModifyPetTest : public QObject {
                 press(dialog, "Button2");
         });
         QVERIFY(!EditPet(pet));
-        QVERIFY(sameSpecies(pet, sampleSpecies()));
+        QVERIFY(pet == sampleSpecies());
     }
 
     // Refused input keeps the editor open with the error box and stores nothing. Besides texts that
@@ -161,7 +156,7 @@ class TModifyPetTest : public QObject {
         QCOMPARE(recorder.boxes.size(), std::size_t{1});
         QCOMPARE(recorder.boxes[0].text, BadInput);
         QCOMPARE(recorder.boxes[0].flags, ostravo::MB_ICONERROR);
-        QVERIFY(sameSpecies(pet, sampleSpecies()));
+        QVERIFY(pet == sampleSpecies());
     }
 
     void familyWithoutItemShowsNone() {
@@ -212,7 +207,7 @@ class TModifyPetTest : public QObject {
         QVERIFY(pick.acted);
         QCOMPARE(strength->text(), after);
         editor.reject();
-        QVERIFY(sameSpecies(pet, sampleSpecies()));
+        QVERIFY(pet == sampleSpecies());
     }
 };
 
