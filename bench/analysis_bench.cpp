@@ -8,13 +8,13 @@
 // level 1, stats exact or a little off, and prints the slowest it met.
 #include "analysis.h"
 #include "analysis_reference.h"
+#include "thread_clock.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -59,20 +59,14 @@ std::vector<TBenchCase> Pets(std::uint32_t seed, int count, std::int32_t mode, i
     return cases;
 }
 
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
 template <typename Calculator> void RunCases(benchmark::State& state, const std::vector<TBenchCase>& cases) {
     std::vector<double> ms(cases.size());
     for (auto _ : state)
         for (std::size_t i = 0; i < cases.size(); ++i) {
-            const double start = ThreadMilliseconds();
+            const double start = ThreadSeconds();
             Calculator calc;
             benchmark::DoNotOptimize(RunAnalysis(calc, cases[i].input));
-            ms[i] = ThreadMilliseconds() - start;
+            ms[i] = (ThreadSeconds() - start) * 1e3;
         }
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());

@@ -10,6 +10,7 @@
 #include "growth_record.h"
 #include "prediction.h"
 #include "run_setup.h"
+#include "thread_clock.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -19,9 +20,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <time.h>
 
 namespace {
+
+using ostravo::testing::ThreadSeconds;
 
 // A run may take a second in the normal build. This build, with the sanitizers and the fuzzer's
 // coverage hooks, runs the slowest analysis known (mixed spending over 84 levels with grades above
@@ -29,13 +31,6 @@ namespace {
 // allows ten seconds; a hang still fails then, not at the input timeout.
 constexpr double MaxRunSeconds = 1.0;
 constexpr double InstrumentedSlowdown = 10.0;
-
-// Processor time of this thread only: other work on the machine neither slows nor speeds the guard.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 void CheckRunTime(double start, const std::string& inputs) {
     const double seconds = ThreadSeconds() - start;

@@ -1,12 +1,12 @@
 #include "analysis.h"
 #include "analysis_reference.h"
 #include "forward_model.h"
+#include "thread_clock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -401,14 +401,6 @@ TEST(AnalysisSearch, TypedStatsAtCatchLevelOneAreMatchedInWholePoints) {
 }
 
 namespace {
-
-// CPU time of this thread: gaps between progress reports measure the work done between them, not
-// the time the machine gave to other processes.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // Mixed spending caught at level 40 with many levels gained (a hundred take about half a second in
 // the normal build).
