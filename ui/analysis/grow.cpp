@@ -24,22 +24,6 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-template <typename TControl>
-TControl* Place(TControl* control, const char* name, int left, int top, int width, int height) {
-    control->setObjectName(name);
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(name);
-    label->move(left, top);
-    label->adjustSize();
-    SetTextColour(label, colours::Green);
-    return label;
-}
-
 } // namespace
 
 TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {

@@ -66,23 +66,6 @@ std::string Utf8(const QString& text) {
     return text.toStdString();
 }
 
-template <typename TControl>
-TControl* Place(TControl* control, const char* name, int left, int top, int width, int height) {
-    control->setObjectName(name);
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top,
-                  const QColor& colour = colours::Green) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(left, top);
-    label->adjustSize();
-    SetTextColour(label, colour);
-    return label;
-}
-
 QLineEdit* MakeNumberBox(QWidget* parent, const char* name, int left, int top, int width) {
     auto* box = Place(new QLineEdit(parent), name, left, top, width, 20);
     SetTextColour(box, colours::Red);

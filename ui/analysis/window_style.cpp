@@ -2,6 +2,7 @@
 
 #include "window_font.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -28,4 +29,14 @@ void SetBackground(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top,
+                  const QColor& colour) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(name);
+    label->move(left, top);
+    label->adjustSize();
+    SetTextColour(label, colour);
+    return label;
 }

@@ -1,10 +1,11 @@
-// The record font and the colours of the analysis windows (the window font is WindowFont of
-// window_font.h). The players know the windows in the classic named colours.
+// The record font, the colours and the control placement shared by the analysis windows (the window
+// font is WindowFont of window_font.h). The players know the windows in the classic named colours.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 
+class QLabel;
 class QWidget;
 
 // "細明體" 9 pt, with an installed fixed-width Traditional Chinese face as fallback, so that the columns of
@@ -30,3 +31,15 @@ inline const QColor StatusGrey{200, 204, 200};
 void SetTextColour(QWidget* widget, const QColor& colour);
 // Background of a box or panel.
 void SetBackground(QWidget* widget, const QColor& colour);
+
+// Names a control as the code and the tests know it and puts it at its place in its parent.
+template <typename TControl>
+TControl* Place(TControl* control, const char* name, int left, int top, int width, int height) {
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+// A label sized to its text at its place, in the windows' label colour unless told otherwise.
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top,
+                  const QColor& colour = colours::Green);
