@@ -34,7 +34,7 @@ class TDocumentElements {
     std::map<std::string, TDocumentElement> items_;
 };
 
-// The element's value as text. An answer that is not an element breaks the page contract and raises
+// The element's value as text. An answer that is not an element breaks the page's format and raises
 // EAssertionFailed; a value that is null or undefined raises EDocumentError.
 std::string GetElementValue(const TDocumentElement& element);
 

@@ -1,4 +1,4 @@
-// The update page's reader on arbitrary tables of named elements: pages after the contract with
+// The update page's reader on arbitrary tables of named elements: pages in the page's format with
 // values mostly near what a page sends, elements missing or broken now and then, and further names. A page
 // either reads or raises an error the dialog reports as a failed read; a page that reads offers every species
 // once, each in a form config.ini gives back unchanged.
@@ -41,7 +41,7 @@ std::string Grades(FuzzedDataProvider& input) {
     return grades;
 }
 
-// Builds a page after the contract (count, then per group version_n, count_n and the fields of
+// Builds a page in the update page's format (count, then per group version_n, count_n and the fields of
 // each species), with now and then an element missing, not an element, or without a value, and
 // arbitrary further names after it.
 class TPageBuilder {
