@@ -501,6 +501,8 @@ void TFrmPet::Button1Click() {
     // The calculators share the process-wide run inputs: one run at a time.
     if (IsRunning())
         return;
+    // A species changed in place since it was shown is run as it is now.
+    RefreshSelectedPet();
     LB_result->setRowCount(1);
     RowsFoundLabel->clear();
     // The rows under the status bar are no longer shown: nothing may act on them.

@@ -692,6 +692,60 @@ class MainWindowTest : public QObject {
             }
     }
 
+    // A species whose catalogue grades reach the 32-bit limits: every action ends in one of the
+    // window's messages, none in an error escaping the window.
+    void speciesNearThe32BitLimits_data() {
+        QTest::addColumn<QByteArray>("grades");
+        QTest::addColumn<QString>("gradeSum");
+        QTest::addColumn<QString>("runStatus"); // of a prediction and of an analysis
+        QTest::newRow("every grade at the top")
+            << QByteArray("2147483647;2147483647;2147483647;2147483647;2147483647") << "10737418235"
+            << InputErrorStatus;
+        QTest::newRow("grade sum just inside 32 bits")
+            << QByteArray("2147483600;10;10;10;10") << "2147483640" << QString("無解! 請檢查資料!");
+    }
+
+    void speciesNearThe32BitLimits() {
+        QFETCH(QByteArray, grades);
+        QFETCH(QString, gradeSum);
+        QFETCH(QString, runStatus);
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
+        TFrmPet& w = *f.window;
+        // Rows of an ordinary species, then the species rewritten in place, as an update does.
+        f.RunKnownPrediction();
+        const QStringList grade = QString(grades).split(';');
+        ConfigInfo().Pets.AddOrReplace(TPetDefine{"石背狼", grade[0].toInt(), grade[1].toInt(),
+                                                  grade[2].toInt(), grade[3].toInt(), grade[4].toInt(), 0,
+                                                  64});
+        w.LB_result->setCurrentCell(6, 0);
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        QCOMPARE(int(f.boxes.boxes.size()), 2);
+        QVERIFY(QString::fromStdString(f.boxes.boxes[0].text).endsWith("無解!"));
+        QCOMPARE(f.boxes.boxes[1].text, std::string("該組資料對於[石背狼]無解!"));
+
+        for (int mode : {0, 1}) {
+            f.boxes.boxes.clear();
+            w.SwitchMode(mode);
+            if (mode == 1) {
+                w.CB_BPList->setChecked(false);
+                f.Type(
+                    {{w.E_HP, "1172"}, {w.E_MP, "814"}, {w.E_AT, "230"}, {w.E_DF, "262"}, {w.E_SP, "150"}});
+                f.Type({{w.E_Level, "1"}, {w.E_Level_N, "30"}});
+            }
+            QVERIFY(f.Run());
+            QCOMPARE(w.E_MaxBP->text(), gradeSum);
+            QCOMPARE(w.InfoPanel->text(), runStatus);
+            if (runStatus == InputErrorStatus) {
+                // A grade sum beyond 32 bits: the box that holds it is named.
+                QCOMPARE(int(f.boxes.boxes.size()), 1);
+                QCOMPARE(w.focusWidget(), w.E_MaxBP);
+            } else {
+                QVERIFY(f.boxes.boxes.empty());
+            }
+        }
+    }
+
     void rowActionRefusals_data() {
         QTest::addColumn<bool>("growth");
         QTest::addColumn<bool>("speciesChecked");
