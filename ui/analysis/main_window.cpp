@@ -34,6 +34,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <vector>
 
 using namespace ostravo;
 
@@ -640,18 +641,30 @@ void TFrmPet::FinishCalculation() {
 }
 
 void TFrmPet::FitColumns() {
-    // Every cell shows its whole text at the window's font: a column is as wide as designed or as
-    // its widest text needs, whichever is more.
+    // Every cell shows its whole text at the window's font: each column is as wide as its widest text
+    // (header included), and what is left of the grid's width is shared out, as the designed widths
+    // fill it. Only texts too wide for the whole grid make it scroll sideways.
     const QFontMetrics metrics(LB_result->font());
     const int margin =
-        2 * (LB_result->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LB_result) + 1);
-    for (int column = 0; column < LB_result->columnCount(); ++column) {
-        int width = ColumnWidths[column];
+        2 * (LB_result->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LB_result) + 1) + 1;
+    const int columns = LB_result->columnCount();
+    std::vector<int> widths(columns);
+    int total = 0;
+    for (int column = 0; column < columns; ++column) {
+        int width = metrics.horizontalAdvance(LB_result->horizontalHeaderItem(column)->text());
         for (int row = 0; row < LB_result->rowCount(); ++row)
             if (const QTableWidgetItem* item = LB_result->item(row, column))
-                width = std::max(width, metrics.horizontalAdvance(item->text()) + margin + 1);
-        LB_result->setColumnWidth(column, width);
+                width = std::max(width, metrics.horizontalAdvance(item->text()));
+        widths[column] = width + margin;
+        total += widths[column];
     }
+    int available = LB_result->width() - 2 * LB_result->frameWidth();
+    if (LB_result->rowCount() * GridRowHeight > LB_result->height() - GridRowHeight)
+        available -= LB_result->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, LB_result);
+    const int slack = std::max(0, available - total);
+    for (int column = 0; column < columns; ++column)
+        LB_result->setColumnWidth(column,
+                                  widths[column] + slack / columns + (column < slack % columns ? 1 : 0));
 }
 
 void TFrmPet::FinishCancelledRun() {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -690,6 +691,8 @@ class MainWindowTest : public QObject {
                 QVERIFY2(metrics.horizontalAdvance(text) + 4 < w.LB_result->columnWidth(column),
                          qPrintable(QString("row %1 column %2: %3").arg(row).arg(column).arg(text)));
             }
+        // Nor do the columns outgrow the grid: no sideways scrolling for the game's numbers.
+        QVERIFY(w.LB_result->horizontalHeader()->length() <= w.LB_result->viewport()->width());
     }
 
     // A species whose catalogue grades reach the 32-bit limits: every action ends in one of the
