@@ -602,10 +602,10 @@ void TFrmPet::Button3Click() {
 
 void TFrmPet::SelectPetClick() {
     TPetDefine* pet = selectedPet_;
-    if (SelectPet(pet)) {
+    if (SelectPet(pet))
         selectedPet_ = pet;
-        ShowSelectedPet();
-    }
+    // Also after a cancel: the species shown may have been edited in the dialog.
+    ShowSelectedPet();
 }
 
 void TFrmPet::CB_SelectPetClick() {
