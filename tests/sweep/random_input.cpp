@@ -453,8 +453,12 @@ class TRandomInput : public QObject {
         // Every box is answered at random: Yes, No or OK.
         QRandomGenerator answers(seed ^ 0x5A5A5A5Au);
         long boxesShown = 0;
+        std::map<QString, long> boxTexts; // by first line, the path left out
         SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
             ++boxesShown;
+            ++boxTexts[QString::fromStdString(text)
+                           .section(QLatin1Char('\n'), 0, 0)
+                           .section(QStringLiteral(" /"), 0, 0)];
             Log.add(QStringLiteral("box '%1'").arg(QString::fromStdString(text).left(60)));
             const int choices[] = {IDYES, IDNO, IDOK};
             return choices[answers.bounded(3)];
@@ -514,9 +518,10 @@ class TRandomInput : public QObject {
                 }
                 ++steps;
                 player.step();
-                if (steps % 250 == 0) {
-                    // Now and then config.ini turns read-only, or writable again.
-                    const bool readOnly = steps % 1000 == 500;
+                if (steps % 100 == 0) {
+                    // Every other hundred steps config.ini is read-only, so that refused writes come
+                    // as often as accepted ones.
+                    const bool readOnly = steps % 200 == 100;
                     QFile::setPermissions(config.path(),
                                           readOnly ? QFile::ReadOwner | QFile::ReadGroup
                                                    : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
@@ -543,6 +548,8 @@ class TRandomInput : public QObject {
         SetMessageBoxHandler({});
         std::fprintf(stderr, "random input: seed %u, %ld steps, %ld message boxes in %lld ms\n", seed, steps,
                      boxesShown, static_cast<long long>(clock.elapsed()));
+        for (const auto& [text, count] : boxTexts)
+            std::fprintf(stderr, "random input: %6ld boxes '%s'\n", count, qPrintable(text));
         if (!mismatch.isEmpty()) {
             Log.print();
             QFAIL(qPrintable(mismatch));
