@@ -557,5 +557,12 @@ class TRandomInput : public QObject {
     }
 };
 
-QTEST_MAIN(TRandomInput)
+int main(int argc, char* argv[]) {
+    // QtTest ends a test function after five minutes unless told otherwise; a long run asks for more.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number((SecondsFromEnvironment() + 120) * 1000LL));
+    QApplication application(argc, argv);
+    TRandomInput test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "random_input.moc"
