@@ -79,6 +79,14 @@ inline std::int32_t Narrow32(std::int64_t value) {
     return static_cast<std::int32_t>(value);
 }
 
+// The 32-bit value of an intermediate that only the run's inputs can push out of the range, or
+// ERunInputError naming those inputs (TRunInput bits) with `reason`.
+inline std::int32_t NarrowInput(std::int64_t value, unsigned inputs, const char* reason) {
+    if (value < INT32_MIN || value > INT32_MAX)
+        throw ERunInputError(inputs, reason);
+    return static_cast<std::int32_t>(value);
+}
+
 // printf-style "%.<decimals>f", always with a point, whatever the process locale says.
 std::string FormatFixed(double value, int decimals);
 

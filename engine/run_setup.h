@@ -24,10 +24,11 @@ struct TRunForm {
         initialBoxes; // E_HP_B, E_MP_B, E_AT_B, E_DF_B, E_SP_B (by name, not screen order)
 };
 
-// Writes the process-wide run inputs and the calculator's inputs from the form. Raises EConvertError
-// for a text that is not an integer, EAssertionFailed when no species is chosen or when an analysis's current
-// level is not above its catch level, ERangeError when 1000 x a catch-level value leaves 32 bits. Inputs
-// already written stay written, as a run that failed halfway leaves them.
+// Writes the process-wide run inputs and the calculator's inputs from the form. Raises ERunInputError
+// naming the input at fault for a text that is not an integer (the maximum grade sum included, which
+// holds the species' grade sum), when no species is chosen, when an analysis's current level is not
+// above its catch level, and when 1000 x a catch-level value leaves 32 bits. Inputs already written
+// stay written, as a run that failed halfway leaves them.
 void PrepareRun(TOstravo& calc, const TPetDefine* species, const TRunForm& form);
 
 } // namespace ostravo

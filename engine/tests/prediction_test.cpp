@@ -101,6 +101,10 @@ TOutcome Outcome(TOstravo& calc, const TPredictionInput& in) {
     try {
         outcome.answer = RunPrediction(calc, in, species);
     } catch (const ERangeError&) {
+        // The literal form meets the range where it computes; the shipped search refuses the inputs
+        // before it starts.
+        outcome.rangeError = true;
+    } catch (const ERunInputError&) {
         outcome.rangeError = true;
     }
     outcome.rows = Rows(calc);
@@ -235,7 +239,12 @@ TEST(PredictionPasses, OnePassAtCatchLevelOneAndOnePerRateAbove) {
     EXPECT_EQ(
         PredictionPasses(10, 200),
         (std::vector<TPredictionPass>{{605, 0}, {596, -1}, {587, -2}, {578, -3}, {569, -4}, {560, -5}}));
-    EXPECT_THROW(PredictionPasses(INT32_MAX, 200), ERangeError);
+    try {
+        PredictionPasses(INT32_MAX, 200);
+        ADD_FAILURE() << "a scale beyond 32 bits was taken";
+    } catch (const ERunInputError& error) {
+        EXPECT_EQ(error.Inputs, unsigned{InputCatchLevel});
+    }
 }
 
 TEST(PredictionWindows, StatsOnlyWindowsSpan24PointsCutAtZero) {
