@@ -85,7 +85,8 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
         ASSERT_EQ(Rows(shipped), Rows(literal)) << "case " << k;
         found += HasRowWithGrades(shipped, pet) ? 1 : 0;
     }
-    std::printf("true grades among the rows: %d of %d pets\n", found, cases);
+    // Every pet is built forward from the model, so its own grades always explain it.
+    EXPECT_EQ(found, cases) << "pets whose true grades are among the rows";
 }
 
 namespace {
