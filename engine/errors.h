@@ -46,11 +46,11 @@ enum TRunInput : unsigned {
 
 // A run input the run cannot take: a text that is not an integer, levels in the wrong order, or
 // values so large that the run's 32-bit arithmetic would leave its range. Raised before any candidate
-// that would leave the range is computed.
-class ERunInputError : public std::invalid_argument {
+// that would leave the range is computed. A range error like any other to callers that only report
+// bad input.
+class ERunInputError : public ERangeError {
   public:
-    ERunInputError(unsigned inputs, const std::string& message)
-        : std::invalid_argument(message), Inputs(inputs) {}
+    ERunInputError(unsigned inputs, const std::string& message) : ERangeError(message), Inputs(inputs) {}
     unsigned Inputs;
 };
 

@@ -103,9 +103,7 @@ TOutcome Outcome(TOstravo& calc, const TPredictionInput& in) {
         outcome.answer = RunPrediction(calc, in, species);
     } catch (const ERangeError&) {
         // The literal form meets the range where it computes; the shipped search refuses the inputs
-        // before it starts.
-        outcome.rangeError = true;
-    } catch (const ERunInputError&) {
+        // (ERunInputError) before it starts.
         outcome.rangeError = true;
     }
     outcome.rows = Rows(calc);
