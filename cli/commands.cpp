@@ -202,26 +202,44 @@ class TProgressLine {
     bool shown_ = false;
 };
 
+// The option that gave the species: --species or --grades.
+const char* SpeciesOption(const TOptions& options) {
+    return options.Has("--species") ? "--species" : "--grades";
+}
+
+// The engine's refusal of run inputs as a usage error naming the options that gave them.
+EUsageError RefusedInputs(const ERunInputError& error, const TOptions& options, bool analysis) {
+    if (error.Inputs == InputMaxGradeSum && !options.Has("--max-grade-sum"))
+        return EUsageError(std::string(SpeciesOption(options)) +
+                           ": the grades add up to more than 32 bits hold; give --max-grade-sum");
+    const std::pair<unsigned, const char*> names[] = {
+        {InputSpecies, SpeciesOption(options)},
+        {InputMaxGradeSum, "--max-grade-sum"},
+        {InputCatchLevel, "--catch-level"},
+        {InputCurrentLevel, "--current-level"},
+        {InputStats, "--stats"},
+        {InputInitialStats, analysis ? "--catch-stats" : "--bp"},
+    };
+    std::string named;
+    for (const auto& [input, option] : names)
+        if (error.Inputs & input)
+            named += (named.empty() ? "" : ", ") + std::string(option);
+    return EUsageError(named + ": " + error.what());
+}
+
 // Fills a calculator from the options and runs it; answers the number of rows.
 int Calculate(TOstravo& calc, const TOptions& options, const TPetDefine& species, bool analysis,
               TStreams streams) {
     const TRunForm form = BuildForm(options, species, analysis);
-    try {
-        PrepareRun(calc, &species, form);
-    } catch (const EAssertionFailed&) {
-        throw EUsageError("--current-level: must be above the catch level");
-    } catch (const ERangeError&) {
-        throw EUsageError(std::string(analysis ? "--catch-stats" : "--bp") +
-                          ": 1000 times a value leaves the 32-bit range");
-    }
     TProgressLine progress(streams);
     progress.Attach(calc);
     const auto started = std::chrono::steady_clock::now();
     int count;
     try {
+        PrepareRun(calc, &species, form);
         count = calc.Calculate();
-    } catch (const ERangeError&) {
-        throw EUsageError("a value of the run leaves the calculator's 32-bit range");
+    } catch (const ERunInputError& error) {
+        throw RefusedInputs(error, options, analysis);
     }
     if (options.Has("--time")) {
         const auto elapsed = std::chrono::steady_clock::now() - started;
@@ -315,7 +333,11 @@ template <typename Action> int WithPredictionRow(const TOptions& options, TStrea
     TOtherOstravo calc;
     const int count = Calculate(calc, options, species, false, streams);
     if (row < 1 || row > count) {
-        streams.err << NoRowText << "\n";
+        streams.err << NoRowText << "\n--row: ";
+        if (count < 1)
+            streams.err << "the prediction has no rows\n";
+        else
+            streams.err << "expected 1 to " << count << "\n";
         return ExitBadInput;
     }
     return action(dynamic_cast<TOtherPetResult&>(calc.Results.Items(row - 1)), species);
@@ -354,7 +376,8 @@ int Grow(const TOptions& options, TStreams streams) {
         }
         const auto target = TryStrToInt(options.Text("--to-level").value_or("120"));
         if (!target) {
-            streams.err << BadTargetLevelText << "\n";
+            streams.err << BadTargetLevelText << "\n--to-level: '" << *options.Text("--to-level")
+                        << "' is not an integer\n";
             return static_cast<int>(ExitBadInput);
         }
         if (std::int64_t{*target} - CatchLevel > MaxRecordedLevels) {
@@ -366,7 +389,9 @@ int Grow(const TOptions& options, TStreams streams) {
         try {
             lines = GrowthRecord(row, species, CatchLevel, *target, choice);
         } catch (const ERangeError&) {
-            throw EUsageError("a grade of the species minus its drop lies outside 0 to 60");
+            // The level span is checked above, so only a grade without a growth entry is left.
+            throw EUsageError(std::string(SpeciesOption(options)) +
+                              ": a grade of the species minus its drop lies outside 0 to 60");
         }
         for (const auto& line : lines)
             streams.out << line << "\n";
