@@ -59,6 +59,18 @@ std::vector<TBenchCase> Pets(std::uint32_t seed, int count, std::int32_t mode, i
     return cases;
 }
 
+std::vector<TBenchCase> LongGrowthPets(std::uint32_t seed, int count) {
+    TPetGenerator gen(seed);
+    std::vector<TBenchCase> cases;
+    for (int k = 0; k < count; ++k) {
+        const TForwardPet pet = GrownPet(gen, gen.RealisticSpecies(), gen.Uniform(2, 60), false,
+                                         gen.Uniform(60, 150), 6);
+        const TAnalysisCase c = AnalysisCaseOf(pet, 6, k % 3 == 0, k % 2 == 0);
+        cases.push_back({c, Describe(c)});
+    }
+    return cases;
+}
+
 template <typename Calculator> void RunCases(benchmark::State& state, const std::vector<TBenchCase>& cases) {
     std::vector<double> ms(cases.size());
     for (auto _ : state)
@@ -68,6 +80,9 @@ template <typename Calculator> void RunCases(benchmark::State& state, const std:
             benchmark::DoNotOptimize(RunAnalysis(calc, cases[i].input));
             ms[i] = (ThreadSeconds() - start) * 1e3;
         }
+    if (std::getenv("OSTRAVO_BENCH_EACH"))
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            std::fprintf(stderr, "%9.2f ms  %s\n", ms[i], cases[i].label.c_str());
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
     const auto slowest = std::max_element(ms.begin(), ms.end()) - ms.begin();
@@ -120,6 +135,10 @@ int main(int argc, char** argv) {
     const auto mixedFew = Pets(15, 10, 6, 2, 60, 1, 1, false);
     Register<TDownOstravo>("MixedLaterOneLevel/shipped", mixedFew, 3);
     Register<TLiteralDownOstravo>("MixedLaterOneLevel/literal", mixedFew, 1);
+
+    // Pets raised far past their catch: mixed spending caught at levels 2 to 60 with 60 to 150 levels
+    // gained, grades above the maxima tried in half of them, the catch-level stats typed in a third.
+    Register<TDownOstravo>("MixedLongGrowth/shipped", LongGrowthPets(16, 60), 1);
 
     // Spending on one attribute or none.
     for (std::int32_t mode = 0; mode <= 5; ++mode) {

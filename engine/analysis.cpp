@@ -1,6 +1,10 @@
 #include "analysis.h"
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace ostravo {
 
@@ -540,7 +544,7 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
         const std::int64_t high = std::min(span[a].high, left - restSpan[a + 1].low);
         for (std::int64_t v = low; v <= high; ++v) {
             if (++steps % 256 == 0)
-                Progress(fractionDone_);
+                Tick();
             TRowSums nextRows = rowSums;
             AddToRows(nextRows, a, v);
             if (!RowsReachable(nextRows, left - v, a + 1, rows))
@@ -668,8 +672,10 @@ void TDownOstravo::Search(bool withInitial) {
         }
     }
 
+    // The grade combinations that survive the budgets, in the grade loop's order; each is screened on
+    // its own, so the screening is shared out among the threads and the rows are kept in this order.
     using TBudgets = std::array<TPointBudget, 6>;
-    TRetryParam bounds;
+    std::vector<TCandidate> candidates;
     TFive grades{};
     auto walk = [&](auto& self, int a, std::int64_t index, const TBudgets& held) -> void {
         for (std::int32_t g = lowest[a]; g <= highest[a]; ++g) {
@@ -691,19 +697,102 @@ void TDownOstravo::Search(bool withInitial) {
             if (!possible)
                 continue;
             grades[a] = g;
-            if (a < 4) {
+            if (a < 4)
                 self(self, a + 1, at, next);
-                continue;
-            }
-            fractionDone_ = static_cast<double>(at) / static_cast<double>(total);
-            Progress(fractionDone_);
-            if (withInitial ? ScreenWithInitial(bounds, grades) : ScreenWithoutInitial(bounds, grades))
-                AppendRow(bounds, grades);
+            else
+                candidates.push_back({grades, static_cast<double>(at) / static_cast<double>(total)});
         }
+        Progress(0);
     };
     TBudgets start{};
     start.fill(NoAttribute());
     walk(walk, 0, 0, start);
+    ScreenAll(candidates, withInitial);
+}
+
+void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool withInitial) {
+    const std::size_t count = candidates.size();
+    std::vector<TRetryParam> found(count);
+    std::vector<char> fits(count, 0);
+    candidates_ = &candidates;
+    claimed_ = 0;
+    screened_ = 0;
+    stopWorkers_ = false;
+    callingThread_ = std::this_thread::get_id();
+
+    // Each thread takes the next unscreened combination until none is left.
+    auto screen = [&] {
+        TRetryParam bounds;
+        for (std::size_t i = claimed_++; i < count && !stopWorkers_; i = claimed_++) {
+            Tick();
+            if (withInitial ? ScreenWithInitial(bounds, candidates[i].grades)
+                            : ScreenWithoutInitial(bounds, candidates[i].grades)) {
+                found[i] = bounds;
+                fits[i] = 1;
+            }
+            ++screened_;
+        }
+    };
+
+    const int wanted = SearchThreads > 0 ? SearchThreads : static_cast<int>(std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>(static_cast<std::size_t>(std::max(wanted, 1)), count) -
+                                std::min<std::size_t>(count, 1);
+    std::vector<std::thread> workers;
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    // Stops and joins the workers however this thread leaves, a cancel included.
+    struct TJoin {
+        std::vector<std::thread>& workers;
+        std::atomic<bool>& stop;
+        ~TJoin() {
+            stop = true;
+            for (auto& worker : workers)
+                worker.join();
+        }
+    } join{workers, stopWorkers_};
+    const TRunInputs inputs = CurrentRunInputs();
+    for (std::size_t w = 0; w < helpers; ++w)
+        workers.emplace_back([&, inputs] {
+            UseRunInputs(inputs);
+            try {
+                screen();
+            } catch (const TSearchStopped&) {
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(failureLock);
+                if (!failure)
+                    failure = std::current_exception();
+                stopWorkers_ = true;
+            }
+        });
+    screen();
+    // The last combinations may still be screened by the workers: keep reporting meanwhile, so that
+    // a cancel takes effect.
+    while (screened_ < count && !stopWorkers_) {
+        Progress(ClaimedFraction());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    stopWorkers_ = true;
+    for (auto& worker : workers)
+        worker.join();
+    workers.clear();
+    candidates_ = nullptr;
+    if (failure)
+        std::rethrow_exception(failure);
+    for (std::size_t i = 0; i < count; ++i)
+        if (fits[i])
+            AppendRow(found[i], candidates[i].grades);
+}
+
+double TDownOstravo::ClaimedFraction() const {
+    const std::size_t claimed = std::min(claimed_.load(), candidates_->size());
+    return claimed == 0 ? 0.0 : (*candidates_)[claimed - 1].fraction;
+}
+
+void TDownOstravo::Tick() {
+    if (std::this_thread::get_id() == callingThread_)
+        Progress(ClaimedFraction());
+    else if (stopWorkers_)
+        throw TSearchStopped{};
 }
 
 namespace {

@@ -12,7 +12,10 @@
 
 #include "calculator.h"
 
+#include <atomic>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 namespace ostravo {
 
@@ -93,8 +96,24 @@ class TDownOstravo : public TOstravo {
     std::int64_t CurrentScaled(int stat) const;
     std::int64_t InitialScaled(int stat) const;
 
-    // The fraction of the grade box done, for progress reports from inside the fits.
-    double fractionDone_ = 0;
+    // A grade combination to screen and the fraction of the grade box before it.
+    struct TCandidate {
+        TFive grades;
+        double fraction;
+    };
+    // Screens the combinations on SearchThreads threads and appends their rows in the given order.
+    void ScreenAll(const std::vector<TCandidate>& candidates, bool withInitial);
+    double ClaimedFraction() const;
+    // Called often from inside the fits: on the run's own thread it reports progress (and so may
+    // cancel the run); on a worker it ends the worker once the run is stopping.
+    void Tick();
+    struct TSearchStopped {};
+
+    const std::vector<TCandidate>* candidates_ = nullptr;
+    std::atomic<std::size_t> claimed_{0};
+    std::atomic<std::size_t> screened_{0};
+    std::atomic<bool> stopWorkers_{false};
+    std::thread::id callingThread_;
 };
 
 } // namespace ostravo

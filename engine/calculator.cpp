@@ -15,6 +15,20 @@ constexpr std::int32_t MaxWholeStat = 200000;
 
 } // namespace
 
+TRunInputs CurrentRunInputs() {
+    return {SelectedDefine, CatchLevel, CurrentLevel, AddPointMode, ShortGradeMode, TargetStats, SearchThreads};
+}
+
+void UseRunInputs(const TRunInputs& inputs) {
+    SelectedDefine = inputs.selectedDefine;
+    CatchLevel = inputs.catchLevel;
+    CurrentLevel = inputs.currentLevel;
+    AddPointMode = inputs.addPointMode;
+    ShortGradeMode = inputs.shortGradeMode;
+    TargetStats = inputs.targetStats;
+    SearchThreads = inputs.searchThreads;
+}
+
 TOstravo::TOstravo() = default;
 
 int TOstravo::Calculate() {

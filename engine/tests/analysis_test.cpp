@@ -51,7 +51,8 @@ int EnvCount(const char* name, int fallback) {
 // same rows in the same order, and the pet's own grades should be among them. The literal search
 // over mixed spending tries every add-point distribution at every rate for every combination, so
 // those pets gain few levels: above catch level 1 a single level already costs it a third of a
-// second. OSTRAVO_ANALYSIS_CASES sets the number of pets.
+// second. Each pet is searched on one, two and eight threads. OSTRAVO_ANALYSIS_CASES sets the number
+// of pets.
 TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
 #ifdef OSTRAVO_SANITIZED_BUILD
     const int cases = EnvCount("OSTRAVO_ANALYSIS_CASES", 60);
@@ -79,12 +80,18 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
         const TAnalysisCase c = AnalysisCaseOf(pet, mode, gen.Uniform(0, 1) == 1, shortGrade);
 
         TLiteralDownOstravo literal;
-        TDownOstravo shipped;
         const int expected = RunAnalysis(literal, c);
-        ASSERT_EQ(RunAnalysis(shipped, c), expected) << "case " << k;
-        ASSERT_EQ(Rows(shipped), Rows(literal)) << "case " << k;
-        found += HasRowWithGrades(shipped, pet) ? 1 : 0;
+        // The screening shared out among threads keeps every row and its order.
+        for (const int threads : {1, 2, 8}) {
+            SearchThreads = threads;
+            TDownOstravo shipped;
+            ASSERT_EQ(RunAnalysis(shipped, c), expected) << "case " << k << ", " << threads << " threads";
+            ASSERT_EQ(Rows(shipped), Rows(literal)) << "case " << k << ", " << threads << " threads";
+            if (threads == 1)
+                found += HasRowWithGrades(shipped, pet) ? 1 : 0;
+        }
     }
+    SearchThreads = 0;
     std::printf("true grades among the rows: %d of %d pets\n", found, cases);
 }
 

@@ -473,12 +473,15 @@ void TFrmPet::StartCalculation() {
     runError_ = nullptr;
     SetInputsEnabled(false);
     TOstravo* calc = activeCalc_;
+    runInputs_ = CurrentRunInputs();
     runThread_ = QThread::create([this, calc] {
+        UseRunInputs(runInputs_);
         try {
             runAnswer_ = calc->Calculate();
         } catch (...) {
             runError_ = std::current_exception();
         }
+        runInputs_ = CurrentRunInputs();
     });
     connect(runThread_, &QThread::finished, this, &TFrmPet::FinishCalculation);
     cancelShortcut_->setEnabled(true);
@@ -490,6 +493,7 @@ void TFrmPet::FinishCalculation() {
     runThread_->wait();
     delete runThread_;
     runThread_ = nullptr;
+    UseRunInputs(runInputs_);
     progressTimer_->stop();
     cancelShortcut_->setEnabled(false);
     SetInputsEnabled(true);

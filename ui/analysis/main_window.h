@@ -176,4 +176,7 @@ class TFrmPet : public QWidget {
     // Set on the worker thread, read on the GUI thread once the worker has ended.
     int runAnswer_ = 0;
     std::exception_ptr runError_;
+    // The run inputs go to the run's thread and come back (with the target stats the run set) when it
+    // ends: each thread has its own.
+    ostravo::TRunInputs runInputs_;
 };
