@@ -1,6 +1,7 @@
 #include "analysis.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <exception>
 #include <mutex>
@@ -167,9 +168,8 @@ TRange AddPointsWithin(const TRange& bp, std::int64_t rest, std::int64_t fewest,
 constexpr std::uint32_t AllSums = (1u << (RandomPointTotal + 1)) - 1;
 std::uint32_t AddCounts(std::uint32_t sums, std::uint32_t counts) {
     std::uint32_t result = 0;
-    for (int x = 0; x <= RandomPointTotal; ++x)
-        if (counts & (1u << x))
-            result |= sums << x;
+    for (; counts != 0; counts &= counts - 1)
+        result |= sums << std::countr_zero(counts);
     return result & AllSums;
 }
 
@@ -200,13 +200,14 @@ TPointBudget Combine(const TPointBudget& a, const TPointBudget& b) {
     return sum;
 }
 
-// Whether the attributes behind `rest` can complete random-point sums in `sums` to ten points and
-// `adds` add points.
-bool CanComplete(std::uint32_t sums, const TPointBudget& rest, std::int64_t adds) {
+// The random-point sums that the attributes behind `rest` can complete to ten points and `adds` add
+// points.
+std::uint32_t Completable(const TPointBudget& rest, std::int64_t adds) {
+    std::uint32_t sums = 0;
     for (int t = 0; t <= RandomPointTotal; ++t)
-        if ((sums & (1u << t)) && rest[RandomPointTotal - t].Contains(adds))
-            return true;
-    return false;
+        if (rest[RandomPointTotal - t].Contains(adds))
+            sums |= 1u << t;
+    return sums;
 }
 
 // Per row of the stat formula over the attributes from `first` on: the smallest and largest
@@ -429,8 +430,16 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
 
 bool TDownOstravo::PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate,
                                      bool lessTolerance) const {
+    std::array<TCatchRange, 5> ranges;
+    for (int i = 0; i < 5; ++i)
+        ranges[i] = CatchRange(grades, i, rate);
+    return PassesCatchRanges(upper, ranges, lessTolerance);
+}
+
+bool TDownOstravo::PassesCatchRanges(const TFive& upper, const std::array<TCatchRange, 5>& ranges,
+                                     bool lessTolerance) const {
     for (int i = 0; i < 5; ++i) {
-        const TCatchRange range = CatchRange(grades, i, rate);
+        const TCatchRange range = ranges[i];
         const std::int64_t top = std::int64_t{upper[i]} - (lessTolerance ? LevelTolerance[i] : 0);
         if (!(range.Low < upper[i] && top < range.High))
             return false;
@@ -438,7 +447,18 @@ bool TDownOstravo::PassesCatchRanges(const TFive& upper, const TFive& grades, st
     return true;
 }
 
-bool TDownOstravo::TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints) {
+// What FitAddPoints knows of one add-point distribution when it hands it to TryAddPoints: per rate the
+// catch-level stats of the grades alone, the growth by grade, the stat rows of the add points and,
+// per rate and attribute, the random-point counts whose BP windows hold that attribute's add points.
+struct TDownOstravo::TLeafFit {
+    std::array<std::array<std::int64_t, 5>, Rates.size()> base{};
+    std::array<std::int64_t, 5> growthByGrade{};
+    std::array<std::int64_t, 6> addRows{};
+    std::array<std::array<std::uint32_t, 5>, Rates.size()> counts{};
+};
+
+bool TDownOstravo::TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints,
+                                const TCatchRanges& catchRanges, std::uint32_t rates, const TLeafFit& leaf) {
     const TFive noted = bounds.UpperStats;
     bounds.AddPoints = addPoints.Counts;
     for (int i = 0; i < 5; ++i) {
@@ -450,11 +470,84 @@ bool TDownOstravo::TryAddPoints(TRetryParam& bounds, const TFive& grades, const 
         bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
     }
     for (int r = 0; r < RatesTried(); ++r)
-        if (PassesCatchRanges(bounds.UpperStats, grades, Rates[r], false) &&
-            FitRandomPoints(bounds, grades, Rates[r]))
+        if ((rates & (1u << r)) && PassesCatchRanges(bounds.UpperStats, catchRanges[r], false) &&
+            (AddPointMode == 6 ? FitCountedRandomPoints(bounds, r, leaf)
+                               : FitRandomPoints(bounds, grades, Rates[r])))
             return true;
     bounds.UpperStats = noted;
     return false;
+}
+
+bool TDownOstravo::FitCountedRandomPoints(TRetryParam& bounds, int r, const TLeafFit& leaf) const {
+    // FitRandomPoints for mixed spending, walking only the random-point counts the BP windows allow
+    // (every distribution it would accept is among them) in the same order, with the same rule.
+    const std::int64_t scale = Scale(Rates[r]);
+    const auto& base = leaf.base[r];
+    const TWide upper = Widen(bounds.UpperStats);
+    const TWide lower = Widen(bounds.LowerStats);
+    TFive fewest{};
+    std::int64_t fewestSum = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::int64_t x = upper[i] - base[i] - WholeStat - LevelTolerance[i] -
+                               MaxOtherCoefficient[i] * scale * RandomPointTotal;
+        const std::int64_t m =
+            std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * scale));
+        fewestSum += m;
+        if (fewestSum > RandomPointTotal)
+            return false;
+        fewest[i] = static_cast<std::int32_t>(m);
+    }
+    TWide growth{};
+    for (int i = 0; i < 5; ++i)
+        growth[i] = leaf.growthByGrade[i] + leaf.addRows[i] * AddPointBp;
+    const bool typedAtCatch = HasInitialStats && CatchLevel == 1;
+    const TWide current = Widen(bounds.CurrentScaled);
+    const std::int64_t slackLimit = std::int64_t{ToleranceSum} + SlackAllowance;
+
+    TWide chosen{};
+    std::int64_t slack = 0;
+    auto accept = [&](const TFive& random) {
+        slack = 0;
+        for (int i = 0; i < 5; ++i) {
+            chosen[i] = base[i] + RowSum(i, random) * scale;
+            if (chosen[i] < lower[i] || chosen[i] >= upper[i])
+                return false;
+            const std::int64_t grown = chosen[i] + growth[i];
+            if (grown < current[i] - LevelTolerance[i] || grown > current[i] + WholeStat + LevelTolerance[i])
+                return false;
+            if (typedAtCatch && chosen[i] >= lower[i] + WholeStat)
+                return false;
+            slack += upper[i] - chosen[i];
+        }
+        return slack <= slackLimit;
+    };
+    // Ascending vitality, then strength, toughness and quickness; magic takes the rest.
+    const auto& counts = leaf.counts[r];
+    TFive random{};
+    auto walk = [&](auto& self, int a, std::int32_t left) -> bool {
+        if (a == 4) {
+            if (left < fewest[4] || !(counts[4] & (1u << left)))
+                return false;
+            random[4] = left;
+            return accept(random);
+        }
+        for (std::uint32_t bits = counts[a] >> fewest[a] << fewest[a]; bits != 0; bits &= bits - 1) {
+            const auto x = static_cast<std::int32_t>(std::countr_zero(bits));
+            if (x > left)
+                break;
+            random[a] = x;
+            if (self(self, a + 1, left - x))
+                return true;
+        }
+        return false;
+    };
+    if (!walk(walk, 0, RandomPointTotal))
+        return false;
+    for (int i = 0; i < 5; ++i)
+        bounds.UpperStats[i] = static_cast<std::int32_t>(chosen[i]);
+    bounds.ChosenRandom = random;
+    bounds.Slack = static_cast<std::int32_t>(slack);
+    return true;
 }
 
 bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) {
@@ -508,6 +601,10 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
 
     // What the add points take from the upper bounds must leave them at or above the lower bounds and,
     // at some rate, inside the catch ranges: bounds on the stat rows applied to the add points.
+    TCatchRanges catchRanges{};
+    for (int r = 0; r < rateCount; ++r)
+        for (int i = 0; i < 5; ++i)
+            catchRanges[r][i] = CatchRange(grades, i, Rates[r]);
     TRowBounds rows;
     rows.low[5] = -Unbounded;
     rows.high[5] = Unbounded;
@@ -517,7 +614,7 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
         rows.high[i] = FloorDiv(upper - bounds.LowerStats[i], AddPointBp);
         std::int64_t highest = -Unbounded;
         for (int r = 0; r < rateCount; ++r) {
-            const TCatchRange range = CatchRange(grades, i, Rates[r]);
+            const TCatchRange range = catchRanges[r][i];
             rows.low[i] = std::min(rows.low[i], FloorDiv(upper - range.High, AddPointBp) + 1);
             highest = std::max(highest, CeilDiv(upper - range.Low, AddPointBp) - 1);
         }
@@ -537,6 +634,12 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
             for (const TRange& range : rest[r][a])
                 if (!range.Empty())
                     Stretch(restSpan[a], range.low, range.high);
+    TLeafFit leaf;
+    for (int r = 0; r < rateCount; ++r)
+        leaf.base[r] = BaseStats(grades, Scale(Rates[r]));
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            leaf.growthByGrade[i] += StatCoefficients[i][j] * GrowthPerLevel[grades[j]] * n;
     auto walk = [&](auto& self, int a, std::int64_t chosen, const TSums& sums,
                     const TRowSums& rowSums) -> bool {
         const std::int64_t left = n - chosen;
@@ -549,22 +652,37 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
             AddToRows(nextRows, a, v);
             if (!RowsReachable(nextRows, left - v, a + 1, rows))
                 continue;
+            // Only the sums some completion reaches are kept: a rate whose prefix has none is dead.
             TSums next{};
             bool possible = false;
             for (int r = 0; r < rateCount; ++r) {
+                if (sums[r] == 0)
+                    continue;
                 std::uint32_t counts = 0;
                 for (int x = 0; x <= RandomPointTotal; ++x)
                     if (window[r][a][x].Contains(v))
                         counts |= 1u << x;
-                next[r] = AddCounts(sums[r], counts);
-                if (!CanComplete(next[r], rest[r][a + 1], left - v))
-                    next[r] = 0;
+                if (counts == 0)
+                    continue;
+                leaf.counts[r][a] = counts;
+                next[r] = AddCounts(sums[r], counts) & Completable(rest[r][a + 1], left - v);
                 possible = possible || next[r] != 0;
             }
             if (!possible)
                 continue;
             temp.Counts[a] = static_cast<std::int32_t>(v);
-            if (a == 4 ? TryAddPoints(bounds, grades, temp) : self(self, a + 1, chosen + v, next, nextRows))
+            if (a < 4) {
+                if (self(self, a + 1, chosen + v, next, nextRows))
+                    return true;
+                continue;
+            }
+            // A rate can only fit random points whose counts its windows allow, ten in all.
+            std::uint32_t rates = 0;
+            for (int r = 0; r < rateCount; ++r)
+                if (next[r] & (1u << RandomPointTotal))
+                    rates |= 1u << r;
+            leaf.addRows = nextRows;
+            if (TryAddPoints(bounds, grades, temp, catchRanges, rates, leaf))
                 return true;
         }
         return false;
@@ -734,7 +852,8 @@ void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool wit
         }
     };
 
-    const int wanted = SearchThreads > 0 ? SearchThreads : static_cast<int>(std::thread::hardware_concurrency());
+    const int wanted =
+        SearchThreads > 0 ? SearchThreads : static_cast<int>(std::thread::hardware_concurrency());
     const std::size_t helpers = std::min<std::size_t>(static_cast<std::size_t>(std::max(wanted, 1)), count) -
                                 std::min<std::size_t>(count, 1);
     std::vector<std::thread> workers;

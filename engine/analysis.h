@@ -82,9 +82,18 @@ class TDownOstravo : public TOstravo {
     // (less the stat's tolerance when `lessTolerance`).
     bool PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate,
                            bool lessTolerance) const;
+    bool PassesCatchRanges(const TFive& upper, const std::array<TCatchRange, 5>& ranges,
+                           bool lessTolerance) const;
+    // Per rate tried and stat, the catch range of the grades.
+    using TCatchRanges = std::array<std::array<TCatchRange, 5>, Rates.size()>;
     bool FitAddPointsAtFirstRate(TRetryParam& bounds, const TFive& grades);
-    // FitAddPoints' test of one add-point distribution: some rate's catch ranges and random points.
-    bool TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints);
+    // FitAddPoints' test of one add-point distribution: some rate's catch ranges and random points,
+    // trying only the rates in the bit mask `rates` (the others cannot fit).
+    struct TLeafFit;
+    bool TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints,
+                      const TCatchRanges& catchRanges, std::uint32_t rates, const TLeafFit& leaf);
+    // FitRandomPoints at Rates[r] for mixed spending, from what FitAddPoints already knows.
+    bool FitCountedRandomPoints(TRetryParam& bounds, int r, const TLeafFit& leaf) const;
     void AppendRow(const TRetryParam& bounds, const TFive& grades);
 
     // Raises ERangeError when a bound the search derives could leave 32 bits.

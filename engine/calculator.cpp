@@ -16,7 +16,8 @@ constexpr std::int32_t MaxWholeStat = 200000;
 } // namespace
 
 TRunInputs CurrentRunInputs() {
-    return {SelectedDefine, CatchLevel, CurrentLevel, AddPointMode, ShortGradeMode, TargetStats, SearchThreads};
+    return {SelectedDefine, CatchLevel,  CurrentLevel, AddPointMode,
+            ShortGradeMode, TargetStats, SearchThreads};
 }
 
 void UseRunInputs(const TRunInputs& inputs) {
