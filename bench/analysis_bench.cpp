@@ -107,6 +107,14 @@ template <typename Calculator> void RunCases(benchmark::State& state, const std:
     Report(state, cases, ms);
 }
 
+template <typename Calculator>
+void Register(const std::string& name, const std::vector<TBenchCase>& cases, int iterations) {
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [cases](benchmark::State& state) { RunCases<Calculator>(state, cases); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations);
+}
+
 // A search on `threads` threads (0: one per core), timed by the wall clock (what the player waits)
 // and by the processor time of the whole process (what all its threads worked, which other programs
 // on the machine do not inflate).

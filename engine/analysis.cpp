@@ -200,14 +200,16 @@ TPointBudget Combine(const TPointBudget& a, const TPointBudget& b) {
     return sum;
 }
 
-// The random-point sums that the attributes behind `rest` can complete to ten points and `adds` add
-// points.
-std::uint32_t Completable(const TPointBudget& rest, std::int64_t adds) {
-    std::uint32_t sums = 0;
-    for (int t = 0; t <= RandomPointTotal; ++t)
+// Of the random-point sums `sums`, those that the attributes behind `rest` can complete to ten points
+// and `adds` add points.
+std::uint32_t Completable(std::uint32_t sums, const TPointBudget& rest, std::int64_t adds) {
+    std::uint32_t kept = 0;
+    for (std::uint32_t bits = sums; bits != 0; bits &= bits - 1) {
+        const int t = std::countr_zero(bits);
         if (rest[RandomPointTotal - t].Contains(adds))
-            sums |= 1u << t;
-    return sums;
+            kept |= 1u << t;
+    }
+    return kept;
 }
 
 // Per row of the stat formula over the attributes from `first` on: the smallest and largest
@@ -645,13 +647,25 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
         const std::int64_t left = n - chosen;
         const std::int64_t low = std::max(span[a].low, left - restSpan[a + 1].high);
         const std::int64_t high = std::min(span[a].high, left - restSpan[a + 1].low);
+        // Per live rate and add-point count, the random-point counts whose windows hold it, laid out
+        // once per prefix when the range is short (the windows are a point or two wide each).
+        constexpr std::int64_t Laid = 128;
+        std::uint32_t laid[Rates.size()][Laid];
+        const bool isLaid = high - low < Laid;
+        if (isLaid)
+            for (int r = 0; r < rateCount; ++r) {
+                if (sums[r] == 0)
+                    continue;
+                std::fill_n(laid[r], high - low + 1, 0u);
+                for (int x = 0; x <= RandomPointTotal; ++x) {
+                    const TRange& w = window[r][a][x];
+                    for (std::int64_t v = std::max(w.low, low); v <= std::min(w.high, high); ++v)
+                        laid[r][v - low] |= 1u << x;
+                }
+            }
         for (std::int64_t v = low; v <= high; ++v) {
             if (++steps % 256 == 0)
                 Tick();
-            TRowSums nextRows = rowSums;
-            AddToRows(nextRows, a, v);
-            if (!RowsReachable(nextRows, left - v, a + 1, rows))
-                continue;
             // Only the sums some completion reaches are kept: a rate whose prefix has none is dead.
             TSums next{};
             bool possible = false;
@@ -659,16 +673,23 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
                 if (sums[r] == 0)
                     continue;
                 std::uint32_t counts = 0;
-                for (int x = 0; x <= RandomPointTotal; ++x)
-                    if (window[r][a][x].Contains(v))
-                        counts |= 1u << x;
+                if (isLaid)
+                    counts = laid[r][v - low];
+                else
+                    for (int x = 0; x <= RandomPointTotal; ++x)
+                        if (window[r][a][x].Contains(v))
+                            counts |= 1u << x;
                 if (counts == 0)
                     continue;
                 leaf.counts[r][a] = counts;
-                next[r] = AddCounts(sums[r], counts) & Completable(rest[r][a + 1], left - v);
+                next[r] = Completable(AddCounts(sums[r], counts), rest[r][a + 1], left - v);
                 possible = possible || next[r] != 0;
             }
             if (!possible)
+                continue;
+            TRowSums nextRows = rowSums;
+            AddToRows(nextRows, a, v);
+            if (!RowsReachable(nextRows, left - v, a + 1, rows))
                 continue;
             temp.Counts[a] = static_cast<std::int32_t>(v);
             if (a < 4) {
