@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -458,4 +460,36 @@ TEST(AnalysisProgress, ReportsOftenAndStopsWhenAsked) {
     calc.SetProgressHook(nullptr);
     EXPECT_GT(RunAnalysis(calc, PetCase(26, 40, HeavyLevels, 6, false, true)), 0);
     EXPECT_FALSE(calc.WasCancelled());
+}
+
+// Processor time of every thread of the process: the workers' winding down counts too.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+TEST(AnalysisProgress, OnSeveralThreadsTheRunsOwnThreadReportsAndACancelStopsEveryWorker) {
+    for (const int threads : {2, 8}) {
+        SearchThreads = threads;
+        TDownOstravo calc;
+        const auto runThread = std::this_thread::get_id();
+        bool otherThread = false;
+        int reports = 0;
+        double cancelledAt = 0;
+        calc.SetProgressHook([&](double) {
+            otherThread = otherThread || std::this_thread::get_id() != runThread;
+            if (++reports < 2)
+                return true;
+            cancelledAt = ProcessSeconds();
+            return false;
+        });
+        EXPECT_EQ(RunAnalysis(calc, HeavyCase()), 0) << threads;
+        const double windDown = ProcessSeconds() - cancelledAt;
+        EXPECT_TRUE(calc.WasCancelled()) << threads;
+        EXPECT_EQ(calc.Results.Count(), 0) << threads;
+        EXPECT_FALSE(otherThread) << threads;
+        EXPECT_LT(windDown, LongestReportGap) << threads;
+    }
+    SearchThreads = 0;
 }
