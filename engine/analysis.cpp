@@ -890,10 +890,10 @@ void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool wit
                 worker.join();
         }
     } join{workers, stopWorkers_};
-    const TRunInputs inputs = CurrentRunInputs();
+    const TThreadRunInputs inputs = CurrentThreadRunInputs();
     for (std::size_t w = 0; w < helpers; ++w)
         workers.emplace_back([&, inputs] {
-            UseRunInputs(inputs);
+            UseThreadRunInputs(inputs);
             try {
                 screen();
             } catch (const TSearchStopped&) {

@@ -15,12 +15,12 @@ constexpr std::int32_t MaxWholeStat = 200000;
 
 } // namespace
 
-TRunInputs CurrentRunInputs() {
+TThreadRunInputs CurrentThreadRunInputs() {
     return {SelectedDefine, CatchLevel,  CurrentLevel, AddPointMode,
             ShortGradeMode, TargetStats, SearchThreads};
 }
 
-void UseRunInputs(const TRunInputs& inputs) {
+void UseThreadRunInputs(const TThreadRunInputs& inputs) {
     SelectedDefine = inputs.selectedDefine;
     CatchLevel = inputs.catchLevel;
     CurrentLevel = inputs.currentLevel;

@@ -13,8 +13,8 @@ namespace ostravo {
 
 // The run inputs, written by the window (or a command) before every run. Each thread has its own, so
 // that runs on different threads (a batch of commands side by side) do not share them; a run started
-// on another thread than the one that wrote them takes them along with CurrentRunInputs and
-// UseRunInputs. Every calculator of a thread reads these and shares TargetStats, so only one run per
+// on another thread than the one that wrote them takes them along with CurrentThreadRunInputs and
+// UseThreadRunInputs. Every calculator of a thread reads these and shares TargetStats, so only one run per
 // thread may be under way at a time.
 inline thread_local const TPetDefine* SelectedDefine = nullptr;
 inline thread_local std::int32_t CatchLevel = 0;
@@ -30,7 +30,7 @@ inline thread_local TPetDefine TargetStats;
 inline thread_local int SearchThreads = 0;
 
 // All of the calling thread's run inputs, to hand to another thread.
-struct TRunInputs {
+struct TThreadRunInputs {
     const TPetDefine* selectedDefine = nullptr;
     std::int32_t catchLevel = 0;
     std::int32_t currentLevel = 0;
@@ -39,8 +39,8 @@ struct TRunInputs {
     TPetDefine targetStats;
     int searchThreads = 0;
 };
-TRunInputs CurrentRunInputs();
-void UseRunInputs(const TRunInputs& inputs);
+TThreadRunInputs CurrentThreadRunInputs();
+void UseThreadRunInputs(const TThreadRunInputs& inputs);
 
 using TPetResultList = TOwnedList<TPet>;
 
