@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 namespace ostravo {
@@ -117,6 +118,9 @@ void TConfigInfo::LoadPets() {
 }
 
 TConfigInfo& ConfigInfo() {
+    // The commands of a batch may ask for it first from several threads at once.
+    static std::mutex creating;
+    const std::lock_guard<std::mutex> lock(creating);
     std::unique_ptr<TConfigInfo>& instance = Instance();
     if (!instance)
         instance = std::make_unique<TConfigInfo>(PathOverride().value_or(DefaultConfigPath()));

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "analysis.h"
+#include "batch.h"
 #include "config.h"
 #include "errors.h"
 #include "growth_record.h"
@@ -10,8 +11,11 @@
 #include "prediction.h"
 #include "run_setup.h"
 
+#include <csv.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +40,7 @@ const char* const GeneralHelp = "usage: ostravo-cli <command> [options]\n"
                                 "  explain   second analysis of one prediction row\n"
                                 "  grow      growth record of one prediction row\n"
                                 "  species   list the species catalogue\n"
+                                "  batch     run a file of predict, analyze, explain and grow commands\n"
                                 "\n"
                                 "Run 'ostravo-cli <command> --help' for a command's options.\n";
 
@@ -48,7 +53,12 @@ const char* const PredictUsage =
     "     --special: a pet whose scale starts at 300, always caught at level 1.\n"
     "     --bp: the five BP as the game lists them (體力, 力量, 強度, 速度, 魔法).\n";
 const char* const CommonUsage = "  [--time] prints calculate_us=<microseconds> on standard error.\n";
-const char* const FormatUsage = "  [--format text|csv|json]\n";
+const char* const FormatUsage =
+    "  [--format text|csv|json]\n"
+    "     csv: a header of the column titles, then one line per row. json: an array of one object per\n"
+    "     row keyed by the column titles; every cell that holds a number is a JSON number (the\n"
+    "     probability as its percentage, e.g. 68.75), the others (a drop marked ?, add points with BP,\n"
+    "     the analysis's random points, one digit per attribute) are strings.\n";
 
 struct TCommandSyntax {
     std::set<std::string> valued;
@@ -249,37 +259,58 @@ int Calculate(TOstravo& calc, const TOptions& options, const TPetDefine& species
     return count;
 }
 
+// A CSV field as RFC 4180 has it: quoted (by libcsv) only when it holds a separator, a quote or a line
+// break.
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
-    std::string quoted = "\"";
-    for (char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
+    std::string quoted(csv_write(nullptr, 0, text.data(), text.size()), '\0');
+    csv_write(quoted.data(), quoted.size(), text.data(), text.size());
+    return quoted;
 }
 
-std::string JsonString(const std::string& text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            quoted += escape;
-        } else {
-            quoted += c;
-        }
+// Digits, with one decimal point between digits at most, after an optional minus.
+bool IsDecimal(std::string_view text) {
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::size_t point = text.find('.');
+    return point == std::string_view::npos ? digits(text)
+                                           : digits(text.substr(0, point)) && digits(text.substr(point + 1));
+}
+
+// A cell as JSON: a number when its text is one (the probability's percentage without its sign);
+// texts that only look like numbers stay strings.
+nlohmann::ordered_json JsonCell(const std::string& text, bool keepText) {
+    std::string_view number = text;
+    if (number.ends_with('%'))
+        number.remove_suffix(1);
+    if (keepText || !IsDecimal(number))
+        return text;
+    const char* const end = number.data() + number.size();
+    if (number.find('.') == std::string_view::npos) {
+        std::int64_t whole = 0;
+        if (std::from_chars(number.data(), end, whole).ptr == end)
+            return whole;
+    } else {
+        double fraction = 0;
+        if (std::from_chars(number.data(), end, fraction).ptr == end)
+            return fraction;
     }
-    return quoted + "\"";
+    return text;
 }
 
-void PrintRows(const TOstravo& calc, const std::string& format, std::ostream& out) {
+void PrintRows(const TOstravo& calc, bool analysis, const std::string& format, const TJob& job,
+               std::ostream& out) {
+    // The analysis's last column lists the random points, one digit per attribute: a text.
+    constexpr std::size_t RandomPointsColumn = 12;
     TCells cells;
     if (format == "csv") {
+        out << (job.number > 0 ? "job," : "");
         for (std::size_t i = 0; i < ColumnTitles.size(); ++i)
-            out << (i ? "," : "") << ColumnTitles[i];
+            out << (i ? "," : "") << CsvField(ColumnTitles[i]);
         out << "\n";
     } else if (format == "json") {
         out << "[";
@@ -287,14 +318,18 @@ void PrintRows(const TOstravo& calc, const std::string& format, std::ostream& ou
     for (int r = 0; r < calc.Results.Count(); ++r) {
         calc.Results.Items(r).GetCells(cells);
         if (format == "csv") {
+            if (job.number > 0)
+                out << job.number << ",";
             for (std::size_t i = 0; i < cells.size(); ++i)
                 out << (i ? "," : "") << CsvField(cells[i]);
             out << "\n";
         } else if (format == "json") {
-            out << (r ? ",\n " : "\n ") << "{";
+            nlohmann::ordered_json row;
+            if (job.number > 0)
+                row["job"] = job.number;
             for (std::size_t i = 0; i < cells.size(); ++i)
-                out << (i ? ", " : "") << JsonString(ColumnTitles[i]) << ": " << JsonString(cells[i]);
-            out << "}";
+                row[ColumnTitles[i]] = JsonCell(cells[i], analysis && i == RandomPointsColumn);
+            out << (r ? ",\n " : "\n ") << row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         } else {
             // The window's copy format: every cell followed by one blank.
             for (const auto& cell : cells)
@@ -306,7 +341,7 @@ void PrintRows(const TOstravo& calc, const std::string& format, std::ostream& ou
         out << (calc.Results.Count() ? "\n]\n" : "]\n");
 }
 
-int RunCalculator(const TOptions& options, bool analysis, TStreams streams) {
+int RunCalculator(const TOptions& options, bool analysis, TStreams streams, const TJob& job) {
     const std::string format = options.Text("--format").value_or("text");
     if (format != "text" && format != "csv" && format != "json")
         throw EUsageError("--format: expected text, csv or json");
@@ -321,7 +356,7 @@ int RunCalculator(const TOptions& options, bool analysis, TStreams streams) {
         streams.err << NoSolutionText << "\n";
         return ExitNoSolution;
     }
-    PrintRows(*calc, format, streams.out);
+    PrintRows(*calc, analysis, format, job, streams.out);
     return ExitOk;
 }
 
@@ -420,7 +455,6 @@ int ListSpecies(const TOptions& options, TStreams streams) {
 } // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    TStreams streams{out, err};
     // The catalogue's message boxes become lines on standard error; a missing config.ini ends the
     // program as bad input.
     SetMessageBoxHandler([&err](const std::string& text, const std::string&, unsigned) {
@@ -437,6 +471,17 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         (args.empty() ? err : out) << GeneralHelp;
         return args.empty() ? ExitBadInput : ExitOk;
     }
+    if (args[0] == "batch")
+        return RunBatch(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+    return RunCommand(args, out, err, TJob{});
+}
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const TJob& job) {
+    TStreams streams{out, err};
+    if (args.empty()) {
+        err << GeneralHelp;
+        return ExitBadInput;
+    }
     const std::string& command = args[0];
     try {
         const TCommandSyntax syntax = SyntaxFor(command);
@@ -447,7 +492,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return ExitOk;
         }
         if (command == "predict" || command == "analyze")
-            return RunCalculator(options, command == "analyze", streams);
+            return RunCalculator(options, command == "analyze", streams, job);
         if (command == "explain")
             return Explain(options, streams);
         if (command == "grow")

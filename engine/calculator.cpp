@@ -15,6 +15,21 @@ constexpr std::int32_t MaxWholeStat = 200000;
 
 } // namespace
 
+TThreadRunInputs CurrentThreadRunInputs() {
+    return {SelectedDefine, CatchLevel,  CurrentLevel, AddPointMode,
+            ShortGradeMode, TargetStats, SearchThreads};
+}
+
+void UseThreadRunInputs(const TThreadRunInputs& inputs) {
+    SelectedDefine = inputs.selectedDefine;
+    CatchLevel = inputs.catchLevel;
+    CurrentLevel = inputs.currentLevel;
+    AddPointMode = inputs.addPointMode;
+    ShortGradeMode = inputs.shortGradeMode;
+    TargetStats = inputs.targetStats;
+    SearchThreads = inputs.searchThreads;
+}
+
 TOstravo::TOstravo() = default;
 
 int TOstravo::Calculate() {

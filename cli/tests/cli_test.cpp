@@ -1,10 +1,12 @@
 // Runs the built ostravo-cli as a player or a script would, and checks its output and exit codes.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,8 +38,9 @@ std::vector<std::string> SplitWords(const std::string& line) {
     return words;
 }
 
-// Runs the program with `args`, standard output and error going to files so neither can block.
-TResult RunCli(const std::vector<std::string>& args) {
+// Runs the program with `args`, standard output and error going to files so neither can block, and
+// standard input read from `input` when given.
+TResult RunCli(const std::vector<std::string>& args, const fs::path& input = {}) {
     static const fs::path scratch =
         fs::temp_directory_path() / ("ostravo-cli-test-" + std::to_string(getpid()));
     fs::create_directories(scratch);
@@ -48,6 +51,8 @@ TResult RunCli(const std::vector<std::string>& args) {
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
+        if (!input.empty())
+            dup2(open(input.c_str(), O_RDONLY), STDIN_FILENO);
         std::vector<char*> argv = {const_cast<char*>(OSTRAVO_CLI_PATH)};
         for (const auto& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
@@ -222,13 +227,202 @@ TEST(CliFormats, CsvAndJsonCarryTheColumnTitles) {
 
     const TResult json = RunCliLine(run + " --format json");
     ASSERT_EQ(json.exitCode, 0);
-    EXPECT_EQ(json.out.front(), '[');
     EXPECT_EQ(json.out.substr(json.out.size() - 2), "]\n");
-    std::size_t objects = 0;
-    for (std::size_t at = json.out.find("{\"掉檔\": "); at != std::string::npos;
-         at = json.out.find("{\"掉檔\": ", at + 1))
-        ++objects;
-    EXPECT_EQ(static_cast<long>(objects), rows);
+    const auto array = nlohmann::ordered_json::parse(json.out);
+    ASSERT_EQ(static_cast<long>(array.size()), rows);
+    for (const auto& row : array) {
+        std::vector<std::string> keys;
+        for (const auto& item : row.items())
+            keys.push_back(item.key());
+        EXPECT_EQ(keys, (std::vector<std::string>{"掉檔", "生命", "魔力", "攻擊", "防御", "敏捷", "體力",
+                                                  "力量", "強度", "速度", "魔法", "概率", "備註"}));
+    }
+}
+
+TEST(CliFormats, JsonCellsHoldingNumbersAreNumbers) {
+    // Prediction: every cell a number, the probability as its percentage.
+    const TResult predict = RunCliLine(
+        "predict --grades 30,37,14,36,46 --catch-level 39 --stats 1002,1343,265,180,186 --format json");
+    ASSERT_EQ(predict.exitCode, 0) << predict.err;
+    const auto row = nlohmann::json::parse(predict.out).at(0);
+    EXPECT_EQ(row.at("掉檔"), -4);
+    EXPECT_TRUE(row.at("掉檔").is_number_integer());
+    EXPECT_DOUBLE_EQ(row.at("生命").get<double>(), 1002.8);
+    EXPECT_DOUBLE_EQ(row.at("魔法").get<double>(), 93.6);
+    EXPECT_DOUBLE_EQ(row.at("概率").get<double>(), 100.0);
+    EXPECT_EQ(row.at("備註"), -1);
+
+    // Analysis: add points with BP ("12,-1"), a drop marked "?" and the random points (one digit per
+    // attribute, leading zeros kept) stay strings; the stats are numbers.
+    const TResult analyze =
+        RunCliLine("analyze --grades 29,31,21,26,24 --catch-level 26 --current-level 69 "
+                   "--add-point 6 --short-grade --stats 1491,1379,462,302,230 --format json");
+    ASSERT_EQ(analyze.exitCode, 0) << analyze.err;
+    const TResult text = RunCliLine("analyze --grades 29,31,21,26,24 --catch-level 26 --current-level 69 "
+                                    "--add-point 6 --short-grade --stats 1491,1379,462,302,230");
+    std::istringstream lines(text.out);
+    const auto rows = nlohmann::json::parse(analyze.out);
+    bool sawMarked = false;
+    for (const auto& analysisRow : rows) {
+        std::string line;
+        std::getline(lines, line);
+        const auto cells = SplitWords(line);
+        ASSERT_EQ(cells.size(), 12u) << line; // the empty probability cell leaves no word
+        EXPECT_TRUE(analysisRow.at("生命").is_number()) << line;
+        const char* const bpKeys[] = {"體力", "力量", "強度", "速度", "魔法"};
+        for (int a = 0; a < 5; ++a) {
+            const std::string& cell = cells[6 + static_cast<std::size_t>(a)];
+            if (cell.find(',') != std::string::npos)
+                EXPECT_EQ(analysisRow.at(bpKeys[a]), cell) << line;
+            else
+                EXPECT_EQ(analysisRow.at(bpKeys[a]), std::stoi(cell)) << line;
+        }
+        EXPECT_EQ(analysisRow.at("備註"), cells[11]);
+        EXPECT_EQ(analysisRow.at("概率"), "");
+        if (cells[0].ends_with('?')) {
+            sawMarked = true;
+            EXPECT_EQ(analysisRow.at("掉檔"), cells[0]);
+        } else {
+            EXPECT_EQ(analysisRow.at("掉檔"), std::stoi(cells[0]));
+        }
+    }
+    EXPECT_TRUE(sawMarked);
+}
+
+namespace {
+
+// The reference lines of both sets as a job file, with what each command alone printed.
+struct TReferenceJobs {
+    std::string file;
+    std::string expected;
+    int exitCode = 0; // the largest
+};
+
+TReferenceJobs ReferenceJobs() {
+    const fs::path root = OSTRAVO_REFERENCE_DIR;
+    TReferenceJobs jobs;
+    int job = 0;
+    for (const std::string set : {"mixed", "rowactions"}) {
+        std::ifstream lines(root / (set + ".txt"));
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            jobs.file += line + "\n";
+            const fs::path expected = root / "expected" / set / std::to_string(number);
+            std::string status = ReadFile(expected.string() + ".status");
+            const std::size_t end = status.find('\n');
+            const std::string exitCode = status.substr(5, end - 5);
+            jobs.exitCode = std::max(jobs.exitCode, std::stoi(exitCode));
+            std::string heading = "# job " + std::to_string(++job) + ": exit " + exitCode + "\n";
+            std::string err;
+            std::istringstream errLines(status.substr(end + 1));
+            for (std::string text; std::getline(errLines, text);)
+                err += "# " + text + "\n";
+            jobs.expected += heading + ReadFile(expected.string() + ".out") + err;
+        }
+    }
+    return jobs;
+}
+
+fs::path WriteScratch(const std::string& name, const std::string& text) {
+    const fs::path dir = fs::temp_directory_path() / ("ostravo-cli-batch-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / name, std::ios::binary) << text;
+    return dir / name;
+}
+
+} // namespace
+
+TEST(CliBatch, ReferenceLinesGiveWhatEachCommandAlonePrintsWhateverTheThreads) {
+    const TReferenceJobs jobs = ReferenceJobs();
+    const fs::path file = WriteScratch("reference.jobs", jobs.file);
+    for (const char* threads : {"1", "4"}) {
+        const TResult batch = RunCli({"batch", file.string(), "--jobs", threads});
+        EXPECT_EQ(batch.out, jobs.expected) << threads << " threads";
+        EXPECT_EQ(batch.err, "") << threads << " threads";
+        EXPECT_EQ(batch.exitCode, jobs.exitCode) << threads << " threads";
+    }
+}
+
+TEST(CliBatch, AMalformedLineIsItsOwnJobAndTheBatchGoesOn) {
+    const std::string predict =
+        "predict --grades 30,37,14,36,46 --catch-level 39 --stats 1002,1343,265,180,186";
+    const fs::path file = WriteScratch("malformed.jobs", "# three jobs\n" + predict + "\n\n" +
+                                                             "predict --grades \"30,37 --catch-level 39\n" +
+                                                             predict + " --format csv\r\n");
+    const TResult alone = RunCliLine(predict);
+    const std::string csv = RunCliLine(predict + " --format csv").out;
+    const std::size_t headerEnd = csv.find('\n') + 1;
+    const TResult batch = RunCli({"batch", file.string(), "--jobs", "2"});
+    EXPECT_EQ(batch.exitCode, 2);
+    EXPECT_EQ(batch.err, "");
+    EXPECT_EQ(batch.out,
+              "# job 1: exit 0\n" + alone.out +
+                  "# job 2: exit 2\n# 輸入格式有誤, 請檢查!\n# line 4: a double quote is not closed\n"
+                  "# job 3: exit 0\njob," +
+                  csv.substr(0, headerEnd) + "3," + csv.substr(headerEnd));
+}
+
+TEST(CliBatch, EmptyFileStandardInputAndTheBatchOptions) {
+    const TResult empty = RunCli({"batch", WriteScratch("empty.jobs", "").string()});
+    EXPECT_EQ(empty.exitCode, 0);
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.err, "");
+
+    // "-" reads the jobs from standard input; --format reaches every job that names none, and JSON
+    // rows carry the job number.
+    const std::string analyze = "analyze --grades 29,31,21,26,24 --catch-level 26 --current-level 69 "
+                                "--add-point 1 --stats 1491,1379,462,302,230";
+    const fs::path input =
+        WriteScratch("stdin.jobs", "species\n" + analyze + "\n" + analyze + " --format text\n");
+    const TResult batch = RunCli({"batch", "-", "--format", "json"}, input);
+    EXPECT_EQ(batch.exitCode, 2);
+    const std::size_t second = batch.out.find("# job 2: exit 0\n");
+    const std::size_t third = batch.out.find("# job 3: exit 0\n");
+    ASSERT_NE(second, std::string::npos) << batch.out;
+    ASSERT_NE(third, std::string::npos) << batch.out;
+    EXPECT_EQ(batch.out.rfind("# job 1: exit 2\n# 輸入格式有誤, 請檢查!\n# line 1: species:", 0), 0u)
+        << batch.out;
+    const auto rows = nlohmann::json::parse(batch.out.substr(second + 16, third - second - 16));
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows)
+        EXPECT_EQ(row.at("job"), 2);
+    EXPECT_EQ(batch.out.substr(third + 16), RunCliLine(analyze).out);
+
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"batch"},
+                                                                 {"batch", "-", "--jobs", "0"},
+                                                                 {"batch", "-", "--format", "xml"},
+                                                                 {"batch", "/nonexistent/jobs"}}) {
+        const TResult refused = RunCli(bad);
+        EXPECT_EQ(refused.exitCode, 2) << bad.back();
+        EXPECT_EQ(refused.out, "") << bad.back();
+        EXPECT_EQ(refused.err.rfind("輸入格式有誤, 請檢查!\n", 0), 0u) << refused.err;
+    }
+}
+
+TEST(CliBatch, ConfigAppliesToEveryJobAndAJobMayNotNameItsOwn) {
+    const fs::path config =
+        WriteScratch("config.ini", "[SYSTEM]\nversion=1.00.000\n[PETS]\n64=火焰獸;0;20;24;23;25;8\n");
+    const std::string explain = "explain --species 64 --catch-level 1 --stats 98,75,38,39,33 --row 1";
+    const fs::path file =
+        WriteScratch("config.jobs", explain + "\n" + explain + " --config " + config.string() + "\n");
+    const TResult batch = RunCli({"batch", file.string(), "--config", config.string()});
+    const TResult alone = RunCli({"explain", "--config", config.string(), "--species", "64", "--catch-level",
+                                  "1", "--stats", "98,75,38,39,33", "--row", "1"});
+    ASSERT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_EQ(batch.out,
+              "# job 1: exit 0\n" + alone.out +
+                  "# job 2: exit 2\n# 輸入格式有誤, 請檢查!\n# line 2: --config: give it to the batch, it "
+                  "applies to every job\n");
+
+    // Without a catalogue, each job that needs one says so and exits 2, as it would alone.
+    const TResult missing =
+        RunCli({"batch", file.string(), "--config", (config.parent_path() / "none.ini").string()});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(
+        missing.out.rfind(
+            "# job 1: exit 2\n# 找不到設定檔案config.ini, 請確保該檔案與程式一起!\n# job 2: exit 2\n", 0),
+        0u)
+        << missing.out;
 }
 
 TEST(CliCatalogue, ListsSpeciesFromTheGivenConfig) {
@@ -263,7 +457,7 @@ TEST(CliCatalogue, ListsSpeciesFromTheGivenConfig) {
 }
 
 TEST(CliHelp, EveryCommandExplainsItself) {
-    for (const char* command : {"predict", "analyze", "explain", "grow", "species"}) {
+    for (const char* command : {"predict", "analyze", "explain", "grow", "species", "batch"}) {
         const TResult help = RunCli(std::vector<std::string>{command, "--help"});
         EXPECT_EQ(help.exitCode, 0) << command;
         EXPECT_NE(help.out.find(std::string("ostravo-cli ") + command), std::string::npos) << help.out;
