@@ -197,7 +197,8 @@ TEST(CliCatalogue, ListsSpeciesFromTheGivenConfig) {
 
     const TResult missing = RunCli({"species", "--config", (dir / "none" / "config.ini").string()});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(missing.err, "找不到設定檔案config.ini, 請確保該檔案與程式一起!\n");
+    EXPECT_EQ(missing.err, "找不到設定檔案config.ini, 請確保該檔案與程式一起!\n已搜尋:\n" +
+                               (dir / "none" / "config.ini").string() + "\n");
     fs::remove_all(dir);
 }
 
