@@ -209,5 +209,15 @@ TEST(CliHelp, EveryCommandExplainsItself) {
         EXPECT_NE(help.out.find(std::string("ostravo-cli ") + command), std::string::npos) << help.out;
     }
     EXPECT_EQ(RunCli(std::vector<std::string>{}).exitCode, 2);
-    EXPECT_EQ(RunCli(std::vector<std::string>{"--help"}).exitCode, 0);
+    // The manual page is made from --help, so it must name every command's options and the exit codes.
+    const TResult help = RunCli(std::vector<std::string>{"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part :
+         {"ostravo-cli predict", "ostravo-cli analyze", "ostravo-cli explain", "ostravo-cli grow",
+          "ostravo-cli species", "--catch-stats", "--to-level", "--version", "Exit status:", "  2  bad input",
+          "$XDG_CONFIG_HOME/ostravo/config.ini"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    const TResult version = RunCli(std::vector<std::string>{"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "ostravo-cli " OSTRAVO_VERSION "\n");
 }
