@@ -29,7 +29,7 @@ const char* const NoSolutionText = "無解! 請檢查資料!";
 const char* const NoRowText = "請選取一條結果進行二次分析!";
 const char* const BadTargetLevelText = "參數設定有誤!";
 
-const char* const GeneralHelp = "usage: ostravo-cli <command> [options]\n"
+const char* const GeneralHelp = "Usage: ostravo-cli <command> [options]\n"
                                 "\n"
                                 "commands:\n"
                                 "  predict   BP prediction from the stats of a freshly caught pet\n"

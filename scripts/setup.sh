@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-webengine-dev libgl1-mesa-dev
     fonts-arphic-uming fonts-noto-cjk xvfb xauth python3
     clang-14 libclang-rt-14-dev clang-format-14
+    help2man librsvg2-bin dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

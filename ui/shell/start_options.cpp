@@ -30,6 +30,7 @@ const char* const StartHelp =
     "  the program; else $XDG_CONFIG_HOME/ostravo/config.ini (by default ~/.config/ostravo/config.ini),\n"
     "  which the first start makes from the first ostravo/config.ini in $XDG_DATA_DIRS (by default\n"
     "  /usr/local/share and /usr/share). Updates and edited species are written there.\n"
+    "\n"
     "  bar.gif, the banner picture: beside the program, else in ostravo/ in the same data folders.\n";
 
 } // namespace
