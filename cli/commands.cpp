@@ -9,6 +9,7 @@
 #include "message_boxes.h"
 #include "options.h"
 #include "prediction.h"
+#include "program_version.h"
 #include "run_setup.h"
 
 #include <csv.h>
@@ -32,7 +33,7 @@ const char* const NoSolutionText = "無解! 請檢查資料!";
 const char* const NoRowText = "請選取一條結果進行二次分析!";
 const char* const BadTargetLevelText = "參數設定有誤!";
 
-const char* const GeneralHelp = "usage: ostravo-cli <command> [options]\n"
+const char* const GeneralHelp = "Usage: ostravo-cli <command> [options]\n"
                                 "\n"
                                 "commands:\n"
                                 "  predict   BP prediction from the stats of a freshly caught pet\n"
@@ -43,6 +44,27 @@ const char* const GeneralHelp = "usage: ostravo-cli <command> [options]\n"
                                 "  batch     run a file of predict, analyze, explain and grow commands\n"
                                 "\n"
                                 "Run 'ostravo-cli <command> --help' for a command's options.\n";
+
+// What --help adds to the summary above: the exit codes, every command's options and where the
+// catalogue is found.
+const char* const ExitStatusHelp =
+    "\n"
+    "Exit status:\n"
+    "  0  answered\n"
+    "  1  no solution (species: no species with the --id given)\n"
+    "  2  bad input or no config.ini; the message and the option at fault go to\n"
+    "     standard error\n";
+const char* const GlobalOptionsHelp = "\n"
+                                      "Options:\n"
+                                      "  -h, --help     print this help and exit\n"
+                                      "  --version      print the program's name and version and exit\n";
+const char* const FilesHelp =
+    "\n"
+    "Files:\n"
+    "  config.ini, the species catalogue: the file --config names; else config.ini beside the program;\n"
+    "  else $XDG_CONFIG_HOME/ostravo/config.ini (by default ~/.config/ostravo/config.ini), which the\n"
+    "  first run makes from the first ostravo/config.ini in $XDG_DATA_DIRS (by default /usr/local/share\n"
+    "  and /usr/share).\n";
 
 const char* const SpeciesUsage =
     "  (--species ID | --grades V,S,T,Q,M) [--max-grade-sum N] [--config PATH]\n"
@@ -467,9 +489,20 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         std::exit(ExitBadInput);
     });
 
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        (args.empty() ? err : out) << GeneralHelp;
-        return args.empty() ? ExitBadInput : ExitOk;
+    if (args.empty()) {
+        err << GeneralHelp;
+        return ExitBadInput;
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        out << GeneralHelp << ExitStatusHelp << GlobalOptionsHelp;
+        for (const char* command : {"predict", "analyze", "explain", "grow", "species"})
+            out << "\n" << SyntaxFor(command).help;
+        out << FilesHelp;
+        return ExitOk;
+    }
+    if (args[0] == "--version") {
+        out << "ostravo-cli " << ProgramVersion << "\n";
+        return ExitOk;
     }
     if (args[0] == "batch")
         return RunBatch(std::vector<std::string>(args.begin() + 1, args.end()), out, err);

@@ -9,6 +9,7 @@ packages=(
     fonts-arphic-uming fonts-noto-cjk xvfb xauth python3
     clang-14 libclang-rt-14-dev clang-format-14
     locales
+    help2man librsvg2-bin dpkg-dev lintian desktop-file-utils appstream
 )
 # The locale tests run the engine and the windows under a locale that writes a decimal comma.
 test_locale="de_DE.UTF-8"

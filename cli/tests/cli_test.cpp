@@ -452,7 +452,8 @@ TEST(CliCatalogue, ListsSpeciesFromTheGivenConfig) {
 
     const TResult missing = RunCli({"species", "--config", (dir / "none" / "config.ini").string()});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(missing.err, "找不到設定檔案config.ini, 請確保該檔案與程式一起!\n");
+    EXPECT_EQ(missing.err, "找不到設定檔案config.ini, 請確保該檔案與程式一起!\n已搜尋:\n" +
+                               (dir / "none" / "config.ini").string() + "\n");
     fs::remove_all(dir);
 }
 
@@ -463,5 +464,15 @@ TEST(CliHelp, EveryCommandExplainsItself) {
         EXPECT_NE(help.out.find(std::string("ostravo-cli ") + command), std::string::npos) << help.out;
     }
     EXPECT_EQ(RunCli(std::vector<std::string>{}).exitCode, 2);
-    EXPECT_EQ(RunCli(std::vector<std::string>{"--help"}).exitCode, 0);
+    // The manual page is made from --help, so it must name every command's options and the exit codes.
+    const TResult help = RunCli(std::vector<std::string>{"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part :
+         {"ostravo-cli predict", "ostravo-cli analyze", "ostravo-cli explain", "ostravo-cli grow",
+          "ostravo-cli species", "--catch-stats", "--to-level", "--version", "Exit status:", "  2  bad input",
+          "$XDG_CONFIG_HOME/ostravo/config.ini"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    const TResult version = RunCli(std::vector<std::string>{"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "ostravo-cli " OSTRAVO_VERSION "\n");
 }
