@@ -1,5 +1,6 @@
 #include "grow.h"
 
+#include "growth_chart.h"
 #include "growth_record.h"
 #include "int_conversion.h"
 #include "window_style.h"
@@ -75,6 +76,9 @@ TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
     connect(CB_Add, &QComboBox::currentIndexChanged, this, [this] { CB_AddChange(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    // The chart and the export of the record.
+    new TGrowthTools(*this);
 }
 
 void TDlgGrow::showEvent(QShowEvent* event) {
@@ -152,6 +156,7 @@ void TDlgGrow::Button1Click() {
         text.append(Text(line));
     // One replacement of the whole text: a long record repaints once, not per line.
     M_Result->setPlainText(text.join('\n'));
+    emit recordMade();
 }
 
 void TDlgGrow::Button2Click() {

@@ -4,6 +4,7 @@
 #include "face_form.h"
 #include "message_box_dialog.h"
 #include "message_boxes.h"
+#include "recent_pets_menu.h"
 #include "skin.h"
 #include "web_browser.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
 
     TfaceForm frame;
     InstallOnlineServices(frame);
+    InstallRecentPetsMenu(frame);
     if (!ending) {
         frame.show();
     }
