@@ -66,6 +66,14 @@ QString InputSummary(const TRecentRun& run) {
     for (const char* box : {"E_HP", "E_MP", "E_AT", "E_DF", "E_SP"})
         stats.append(run.boxes.value(box));
     QString text = stats.join(QLatin1Char('/'));
+    if (run.checks.value("CB_BPList")) {
+        // The third column top to bottom, BP in prediction and the stats at the catch in analysis.
+        QStringList third;
+        for (const char* box : {"E_HP_B", "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B"})
+            third.append(run.boxes.value(box));
+        text += (run.mode == 0 ? QStringLiteral(" BP ") : QStringLiteral(" 入手 ")) +
+                third.join(QLatin1Char('/'));
+    }
     text += QStringLiteral(" 入手%1級").arg(run.boxes.value("E_Level"));
     if (run.mode == 1)
         text += QStringLiteral(" 目前%1級").arg(run.boxes.value("E_Level_N"));
@@ -222,8 +230,11 @@ void TDlgRecentPets::Fill() {
                                    QString::number(run.rowCount),
                                    run.rowCount > 0 ? run.firstRow.join(QLatin1Char(' '))
                                                     : QStringLiteral("無解")};
-        for (int column = 0; column < cells.size(); ++column)
-            LB_Recent->setItem(row, column, new QTableWidgetItem(cells[column]));
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
+            LB_Recent->setItem(row, column, item);
+        }
     }
     LB_Recent->resizeColumnsToContents();
     if (!runs_.isEmpty())

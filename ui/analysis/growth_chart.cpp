@@ -52,7 +52,18 @@ QString StatValues(const TGrowthTable& table, const QStringList& row) {
     QStringList parts;
     for (const char* stat : ChartedStats)
         parts.append(QStringLiteral("%1 %2").arg(QString::fromUtf8(stat), row.value(ColumnOf(table, stat))));
-    return parts.join(QStringLiteral("  "));
+    return parts.join(QLatin1Char(' '));
+}
+
+// A step of 1, 2 or 5 times a power of ten, at least `least` and at least one level.
+double RoundStep(double least) {
+    double power = 1;
+    while (power * 10 <= least)
+        power *= 10;
+    for (const double factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= least)
+            return factor * power;
+    return 10 * power;
 }
 
 // Passes the mouse's position to the chart panel, which names the values under it.
@@ -108,7 +119,7 @@ TGrowthChart::TGrowthChart(QWidget* parent) : QWidget(parent) {
     chart->setMargins(QMargins(2, 2, 2, 2));
     view_ = new THoverChartView(chart, this);
     view_->setObjectName(QStringLiteral("GrowthChartView"));
-    compare_ = new QCheckBox(QStringLiteral("淡色顯示前次記錄比較"), this);
+    compare_ = new QCheckBox(QStringLiteral("比較前次"), this);
     compare_->setObjectName(QStringLiteral("CB_Compare"));
     compare_->setChecked(true);
     value_ = new QLabel(this);
@@ -135,6 +146,8 @@ void TGrowthChart::ShowRecord(const TGrowthTable& record, const std::optional<TG
     record_ = record;
     earlier_ = earlier;
     compare_->setEnabled(earlier_.has_value());
+    compare_->setToolTip(earlier_ ? QStringLiteral("以淡色虛線顯示前一次的記錄:\n") + earlier_->title
+                                  : QStringLiteral("再記錄一次成長後, 可以淡色顯示前一次的曲線作比較"));
     value_->clear();
     Redraw();
 }
@@ -200,9 +213,12 @@ void TGrowthChart::Redraw() {
         maxLevel = std::max(maxLevel, earlier_->rows.last().value(0).toDouble());
     }
     addSeries(record_, false);
+    // The level axis spans exactly the recorded levels, with ticks on round levels.
     levelAxis->setRange(minLevel, std::max(maxLevel, minLevel + 1));
+    levelAxis->setTickType(QValueAxis::TicksDynamic);
+    levelAxis->setTickAnchor(0);
+    levelAxis->setTickInterval(RoundStep((maxLevel - minLevel) / 6));
     valueAxis->setRange(0, maxValue > 0 ? maxValue * 1.05 : 1);
-    levelAxis->applyNiceNumbers();
     valueAxis->applyNiceNumbers();
 }
 

@@ -296,7 +296,7 @@ class AnalysisExtrasTest : public QObject {
         tools.ChartPanel()->ShowValuesAt(inView);
         const QStringList line37 = Fields(dialog.M_Result->toPlainText().split('\n')[7 + 36]);
         QCOMPARE(tools.ChartPanel()->ValueLabel()->text(),
-                 QString("等級 37: 生命 %1  魔力 %2  攻擊 %3  防御 %4  敏捷 %5")
+                 QString("等級 37: 生命 %1 魔力 %2 攻擊 %3 防御 %4 敏捷 %5")
                      .arg(line37[1], line37[2], line37[3], line37[4], line37[5]));
 
         QTest::mouseClick(tools.TextButton(), Qt::LeftButton);
@@ -434,6 +434,7 @@ class AnalysisExtrasTest : public QObject {
         TWhenModal<TDlgRecentPets> choose([](TDlgRecentPets& dialog) {
             QCOMPARE(dialog.LB_Recent->rowCount(), 1);
             QCOMPARE(dialog.LB_Recent->item(0, 2)->text(), QString("石背狼"));
+            QCOMPARE(dialog.LB_Recent->item(0, 3)->text(), QString("153/138/49/53/39 BP 7/8/8/7/6 入手1級"));
             QCOMPARE(dialog.LB_Recent->item(0, 4)->text(), QString("7"));
             dialog.LB_Recent->setCurrentCell(0, 0);
             QTest::mouseClick(dialog.ChooseButton, Qt::LeftButton);
