@@ -60,24 +60,23 @@ QString ModeName(int mode) {
     return mode == 0 ? QStringLiteral("預測") : QStringLiteral("分析");
 }
 
-// The typed stats in screen order and the levels, short enough for one cell.
+// The levels and the typed stats in screen order, short enough for one cell.
 QString InputSummary(const TRecentRun& run) {
-    QStringList stats;
-    for (const char* box : {"E_HP", "E_MP", "E_AT", "E_DF", "E_SP"})
-        stats.append(run.boxes.value(box));
-    QString text = stats.join(QLatin1Char('/'));
-    if (run.checks.value("CB_BPList")) {
-        // The third column top to bottom, BP in prediction and the stats at the catch in analysis.
-        QStringList third;
-        for (const char* box : {"E_HP_B", "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B"})
-            third.append(run.boxes.value(box));
-        text += (run.mode == 0 ? QStringLiteral(" BP ") : QStringLiteral(" 入手 ")) +
-                third.join(QLatin1Char('/'));
-    }
-    text += QStringLiteral(" 入手%1級").arg(run.boxes.value("E_Level"));
-    if (run.mode == 1)
-        text += QStringLiteral(" 目前%1級").arg(run.boxes.value("E_Level_N"));
-    return text;
+    const auto joined = [&run](std::initializer_list<const char*> boxes) {
+        QStringList texts;
+        for (const char* box : boxes)
+            texts.append(run.boxes.value(box));
+        return texts.join(QLatin1Char('/'));
+    };
+    const QString stats = joined({"E_HP", "E_MP", "E_AT", "E_DF", "E_SP"});
+    // The third column top to bottom: BP in prediction, the stats at the catch in analysis.
+    const QString third = joined({"E_HP_B", "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B"});
+    const QString catchLevel = QStringLiteral("入手%1級").arg(run.boxes.value("E_Level"));
+    const bool thirdKnown = run.checks.value("CB_BPList");
+    if (run.mode == 0)
+        return catchLevel + ' ' + stats + (thirdKnown ? QStringLiteral(", BP ") + third : QString());
+    return QStringLiteral("目前%1級 ").arg(run.boxes.value("E_Level_N")) + stats + QStringLiteral(", ") +
+           catchLevel + (thirdKnown ? ' ' + third : QString());
 }
 
 } // namespace
@@ -172,7 +171,7 @@ TDlgRecentPets::TDlgRecentPets(TRecentPets& store, QWidget* parent) : QDialog(pa
     setObjectName(QStringLiteral("DlgRecentPets"));
     setWindowTitle(QStringLiteral("最近的寵物"));
     setFont(WindowFont());
-    resize(660, 340);
+    resize(800, 340);
 
     LB_Recent = new QTableWidget(0, 6, this);
     LB_Recent->setObjectName(QStringLiteral("LB_Recent"));

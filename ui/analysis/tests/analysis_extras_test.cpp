@@ -434,7 +434,7 @@ class AnalysisExtrasTest : public QObject {
         TWhenModal<TDlgRecentPets> choose([](TDlgRecentPets& dialog) {
             QCOMPARE(dialog.LB_Recent->rowCount(), 1);
             QCOMPARE(dialog.LB_Recent->item(0, 2)->text(), QString("石背狼"));
-            QCOMPARE(dialog.LB_Recent->item(0, 3)->text(), QString("153/138/49/53/39 BP 7/8/8/7/6 入手1級"));
+            QCOMPARE(dialog.LB_Recent->item(0, 3)->text(), QString("入手1級 153/138/49/53/39, BP 7/8/8/7/6"));
             QCOMPARE(dialog.LB_Recent->item(0, 4)->text(), QString("7"));
             dialog.LB_Recent->setCurrentCell(0, 0);
             QTest::mouseClick(dialog.ChooseButton, Qt::LeftButton);
@@ -544,7 +544,7 @@ class AnalysisExtrasTest : public QObject {
             QCOMPARE(store.Add(NumberedRun(n)), QString());
         TDlgRecentPets dialog(store);
         QCOMPARE(dialog.LB_Recent->rowCount(), 3);
-        QCOMPARE(dialog.LB_Recent->item(0, 3)->text(), QString("2//// 入手級"));
+        QCOMPARE(dialog.LB_Recent->item(0, 3)->text(), QString("入手級 2////"));
         QTest::mouseClick(dialog.ClearButton, Qt::LeftButton);
         QCOMPARE(dialog.LB_Recent->rowCount(), 0);
         QVERIFY(!dialog.ChooseButton->isEnabled());
