@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -490,6 +492,9 @@ class AnalysisExtrasTest : public QObject {
         TRecentPets store;
         for (int n = 0; n <= MaxRecentRuns; ++n)
             QCOMPARE(store.Add(NumberedRun(n)), QString());
+        // The file itself holds no more than the list shows.
+        const QJsonDocument file = QJsonDocument::fromJson(FileBytes(TRecentPets::DefaultPath()));
+        QCOMPARE(file["runs"].toArray().size(), 50);
         QList<TRecentRun> runs = TRecentPets().Runs();
         QCOMPARE(runs.size(), 50);
         QCOMPARE(runs.first().boxes.value("E_HP"), QString("50"));
