@@ -44,6 +44,11 @@ std::string DefaultConfigPath() {
     return (executable.parent_path() / "config.ini").string();
 }
 
+ERecordRefused::ERecordRefused(const std::string& path, const TPetDefine& pet, TRecordFault fault)
+    : EWriteError(path, "寵物 " + std::to_string(pet.ID) +
+                            " 的資料下次啟動時會讀不回來: " + RecordFaultText(fault)),
+      fault_(fault) {}
+
 TConfigInfo::TConfigInfo(const std::string& path) : path_(path) {
     std::error_code error;
     // A folder of that name is no configuration file either.
@@ -72,8 +77,28 @@ void TConfigInfo::SetVersion(const std::string& version) {
 }
 
 void TConfigInfo::SavePet(const TPetDefine& pet) {
-    if (IniFile)
-        IniFile->WriteString(PetsSection, std::to_string(pet.ID), FormatPetRecord(pet));
+    if (!IniFile)
+        return;
+    TIniDocument document = IniFile->ReadForWrite();
+    const std::string key = keyOf(pet.ID);
+    if (TRecordFault fault = RecordFault(pet, document, key); fault != TRecordFault::None)
+        throw ERecordRefused(path_, pet, fault);
+    document.WriteString(PetsSection, key, FormatPetRecord(pet));
+    IniFile->Write(document);
+    keys_.emplace(pet.ID, key);
+}
+
+TRecordFault TConfigInfo::SaveFault(const TPetDefine& pet) const {
+    return IniFile ? RecordFault(pet, FileText(), keyOf(pet.ID)) : TRecordFault::None;
+}
+
+TIniDocument TConfigInfo::FileText() const {
+    return IniFile ? IniFile->Read() : TIniDocument();
+}
+
+std::string TConfigInfo::keyOf(std::int32_t id) const {
+    const auto stored = keys_.find(id);
+    return stored != keys_.end() ? stored->second : std::to_string(id);
 }
 
 void TConfigInfo::LoadPets() {
@@ -82,7 +107,9 @@ void TConfigInfo::LoadPets() {
     // One pass over the file for the whole catalogue instead of one per species.
     for (const auto& [key, record] : IniFile->Read().ReadSectionValues(PetsSection)) {
         try {
-            Pets.AddFromText(StrToInt(key), record);
+            const std::int32_t id = StrToInt(key);
+            Pets.AddFromText(id, record);
+            keys_[id] = key;
         } catch (const std::exception&) {
             // A damaged line costs only its own species.
         }

@@ -6,7 +6,9 @@
 #include "ini_file.h"
 #include "pet_catalogue.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,16 @@ inline constexpr const char* DefaultProductPageUrl =
     "http://www.quillard.example/halden/product/pet/ostravo.htm";
 inline constexpr const char* DefaultVersion = "1.00.000";
 inline constexpr const char* MissingConfigMessage = "找不到設定檔案config.ini, 請確保該檔案與程式一起!";
+
+// SavePet refused a species that the next start would not load as it is.
+class ERecordRefused : public EWriteError {
+  public:
+    ERecordRefused(const std::string& path, const TPetDefine& pet, TRecordFault fault);
+    TRecordFault Fault() const { return fault_; }
+
+  private:
+    TRecordFault fault_;
+};
 
 class TConfigInfo {
   public:
@@ -31,16 +43,28 @@ class TConfigInfo {
 
     std::string GetVersion();
     std::string GetUpdateUrl();
-    // The writes raise EWriteError when the file refuses them; the change in memory stays.
+    // The writes raise EWriteError when the file refuses them, leaving the file as it was.
     void SetVersion(const std::string& version);
+    // Writes the record of `pet` under the key its number was read from (the key made from the
+    // number for a species not in the file), so that the line written is the one the next start
+    // reads. Raises ERecordRefused, writing nothing, for a species that start would not get back.
     void SavePet(const TPetDefine& pet);
+    // Why SavePet would refuse `pet` with the file as it is now; None when it would write it.
+    TRecordFault SaveFault(const TPetDefine& pet) const;
+    // The file's text as it is now (empty without a file), for checks against its encoding.
+    TIniDocument FileText() const;
     // Fills Pets from section PETS; a key that is not a number or holds an invalid record is skipped.
     void LoadPets();
 
     const std::string& Path() const { return path_; }
 
   private:
+    std::string keyOf(std::int32_t id) const;
+
     std::string path_;
+    // The key each species was loaded or last saved under, where it is not its number in decimal
+    // ("07", "$10"): two keys of one number load as the later one, which a save must change.
+    std::map<std::int32_t, std::string> keys_;
 };
 
 // The process-wide configuration object, created on the first call.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the formatting, then builds and runs every test: the whole project in
 # the normal build, the engine and catalogue tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and every fuzz target briefly (clang, libFuzzer), where any finding
-# fails the run.
+# UndefinedBehaviorSanitizer, everything but the benchmarks under ThreadSanitizer, and every fuzz
+# target briefly (clang, libFuzzer), where any finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -21,6 +21,13 @@ ctest --preset dev
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+
+# The engine, the catalogue and the windows with their tests under ThreadSanitizer: the windows run
+# each calculation on a worker thread, and their tests change the catalogue while one runs. Any
+# report fails the run.
+cmake --preset tsan
+cmake --build --preset tsan
+ctest --preset tsan
 
 # A tree of its own: the fuzz targets need clang and instrument every library. The windows' libraries
 # are configured too, since the update page's reader lives with its dialog; only what the fuzz
