@@ -5,6 +5,7 @@
 #include "message_box_dialog.h"
 #include "message_boxes.h"
 #include "program_paths.h"
+#include "recent_pets_menu.h"
 #include "skin.h"
 #include "start_options.h"
 #include "web_browser.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
 
     TfaceForm frame;
     InstallOnlineServices(frame);
+    InstallRecentPetsMenu(frame);
     if (!ending) {
         frame.show();
     }
