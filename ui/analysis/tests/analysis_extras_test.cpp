@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -403,6 +404,26 @@ class AnalysisExtrasTest : public QObject {
         QCOMPARE(f.boxes.boxes[0].flags & MB_ICONMASK, MB_ICONERROR);
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QCOMPARE(FileBytes(folder.filePath("kept.csv")), QByteArray("kept"));
+    }
+
+    void theFileDialogOpensInTheFolderOfTheLastExport() {
+        QTemporaryDir folder;
+        const QString chosen = QFileInfo(folder.filePath("mine.csv")).absoluteFilePath();
+        TWhenModal<QFileDialog> save([&chosen](QFileDialog& dialog) {
+            QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+            dialog.selectFile(chosen);
+            static_cast<QDialog&>(dialog).accept(); // as the Save button does
+        });
+        QCOMPARE(AskCsvPath(nullptr, "分析結果.csv"), chosen);
+        QVERIFY(save.acted);
+
+        QString openedIn;
+        TWhenModal<QFileDialog> cancel([&openedIn](QFileDialog& dialog) {
+            openedIn = dialog.directory().absolutePath();
+            dialog.reject();
+        });
+        QCOMPARE(AskCsvPath(nullptr, "分析結果.csv"), QString());
+        QCOMPARE(openedIn, QFileInfo(chosen).absolutePath());
     }
 
     void csvQuotesCellsThatNeedIt() {
