@@ -14,7 +14,6 @@ int main(int argc, char* argv[]) {
     PrepareBrowserEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostravo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ostravo"));
     QApplication::setWindowIcon(ProgramIcon());
 
     ostravo::SetMessageBoxHandler(ShowQtMessageBox);
