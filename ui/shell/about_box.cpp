@@ -139,11 +139,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
 void TAboutBox::FormCreate() {
     const QString productPage = OnMakerServer(QString::fromStdString(ostravo::ConfigInfo().GetUpdateUrl()));
-    // The link's width follows its address, but never past the panel's edge.
+    // The link's width follows its address (6 pixels a character, or what the font needs when that
+    // is more), but never past the panel's edge.
     const int panelRight = Panel1->contentsRect().right() - linkMargin;
-    Edit2->resize(
-        std::min(linkPixelsPerCharacter * static_cast<int>(productPage.size()), panelRight - Edit2->x()),
-        Edit2->height());
+    const int wanted = std::max(linkPixelsPerCharacter * static_cast<int>(productPage.size()),
+                                Edit2->fontMetrics().horizontalAdvance(productPage) + 2 * linkTextMargin + 2);
+    Edit2->resize(std::min(wanted, panelRight - Edit2->x()), Edit2->height());
     SetLinkAddress(Edit1, MakerSiteAddress());
     SetLinkAddress(Edit2, productPage);
     SetLinkAddress(Edit3, TheoryForumAddress());

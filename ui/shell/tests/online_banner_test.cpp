@@ -1,4 +1,5 @@
 #include "banner.h"
+#include "face_form.h"
 #include "message_boxes.h"
 #include "online_fixture.h"
 #include "shell_fixture.h"
@@ -7,10 +8,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFrame>
 #include <QTest>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -236,6 +239,25 @@ class TOnlineBannerTest : public QObject {
         QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(200, 30));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 2, browserTimeout);
         QCOMPARE(desktop.opened, (QList<QUrl>{QUrl(ProductPageAddress()), QUrl(ProductPageAddress())}));
+    }
+
+    // The banner's browsers join the frame without the frame's window being made anew.
+    void theFramesWindowIsCreatedOnce() {
+        TShellFixture fixture(QStringLiteral("[SYSTEM]\nserver=http://127.0.0.1:9\n"));
+        TfaceForm frame;
+        InstallOnlineServices(frame);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const WId first = frame.winId();
+        const QWindow* window = frame.windowHandle();
+        auto* banner = frame.PanelBrowser->findChild<TBanner*>();
+        QVERIFY(banner);
+        QTRY_VERIFY_WITH_TIMEOUT(banner->dispWeb && banner->ProbeLoads == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!banner->dispWeb->findChildren<QWidget*>().isEmpty(), 30000);
+        QTest::qWait(200);
+        QCOMPARE(frame.winId(), first);
+        QCOMPARE(frame.windowHandle(), window);
+        frame.close();
     }
 
     // Every scheme by every route a page has: only http and https addresses reach the desktop, and only
