@@ -183,7 +183,9 @@ void TdlgUpdate::mergeCheckedSpecies() {
         ostravo::MergeOfferedSpecies(ostravo::ConfigInfo(), checked, NewVersion);
     } catch (const ostravo::EWriteError& error) {
         // Neither the catalogue nor the file changed: the same update can be taken again.
-        showMessage(QString::fromUtf8(error.what()), QMessageBox::Critical);
+        showMessage(QString::fromUtf8(WriteFailedMessage) + QLatin1Char('\n') +
+                        QString::fromUtf8(error.what()),
+                    QMessageBox::Critical);
         return;
     }
     showMessage(QString::fromUtf8(UpdatedMessage), QMessageBox::Information);

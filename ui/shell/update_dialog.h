@@ -32,6 +32,7 @@ inline constexpr const char* ReinstallMessage =
     "程式需要重新下載安裝才能完成更新!\n\n點擊計算器左上角的老鼠, 進入關於頁面能找到更新頁面!";
 inline constexpr const char* ReadFailedMessage = "讀取更新訊息失敗!";
 inline constexpr const char* UpdatedMessage = "更新完畢!";
+inline constexpr const char* WriteFailedMessage = "無法寫入設定檔, 更新沒有完成!";
 
 // "Name[ID,Family](V S T Q M)", the way the list shows an offered species.
 QString NewsItemText(const ostravo::TPetDefine& species);

@@ -243,7 +243,9 @@ class TOnlineUpdateTest : public QObject {
         QCOMPARE(catcher.boxes.size(), std::size_t(1));
         QCOMPARE(catcher.boxes[0].caption, QStringLiteral("更新程式"));
         QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
-        QVERIFY2(catcher.boxes[0].text.contains(path), qPrintable(catcher.boxes[0].text));
+        QVERIFY2(catcher.boxes[0].text.startsWith(QStringLiteral("無法寫入設定檔, 更新沒有完成!")) &&
+                     catcher.boxes[0].text.contains(path),
+                 qPrintable(catcher.boxes[0].text));
         QCOMPARE(ReadFile(path), before);
         QCOMPARE(info.Pets.FindByID(64)->Vit, 20);
         QCOMPARE(info.Pets.FindByID(12)->Vit, 22);
