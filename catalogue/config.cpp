@@ -1,10 +1,12 @@
 #include "config.h"
 
+#include "config_location.h"
 #include "int_conversion.h"
 #include "message_boxes.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 namespace ostravo {
@@ -35,6 +37,14 @@ std::function<void()>& TerminateHandler() {
 
 } // namespace
 
+std::string MissingConfigText(const std::vector<std::string>& lookedIn) {
+    std::string text = MissingConfigMessage;
+    text += "\n已搜尋:";
+    for (const std::string& place : lookedIn)
+        text += "\n" + place;
+    return text;
+}
+
 std::string DefaultConfigPath() {
     std::error_code error;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -44,11 +54,16 @@ std::string DefaultConfigPath() {
     return (executable.parent_path() / "config.ini").string();
 }
 
-TConfigInfo::TConfigInfo(const std::string& path) : path_(path) {
+ERecordRefused::ERecordRefused(const std::string& path, const TPetDefine& pet, TRecordFault fault)
+    : EWriteError(path, "寵物 " + std::to_string(pet.ID) +
+                            " 的資料下次啟動時會讀不回來: " + RecordFaultText(fault)),
+      fault_(fault) {}
+
+TConfigInfo::TConfigInfo(const std::string& path, const std::vector<std::string>& lookedIn) : path_(path) {
     std::error_code error;
     // A folder of that name is no configuration file either.
-    if (!std::filesystem::is_regular_file(path_, error)) {
-        ShowError(MissingConfigMessage);
+    if (path_.empty() || !std::filesystem::is_regular_file(path_, error)) {
+        ShowError(MissingConfigText(lookedIn.empty() ? std::vector<std::string>{path_} : lookedIn));
         TerminateHandler()();
         return;
     }
@@ -72,8 +87,28 @@ void TConfigInfo::SetVersion(const std::string& version) {
 }
 
 void TConfigInfo::SavePet(const TPetDefine& pet) {
-    if (IniFile)
-        IniFile->WriteString(PetsSection, std::to_string(pet.ID), FormatPetRecord(pet));
+    if (!IniFile)
+        return;
+    TIniDocument document = IniFile->ReadForWrite();
+    const std::string key = keyOf(pet.ID);
+    if (TRecordFault fault = RecordFault(pet, document, key); fault != TRecordFault::None)
+        throw ERecordRefused(path_, pet, fault);
+    document.WriteString(PetsSection, key, FormatPetRecord(pet));
+    IniFile->Write(document);
+    keys_.emplace(pet.ID, key);
+}
+
+TRecordFault TConfigInfo::SaveFault(const TPetDefine& pet) const {
+    return IniFile ? RecordFault(pet, FileText(), keyOf(pet.ID)) : TRecordFault::None;
+}
+
+TIniDocument TConfigInfo::FileText() const {
+    return IniFile ? IniFile->Read() : TIniDocument();
+}
+
+std::string TConfigInfo::keyOf(std::int32_t id) const {
+    const auto stored = keys_.find(id);
+    return stored != keys_.end() ? stored->second : std::to_string(id);
 }
 
 void TConfigInfo::LoadPets() {
@@ -82,7 +117,9 @@ void TConfigInfo::LoadPets() {
     // One pass over the file for the whole catalogue instead of one per species.
     for (const auto& [key, record] : IniFile->Read().ReadSectionValues(PetsSection)) {
         try {
-            Pets.AddFromText(StrToInt(key), record);
+            const std::int32_t id = StrToInt(key);
+            Pets.AddFromText(id, record);
+            keys_[id] = key;
         } catch (const std::exception&) {
             // A damaged line costs only its own species.
         }
@@ -90,9 +127,16 @@ void TConfigInfo::LoadPets() {
 }
 
 TConfigInfo& ConfigInfo() {
+    // The commands of a batch may ask for it first from several threads at once.
+    static std::mutex creating;
+    const std::lock_guard<std::mutex> lock(creating);
     std::unique_ptr<TConfigInfo>& instance = Instance();
-    if (!instance)
-        instance = std::make_unique<TConfigInfo>(PathOverride().value_or(DefaultConfigPath()));
+    if (!instance && PathOverride()) {
+        instance = std::make_unique<TConfigInfo>(*PathOverride());
+    } else if (!instance) {
+        const TConfigLocation location = LocateConfig(CurrentConfigSearch());
+        instance = std::make_unique<TConfigInfo>(location.path, location.lookedIn);
+    }
     return *instance;
 }
 

@@ -6,9 +6,12 @@
 #include "ini_file.h"
 #include "pet_catalogue.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ostravo {
 
@@ -18,39 +21,66 @@ inline constexpr const char* DefaultProductPageUrl =
 inline constexpr const char* DefaultVersion = "1.00.000";
 inline constexpr const char* MissingConfigMessage = "找不到設定檔案config.ini, 請確保該檔案與程式一起!";
 
+// SavePet refused a species that the next start would not load as it is.
+class ERecordRefused : public EWriteError {
+  public:
+    ERecordRefused(const std::string& path, const TPetDefine& pet, TRecordFault fault);
+    TRecordFault Fault() const { return fault_; }
+
+  private:
+    TRecordFault fault_;
+};
+
 class TConfigInfo {
   public:
     TAllPetList Pets;
     std::unique_ptr<TIniFile> IniFile; // null when config.ini was missing
 
-    // Opens the file at `path` and loads the catalogue. When the file is missing it tells the player,
-    // asks the program to end, and stays usable: reads answer their defaults, writes do nothing.
-    explicit TConfigInfo(const std::string& path);
+    // Opens the file at `path` and loads the catalogue. When the file is missing it tells the player
+    // where it looked (`lookedIn`, else `path`), asks the program to end, and stays usable: reads
+    // answer their defaults, writes do nothing.
+    explicit TConfigInfo(const std::string& path, const std::vector<std::string>& lookedIn = {});
     TConfigInfo(const TConfigInfo&) = delete;
     TConfigInfo& operator=(const TConfigInfo&) = delete;
 
     std::string GetVersion();
     std::string GetUpdateUrl();
-    // The writes raise EWriteError when the file refuses them; the change in memory stays.
+    // The writes raise EWriteError when the file refuses them, leaving the file as it was.
     void SetVersion(const std::string& version);
+    // Writes the record of `pet` under the key its number was read from (the key made from the
+    // number for a species not in the file), so that the line written is the one the next start
+    // reads. Raises ERecordRefused, writing nothing, for a species that start would not get back.
     void SavePet(const TPetDefine& pet);
+    // Why SavePet would refuse `pet` with the file as it is now; None when it would write it.
+    TRecordFault SaveFault(const TPetDefine& pet) const;
+    // The file's text as it is now (empty without a file), for checks against its encoding.
+    TIniDocument FileText() const;
     // Fills Pets from section PETS; a key that is not a number or holds an invalid record is skipped.
     void LoadPets();
 
     const std::string& Path() const { return path_; }
 
   private:
+    std::string keyOf(std::int32_t id) const;
+
     std::string path_;
+    // The key each species was loaded or last saved under, where it is not its number in decimal
+    // ("07", "$10"): two keys of one number load as the later one, which a save must change.
+    std::map<std::int32_t, std::string> keys_;
 };
 
-// The process-wide configuration object, created on the first call.
+// The missing-file message followed by the places looked in, one a line.
+std::string MissingConfigText(const std::vector<std::string>& lookedIn);
+
+// The process-wide configuration object, created on the first call from the path SetConfigPath
+// gave, else from the first config.ini that LocateConfig finds or makes.
 TConfigInfo& ConfigInfo();
 
 // config.ini in the folder of the running executable; the current directory plays no part.
 std::string DefaultConfigPath();
 
-// Where ConfigInfo() looks, instead of config.ini beside the running executable. Must be called
-// before the first ConfigInfo(); for tests and the command line's --config.
+// The one config.ini ConfigInfo() opens, instead of looking for one. Must be called before the
+// first ConfigInfo(); for tests and both programs' --config.
 void SetConfigPath(const std::string& fullPath);
 
 // What ending the program means after the missing-file message: the windows quit their event loop,

@@ -16,11 +16,33 @@ bool WriteAll(int fd, std::string_view bytes) {
         ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
+        if (written == 0)
+            errno = EIO; // no progress and no reason given
         if (written <= 0)
             return false;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+TWriteOutcome Failed(TWriteFailure failure, int error) {
+    return {failure, error};
+}
+
+// A step in the folder (the temporary file, the rename) failed: say what about the folder or disk.
+TWriteOutcome FolderFailure(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return Failed(TWriteFailure::ReadOnlyFolder, error);
+    case EROFS:
+        return Failed(TWriteFailure::ReadOnlyDisk, error);
+    case ENOSPC:
+    case EDQUOT:
+        return Failed(TWriteFailure::DiskFull, error);
+    default:
+        return Failed(TWriteFailure::Other, error);
+    }
 }
 
 // The file a write must replace: the target of a symbolic link rather than the link itself.
@@ -31,33 +53,42 @@ std::string ResolvedTarget(const std::string& path) {
 
 } // namespace
 
-bool ReplaceFileContents(const std::string& path, std::string_view bytes,
-                         const std::function<void()>& beforeRename) {
+TWriteOutcome ReplaceFileContents(const std::string& path, std::string_view bytes,
+                                  const std::function<void()>& beforeRename) {
     const std::string target = ResolvedTarget(path);
     mode_t mode = 0644;
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0) {
         constexpr mode_t anyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
-        if ((info.st_mode & anyWrite) == 0 || ::access(target.c_str(), W_OK) != 0)
-            return false;
+        if ((info.st_mode & anyWrite) == 0)
+            return Failed(TWriteFailure::ReadOnlyFile, EACCES);
+        if (::access(target.c_str(), W_OK) != 0)
+            return errno == EROFS ? Failed(TWriteFailure::ReadOnlyDisk, errno)
+                                  : Failed(TWriteFailure::ReadOnlyFile, errno);
         mode = info.st_mode & 07777;
     } else if (errno != ENOENT) {
-        return false;
+        return Failed(TWriteFailure::Other, errno);
     }
 
     std::string temporary = target + ".XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return false;
-    bool written = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (written && beforeRename)
+        return FolderFailure(errno);
+    int error = 0;
+    if (!WriteAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
+        error = errno;
+    // A full disk may show only when the data is flushed at the close.
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && beforeRename)
         beforeRename();
-    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(temporary.c_str());
-        return false;
+        return FolderFailure(error);
     }
-    return true;
+    return {};
 }
 
 } // namespace ostravo

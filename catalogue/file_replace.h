@@ -7,12 +7,29 @@
 
 namespace ostravo {
 
+// Why the system refused a write, in the terms a player can act on.
+enum class TWriteFailure {
+    None,
+    ReadOnlyFile,   // the file allows no writing
+    ReadOnlyFolder, // its folder allows no new file beside it
+    ReadOnlyDisk,   // the disk or partition is mounted read-only
+    DiskFull,       // no room left, or the user's quota is used up
+    Other,          // anything else; `Error` holds the system's error number
+};
+
+struct TWriteOutcome {
+    TWriteFailure Failure = TWriteFailure::None;
+    int Error = 0; // errno of the step that failed
+
+    explicit operator bool() const { return Failure == TWriteFailure::None; }
+};
+
 // Writes `bytes` to a temporary file in the same folder and renames it over `path`, keeping the
 // file's permissions (a symbolic link keeps pointing at the file it named). A file without any
-// write permission counts as read-only, also for an administrator, and is refused. Answers false
-// and leaves the file as it was when the write is refused or fails. `beforeRename` runs between the
-// two steps; tests stop the process there to show that the old file survives.
-[[nodiscard]] bool ReplaceFileContents(const std::string& path, std::string_view bytes,
-                                       const std::function<void()>& beforeRename = {});
+// write permission counts as read-only, also for an administrator, and is refused. Answers the
+// reason and leaves the file as it was when the write is refused or fails. `beforeRename` runs
+// between the two steps; tests stop the process there to show that the old file survives.
+[[nodiscard]] TWriteOutcome ReplaceFileContents(const std::string& path, std::string_view bytes,
+                                                const std::function<void()>& beforeRename = {});
 
 } // namespace ostravo

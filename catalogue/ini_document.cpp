@@ -135,6 +135,12 @@ std::optional<std::string> TIniDocument::ToBytes() const {
     return bytes;
 }
 
+bool TIniDocument::CanHold(std::string_view text) const {
+    if (encoding_ == TTextEncoding::Cp950)
+        return ConvertEncoding(text, "UTF-8", Cp950).has_value();
+    return IsValidUtf8(text);
+}
+
 std::string TIniDocument::ReadString(std::string_view section, std::string_view key,
                                      std::string_view defaultValue) const {
     std::optional<std::size_t> index = findKey(findSections(section), key);

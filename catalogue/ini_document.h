@@ -33,6 +33,9 @@ class TIniDocument {
 
     TTextEncoding Encoding() const { return encoding_; }
 
+    // Whether the file can store the UTF-8 `text` in its encoding.
+    bool CanHold(std::string_view text) const;
+
     // The value of the first `key` in `section`, cut to MaxValueLength characters; a key
     // present with an empty value answers "", a missing one `defaultValue`.
     std::string ReadString(std::string_view section, std::string_view key,

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -39,6 +40,25 @@ std::string FullPath(const std::string& path) {
 
 } // namespace
 
+EWriteError::EWriteError(const std::string& path, const std::string& reason)
+    : std::runtime_error("無法寫入 " + path + "：" + reason), path_(path), reason_(reason) {}
+
+std::string WriteFailureReason(const TWriteOutcome& outcome) {
+    switch (outcome.Failure) {
+    case TWriteFailure::ReadOnlyFile:
+        return ReadOnlyFileReason;
+    case TWriteFailure::ReadOnlyFolder:
+        return ReadOnlyFolderReason;
+    case TWriteFailure::ReadOnlyDisk:
+        return ReadOnlyDiskReason;
+    case TWriteFailure::DiskFull:
+        return DiskFullReason;
+    default:
+        // Rare enough that the system's own words, with the number to look up, will do.
+        return "系統錯誤 " + std::to_string(outcome.Error) + " (" + std::strerror(outcome.Error) + ")";
+    }
+}
+
 TIniFile::TIniFile(const std::string& path) : fileName_(FullPath(path)) {}
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
@@ -51,16 +71,10 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    // A file that cannot be read back is never rewritten: that would lose everything else in it.
-    std::optional<std::string> current = ReadFileBytes(fileName_);
-    if (!current)
-        raiseWriteError();
-    TIniDocument document = TIniDocument::FromBytes(*current);
+    TIniDocument document = ReadForWrite();
     if (!document.WriteString(section, key, value))
-        raiseWriteError();
-    std::optional<std::string> bytes = document.ToBytes();
-    if (!bytes || !ReplaceFileContents(fileName_, *bytes))
-        raiseWriteError();
+        raiseWriteError(NotStorableReason);
+    Write(document);
 }
 
 void TIniFile::Update(const std::function<bool(TIniDocument&)>& change) {
@@ -79,8 +93,24 @@ TIniDocument TIniFile::Read() const {
     return TIniDocument::FromBytes(ReadFileBytes(fileName_).value_or(""));
 }
 
-void TIniFile::raiseWriteError() const {
-    throw EWriteError("Unable to write to " + fileName_);
+TIniDocument TIniFile::ReadForWrite() const {
+    // A file that cannot be read back is never rewritten: that would lose everything else in it.
+    std::optional<std::string> current = ReadFileBytes(fileName_);
+    if (!current)
+        raiseWriteError(UnreadableReason);
+    return TIniDocument::FromBytes(*current);
+}
+
+void TIniFile::Write(const TIniDocument& document) {
+    std::optional<std::string> bytes = document.ToBytes();
+    if (!bytes)
+        raiseWriteError(NotStorableReason);
+    if (TWriteOutcome outcome = ReplaceFileContents(fileName_, *bytes); !outcome)
+        raiseWriteError(WriteFailureReason(outcome));
+}
+
+void TIniFile::raiseWriteError(const std::string& reason) const {
+    throw EWriteError(fileName_, reason);
 }
 
 } // namespace ostravo

@@ -2,6 +2,7 @@
 // file as it is now, and every write changes the file at once.
 #pragma once
 
+#include "file_replace.h"
 #include "ini_document.h"
 
 #include <functional>
@@ -11,11 +12,31 @@
 
 namespace ostravo {
 
-// A write the system refused: "Unable to write to <full path>". The file is left as it was.
+// A write that did not happen. The file is left as it was. The message, shown to the player as it
+// is, names the full path and the reason: "無法寫入 <path>：<reason>".
 class EWriteError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    EWriteError(const std::string& path, const std::string& reason);
+
+    const std::string& Path() const { return path_; }
+    const std::string& Reason() const { return reason_; }
+
+  private:
+    std::string path_;
+    std::string reason_;
 };
+
+// The reasons, in the player's words.
+inline constexpr const char* ReadOnlyFileReason = "檔案是唯讀的";
+inline constexpr const char* ReadOnlyFolderReason = "檔案所在的資料夾是唯讀的";
+inline constexpr const char* ReadOnlyDiskReason = "磁碟是唯讀的";
+inline constexpr const char* DiskFullReason = "磁碟空間已滿";
+inline constexpr const char* UnreadableReason = "檔案無法讀取, 為免遺失其中的資料而不寫入";
+inline constexpr const char* NotStorableReason =
+    "內容無法原樣存入檔案 (換行, 無效的名稱, 或檔案編碼沒有的字)";
+
+// The reason text for a refusal of the system.
+std::string WriteFailureReason(const TWriteOutcome& outcome);
 
 class TIniFile {
   public:
@@ -40,8 +61,14 @@ class TIniFile {
     // The file as it is now, for reading many values from one look at it.
     TIniDocument Read() const;
 
+    // The two halves of a write, for a caller that checks the text before changing it: the file as
+    // it is now, raising EWriteError when it exists but cannot be read (writing over it would lose
+    // all it holds); and the changed text written back, raising EWriteError when that is refused.
+    TIniDocument ReadForWrite() const;
+    void Write(const TIniDocument& document);
+
   private:
-    [[noreturn]] void raiseWriteError() const;
+    [[noreturn]] void raiseWriteError(const std::string& reason) const;
 
     std::string fileName_;
 };

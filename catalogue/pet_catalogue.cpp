@@ -13,6 +13,16 @@ namespace ostravo {
 
 namespace {
 
+constexpr const char* PetsSection = "PETS";
+
+// Characters of UTF-8 text, as the 2047-character limit of a value counts them.
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (char byte : text)
+        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return count;
+}
+
 // Fields of a stored record: split at every ";", where the text after the last ";" is a field only
 // when it is not empty (so "a;" has one field and "" none).
 std::vector<std::string_view> SplitRecord(std::string_view text) {
@@ -55,26 +65,10 @@ TPetDefine& TAllPetList::AddOrReplace(const TPetDefine& pet) {
 }
 
 void TAllPetList::AddFromText(std::int32_t id, const std::string& text) {
-    std::vector<std::string_view> fields = SplitRecord(text);
-    if (fields.size() < 7)
+    std::optional<TPetDefine> pet = ParsePetRecord(id, text);
+    if (!pet)
         throw EConvertError("'" + text + "' is not a valid pet record");
-    std::array<std::int32_t, 6> numbers{};
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        std::optional<std::int32_t> value = ReadRecordNumber(fields[i + 1]);
-        if (!value)
-            throw EConvertError("'" + text + "' is not a valid pet record");
-        numbers[i] = *value;
-    }
-    auto pet = std::make_unique<TPetDefine>();
-    pet->ID = id;
-    pet->Name = std::string(fields[0]);
-    pet->Family = numbers[0];
-    pet->Vit = numbers[1];
-    pet->Str = numbers[2];
-    pet->Tgh = numbers[3];
-    pet->Qui = numbers[4];
-    pet->Mgc = numbers[5];
-    AddOrReplace(std::move(pet));
+    AddOrReplace(std::make_unique<TPetDefine>(std::move(*pet)));
 }
 
 TPetDefine* TAllPetList::FindByID(std::int32_t id) const {
@@ -108,21 +102,108 @@ std::string FormatPetRecord(const TPetDefine& pet) {
     return record;
 }
 
-bool RecordReadsBack(const TPetDefine& pet, const TIniDocument& file) {
-    const std::string key = std::to_string(pet.ID);
-    TIniDocument written = file;
-    if (!written.WriteString("PETS", key, FormatPetRecord(pet)))
-        return false;
-    const std::optional<std::string> bytes = written.ToBytes();
-    if (!bytes)
-        return false;
-    TAllPetList readBack;
-    try {
-        readBack.AddFromText(pet.ID, TIniDocument::FromBytes(*bytes).ReadString("PETS", key, ""));
-    } catch (const EConvertError&) {
-        return false;
+std::optional<TPetDefine> ParsePetRecord(std::int32_t id, std::string_view text) {
+    std::vector<std::string_view> fields = SplitRecord(text);
+    if (fields.size() < 7)
+        return std::nullopt;
+    std::array<std::int32_t, 6> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        std::optional<std::int32_t> value = ReadRecordNumber(fields[i + 1]);
+        if (!value)
+            return std::nullopt;
+        numbers[i] = *value;
     }
-    return readBack.List.Items(0) == pet;
+    TPetDefine pet;
+    pet.ID = id;
+    pet.Name = std::string(fields[0]);
+    pet.Family = numbers[0];
+    pet.Vit = numbers[1];
+    pet.Str = numbers[2];
+    pet.Tgh = numbers[3];
+    pet.Qui = numbers[4];
+    pet.Mgc = numbers[5];
+    return pet;
+}
+
+std::optional<TPetDefine> LoadedSpecies(const TIniDocument& file, std::int32_t id) {
+    std::optional<TPetDefine> loaded;
+    for (const auto& [key, record] : file.ReadSectionValues(PetsSection))
+        if (TryStrToInt(key) == id)
+            if (std::optional<TPetDefine> pet = ParsePetRecord(id, record))
+                loaded = std::move(pet);
+    return loaded;
+}
+
+TRecordFault RecordFault(const TPetDefine& pet, const TIniDocument& file, const std::string& key) {
+    for (std::int32_t number : {pet.Family, pet.Vit, pet.Str, pet.Tgh, pet.Qui, pet.Mgc})
+        if (number < 0)
+            return TRecordFault::NegativeNumber;
+    if (pet.Name.find(';') != std::string::npos)
+        return TRecordFault::SeparatorInName;
+    if (pet.Name.find_first_of("\r\n") != std::string::npos)
+        return TRecordFault::LineBreakInName;
+    if (pet.Name.starts_with(' ') || pet.Name.starts_with('\t'))
+        return TRecordFault::BlanksBeforeName;
+    if (!FirstCharacterNotHeld(pet.Name, file).empty())
+        return TRecordFault::NameNotInEncoding;
+    if (CharacterCount(pet.Name) > LongestNameKept(pet))
+        return TRecordFault::RecordTooLong;
+    TIniDocument written = file;
+    if (!written.WriteString(PetsSection, key, FormatPetRecord(pet)))
+        return TRecordFault::NotReadBack;
+    const std::optional<std::string> bytes = written.ToBytes();
+    if (!bytes || LoadedSpecies(TIniDocument::FromBytes(*bytes), pet.ID) != pet)
+        return TRecordFault::NotReadBack;
+    return TRecordFault::None;
+}
+
+bool RecordReadsBack(const TPetDefine& pet, const TIniDocument& file) {
+    return RecordFault(pet, file, std::to_string(pet.ID)) == TRecordFault::None;
+}
+
+std::string RecordFaultText(TRecordFault fault) {
+    switch (fault) {
+    case TRecordFault::None:
+        return "";
+    case TRecordFault::NegativeNumber:
+        return "系列或成長檔次是負數";
+    case TRecordFault::SeparatorInName:
+        return "名稱含有「;」";
+    case TRecordFault::LineBreakInName:
+        return "名稱含有換行";
+    case TRecordFault::BlanksBeforeName:
+        return "名稱以空白開頭";
+    case TRecordFault::NameNotInEncoding:
+        return "名稱有設定檔的編碼無法儲存的字";
+    case TRecordFault::RecordTooLong:
+        return "名稱太長";
+    case TRecordFault::NotReadBack:
+        break;
+    }
+    return "資料存入後無法原樣讀回";
+}
+
+std::size_t LongestNameKept(const TPetDefine& pet) {
+    TPetDefine nameless = pet;
+    nameless.Name.clear();
+    const std::size_t rest = FormatPetRecord(nameless).size(); // digits, signs and ";": one byte each
+    return rest >= TIniDocument::MaxValueLength ? 0 : TIniDocument::MaxValueLength - rest;
+}
+
+std::string FirstCharacterNotHeld(const std::string& name, const TIniDocument& file) {
+    if (file.CanHold(name))
+        return "";
+    // Character by character, to name the one at fault; an invalid UTF-8 byte counts as one.
+    for (std::size_t start = 0; start < name.size();) {
+        std::size_t end = start + 1;
+        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+            ++end;
+        const std::string character = name.substr(start, end - start);
+        if (!file.CanHold(character))
+            return character;
+        start = end;
+    }
+    return name;
 }
 
 } // namespace ostravo

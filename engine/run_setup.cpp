@@ -5,26 +5,88 @@
 
 namespace ostravo {
 
-void PrepareRun(TOstravo& calc, const TPetDefine* species, const TRunForm& form) {
-    if (!species)
-        throw EAssertionFailed("No species chosen");
-    SelectedDefine = species;
-    calc.MaxGradeSum = StrToInt(form.maxGradeSum);
-    calc.HasInitialStats = form.hasInitialStats;
-    CatchLevel = StrToInt(form.catchLevel);
-    if (form.analysis) {
-        CurrentLevel = StrToInt(form.currentLevel);
-        if (CurrentLevel <= CatchLevel)
-            throw EAssertionFailed("Assertion failed: the current level must be above the catch level");
-        AddPointMode = form.addPointMode;
-        ShortGradeMode = form.shortGradeMode;
+namespace {
+
+// Converts one box, naming it in `fault` and as the run input `input` when it fails.
+std::int32_t BoxValue(const std::string& text, TFormBox box, int slot, TFormFault* fault, unsigned input) {
+    if (auto value = TryStrToInt(text))
+        return *value;
+    if (fault)
+        *fault = {box, slot};
+    throw ERunInputError(input, "'" + text + "' is not a valid integer value");
+}
+
+} // namespace
+
+TRunInputs ReadRunForm(const TPetDefine* species, const TRunForm& form, TFormFault* fault) {
+    if (!species) {
+        if (fault)
+            *fault = {TFormBox::Species, 0};
+        throw ERunInputError(InputSpecies, "no species chosen");
     }
-    calc.IsSpecialPet = form.special;
+    TRunInputs inputs;
+    inputs.analysis = form.analysis;
+    inputs.species = *species;
+    // The box holds the species' grade sum unless the player changed it; a sum beyond 32 bits (grades
+    // near the limits) does not convert and is refused here, before anything reads it.
+    inputs.maxGradeSum = BoxValue(form.maxGradeSum, TFormBox::MaxGradeSum, 0, fault, InputMaxGradeSum);
+    inputs.hasInitialStats = form.hasInitialStats;
+    inputs.catchLevel = BoxValue(form.catchLevel, TFormBox::CatchLevel, 0, fault, InputCatchLevel);
+    if (form.analysis) {
+        inputs.currentLevel =
+            BoxValue(form.currentLevel, TFormBox::CurrentLevel, 0, fault, InputCurrentLevel);
+        if (inputs.currentLevel <= inputs.catchLevel) {
+            if (fault)
+                *fault = {TFormBox::CurrentLevel, 0};
+            throw ERunInputError(InputCurrentLevel | InputCatchLevel,
+                                 "the current level must be above the catch level");
+        }
+        inputs.addPointMode = form.addPointMode;
+        inputs.shortGradeMode = form.shortGradeMode;
+    }
+    inputs.special = form.special;
     for (int i = 0; i < 5; ++i)
-        calc.CurrentStats[i] = StrToInt(form.stats[i]);
-    if (calc.HasInitialStats)
-        for (int i = 0; i < 5; ++i)
-            calc.InitialStats[i] = Narrow32(std::int64_t{StrToInt(form.initialBoxes[i])} * 1000);
+        inputs.currentStats[i] = BoxValue(form.stats[i], TFormBox::Stat, i, fault, InputStats);
+    if (inputs.hasInitialStats)
+        for (int i = 0; i < 5; ++i) {
+            const std::int64_t typed =
+                BoxValue(form.initialBoxes[i], TFormBox::InitialStat, i, fault, InputInitialStats);
+            if (typed * 1000 < INT32_MIN || typed * 1000 > INT32_MAX) {
+                if (fault)
+                    *fault = {TFormBox::InitialStat, i};
+                throw ERunInputError(InputInitialStats, "1000 times a value leaves the 32-bit range");
+            }
+            inputs.initialStats[i] = static_cast<std::int32_t>(typed * 1000);
+        }
+    return inputs;
+}
+
+namespace {
+
+void WriteInputs(TOstravo& calc, const TRunInputs& inputs, const TPetDefine* species) {
+    SelectedDefine = species;
+    calc.MaxGradeSum = inputs.maxGradeSum;
+    calc.HasInitialStats = inputs.hasInitialStats;
+    CatchLevel = inputs.catchLevel;
+    if (inputs.analysis) {
+        CurrentLevel = inputs.currentLevel;
+        AddPointMode = inputs.addPointMode;
+        ShortGradeMode = inputs.shortGradeMode;
+    }
+    calc.IsSpecialPet = inputs.special;
+    calc.CurrentStats = inputs.currentStats;
+    if (inputs.hasInitialStats)
+        calc.InitialStats = inputs.initialStats;
+}
+
+} // namespace
+
+void ApplyRunInputs(TOstravo& calc, const TRunInputs& inputs) {
+    WriteInputs(calc, inputs, &inputs.species);
+}
+
+void PrepareRun(TOstravo& calc, const TPetDefine* species, const TRunForm& form) {
+    WriteInputs(calc, ReadRunForm(species, form), species);
 }
 
 } // namespace ostravo

@@ -24,10 +24,52 @@ struct TRunForm {
         initialBoxes; // E_HP_B, E_MP_B, E_AT_B, E_DF_B, E_SP_B (by name, not screen order)
 };
 
-// Writes the process-wide run inputs and the calculator's inputs from the form. Raises EConvertError
-// for a text that is not an integer, EAssertionFailed when no species is chosen or when an analysis's current
-// level is not above its catch level, ERangeError when 1000 x a catch-level value leaves 32 bits. Inputs
-// already written stay written, as a run that failed halfway leaves them.
+// The box of the form a reading failed on.
+enum class TFormBox {
+    None,
+    Species,
+    MaxGradeSum,
+    CatchLevel,
+    CurrentLevel,
+    Stat,       // stats[slot]
+    InitialStat // initialBoxes[slot]
+};
+
+struct TFormFault {
+    TFormBox box = TFormBox::None;
+    int slot = 0;
+};
+
+// Everything one run reads, converted and checked. A run that holds its own copy reads nothing the
+// windows may change while it goes: the species is a copy of the catalogue entry, not the entry.
+struct TRunInputs {
+    bool analysis = false;
+    TPetDefine species;
+    std::int32_t maxGradeSum = 0;
+    bool hasInitialStats = false;
+    std::int32_t catchLevel = 0;
+    std::int32_t currentLevel = 0; // analysis only, like the two below
+    std::int32_t addPointMode = 0;
+    bool shortGradeMode = false;
+    bool special = false;
+    TFive currentStats{};
+    TFive initialStats{}; // only with hasInitialStats; 1000 x the typed values
+};
+
+// Converts and checks every box of the form, writing nothing. Raises ERunInputError naming the run
+// input at fault for a text that is not an integer (the maximum grade sum included, which holds the
+// species' grade sum), when no species is chosen, when an analysis's current level is not above its
+// catch level and when 1000 x a catch-level value leaves 32 bits; `fault`, when given, then names
+// the box.
+TRunInputs ReadRunForm(const TPetDefine* species, const TRunForm& form, TFormFault* fault = nullptr);
+
+// Writes the process-wide run inputs and the calculator's inputs. SelectedDefine points at
+// `inputs.species`, which must outlive the run. Inputs the run does not use (the analysis ones in a
+// prediction, the catch-level values when unknown) keep what an earlier run left.
+void ApplyRunInputs(TOstravo& calc, const TRunInputs& inputs);
+
+// ReadRunForm, then the same writes as ApplyRunInputs with SelectedDefine := species. A form that
+// fails leaves every input as it was.
 void PrepareRun(TOstravo& calc, const TPetDefine* species, const TRunForm& form);
 
 } // namespace ostravo

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the formatting, then builds and runs every test: the whole project in
-# the normal build, every test again (the windows' included) under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and every fuzz target briefly (clang, libFuzzer), where any finding
-# fails the run.
+# the normal build, the Debian package (built and checked without installing it), every test again
+# (the windows' included) under AddressSanitizer and UndefinedBehaviorSanitizer, everything but the
+# benchmarks under ThreadSanitizer, and every fuzz target briefly (clang, libFuzzer), where any
+# finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -18,10 +19,21 @@ cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
 
-# The sanitized tree builds without benchmarks or screenshots, in Debug: only what its tests need.
+# The package holds only the two programs, built in Release of their own; nothing is installed.
+scripts/package.sh | tee build/package.log
+scripts/check_package.sh "$(tail -n 1 build/package.log)"
+
+# The sanitized tree builds in Debug, without benchmarks: only what its tests need.
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+
+# The engine, the catalogue and the windows with their tests under ThreadSanitizer: the windows run
+# each calculation on a worker thread, and their tests change the catalogue while one runs. Any
+# report fails the run.
+cmake --preset tsan
+cmake --build --preset tsan
+ctest --preset tsan
 
 # A tree of its own: the fuzz targets need clang and instrument every library. The windows' libraries
 # are configured too, since the MAINFACE reader lives with the frame; only what the fuzz targets need

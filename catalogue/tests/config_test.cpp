@@ -59,7 +59,8 @@ TEST_F(Config, MissingFileSaysSoAsksToEndAndThenTouchesNothing) {
     terminateRequests = 0;
 
     TConfigInfo config(path);
-    EXPECT_EQ(messages, std::vector<std::string>{"找不到設定檔案config.ini, 請確保該檔案與程式一起!"});
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "找不到設定檔案config.ini, 請確保該檔案與程式一起!\n已搜尋:\n" + path});
     EXPECT_EQ(lastFlags, MB_ICONERROR);
     EXPECT_EQ(terminateRequests, 1);
     EXPECT_EQ(config.IniFile, nullptr);
@@ -135,35 +136,98 @@ TEST_F(Config, SavePetReplacesItsLineOrAddsOneAndComesBackOnTheNextStart) {
         wolf.Mgc = 9;
         config.SavePet(wolf);
         config.SavePet(TPetDefine{"新物種", 1, 2, 3, 4, 5, 9, 901});
-        config.SavePet(TPetDefine{"負數", -1, 2, 3, 4, 5, 0, 13});
-        config.SavePet(TPetDefine{"a;b", 1, 2, 3, 4, 5, 0, 14});
+        config.SavePet(TPetDefine{"負編號", 1, 2, 3, 4, 5, 0, -13});
         config.SetVersion("1.00.001");
     }
-    EXPECT_EQ(ReadBytes(path), "[SYSTEM]\nversion=1.00.001\n\n[PETS]\n64=灰背狼;0;20;24;23;25;9\n"
-                               "12=赤紋山貓;0;22;27;18;30;10\n901=新物種;9;1;2;3;4;5\n13=負數;0;-1;2;3;4;5\n"
-                               "14=a;b;0;1;2;3;4;5\n\n[MAINFACE]\nE_HP=1,2,3,4\n");
-    // A negative grade and a name with ";" are written as they are, and do not come back.
+    EXPECT_EQ(ReadBytes(path),
+              "[SYSTEM]\nversion=1.00.001\n\n[PETS]\n64=灰背狼;0;20;24;23;25;9\n"
+              "12=赤紋山貓;0;22;27;18;30;10\n901=新物種;9;1;2;3;4;5\n-13=負編號;0;1;2;3;4;5\n\n"
+              "[MAINFACE]\nE_HP=1,2,3,4\n");
     TConfigInfo restarted(path);
-    EXPECT_EQ(Ids(restarted.Pets), (std::vector<std::int32_t>{12, 64, 901}));
+    EXPECT_EQ(Ids(restarted.Pets), (std::vector<std::int32_t>{-13, 12, 64, 901}));
     EXPECT_EQ(restarted.Pets.FindByID(64)->Name, "灰背狼");
     EXPECT_EQ(restarted.GetVersion(), "1.00.001");
 }
 
-TEST_F(Config, RefusedWriteRaisesAndKeepsTheChangeInMemory) {
+// Two keys of one number load as the later one; an edit must change that one, or the next start
+// brings the old values back. The earlier line stays as it was: nothing in the file is lost.
+TEST_F(Config, AnEditOfASpeciesReadFromAnotherKeyComesBackAfterARestart) {
+    WriteConfig("[PETS]\n7=early seven;1;1;1;1;1;1\n07=late seven;2;2;2;2;2;2\n$10=hex;3;3;3;3;3;3\n"
+                "9=nine;0;9;9;9;9;9\n09=broken;0;-9;9;9;9;9\n");
+    {
+        TConfigInfo config(path);
+        for (std::int32_t id : {7, 16, 9}) {
+            TPetDefine edited = *config.Pets.FindByID(id);
+            edited.Name += " edited";
+            edited.Mgc = 40;
+            config.SavePet(edited);
+        }
+    }
+    EXPECT_EQ(ReadBytes(path),
+              "[PETS]\n7=early seven;1;1;1;1;1;1\n07=late seven edited;2;2;2;2;2;40\n"
+              "$10=hex edited;3;3;3;3;3;40\n9=nine edited;0;9;9;9;9;40\n09=broken;0;-9;9;9;9;9\n");
+    TConfigInfo restarted(path);
+    EXPECT_EQ(restarted.Pets.FindByID(7)->Name, "late seven edited");
+    EXPECT_EQ(restarted.Pets.FindByID(16)->Name, "hex edited");
+    EXPECT_EQ(restarted.Pets.FindByID(9)->Name, "nine edited");
+}
+
+// SavePet itself refuses what the next start would not load as it is, whoever calls it, and
+// leaves the file alone.
+TEST_F(Config, SavePetRefusesASpeciesTheNextStartWouldNotGetBack) {
+    const std::string before = "[PETS]\n64=石背狼;0;20;24;23;25;8\n";
+    const std::string big5 = "[PETS]\n64=\xA5\xDB\xAD\x49\xAF\x54;0;20;24;23;25;8\n"; // 石背狼 in Big5
+    const std::string tooLong(2048, 'x');
+    struct Case {
+        const char* what;
+        const std::string* file;
+        TPetDefine pet;
+        TRecordFault fault;
+    };
+    const Case cases[] = {
+        {"negative grade", &before, {"狼", -1, 2, 3, 4, 5, 0, 13}, TRecordFault::NegativeNumber},
+        {"negative family", &before, {"狼", 1, 2, 3, 4, 5, -1, 13}, TRecordFault::NegativeNumber},
+        {"';' in the name", &before, {"a;b", 1, 2, 3, 4, 5, 0, 13}, TRecordFault::SeparatorInName},
+        {"line break in the name", &before, {"a\n65=b", 1, 2, 3, 4, 5, 0, 13}, TRecordFault::LineBreakInName},
+        {"blank before the name", &before, {" a", 1, 2, 3, 4, 5, 0, 13}, TRecordFault::BlanksBeforeName},
+        {"name too long", &before, {tooLong, 1, 2, 3, 4, 5, 0, 13}, TRecordFault::RecordTooLong},
+        {"not in Big5", &big5, {"狼😀", 1, 2, 3, 4, 5, 0, 64}, TRecordFault::NameNotInEncoding},
+    };
+    for (const auto& c : cases) {
+        WriteConfig(*c.file);
+        TConfigInfo config(path);
+        EXPECT_EQ(config.SaveFault(c.pet), c.fault) << c.what;
+        try {
+            config.SavePet(c.pet);
+            ADD_FAILURE() << c.what << ": saved";
+        } catch (const ERecordRefused& refusal) {
+            EXPECT_EQ(refusal.Fault(), c.fault) << c.what;
+            EXPECT_EQ(std::string(refusal.what()).rfind("無法寫入 " + path + "：", 0), 0u) << refusal.what();
+        }
+        EXPECT_EQ(ReadBytes(path), *c.file) << c.what;
+    }
+    // A later key of the same number written by another program meanwhile would hide the line.
+    WriteConfig(before);
+    TConfigInfo config(path);
+    WriteConfig(before + "064=another;0;1;1;1;1;1\n");
+    EXPECT_THROW(config.SavePet(*config.Pets.FindByID(64)), ERecordRefused);
+}
+
+TEST_F(Config, RefusedWriteRaisesAndLeavesTheFileAlone) {
     const std::string before = "[PETS]\n64=石背狼;0;20;24;23;25;8\n";
     WriteConfig(before);
     TConfigInfo config(path);
     ::chmod(path.c_str(), 0444);
-    TPetDefine& wolf = *config.Pets.FindByID(64);
+    TPetDefine wolf = *config.Pets.FindByID(64);
     wolf.Vit = 21;
-    EXPECT_THROW(config.SavePet(wolf), EWriteError);
+    const std::string readOnly = "無法寫入 " + path + "：檔案是唯讀的";
+    try {
+        config.SavePet(wolf);
+        ADD_FAILURE() << "saved";
+    } catch (const EWriteError& error) {
+        EXPECT_EQ(std::string(error.what()), readOnly);
+    }
     EXPECT_THROW(config.SetVersion("9.9.9"), EWriteError);
-    EXPECT_EQ(config.Pets.FindByID(64)->Vit, 21);
-    EXPECT_EQ(ReadBytes(path), before);
-    // A line break in a name could add keys of its own to the file.
-    ::chmod(path.c_str(), 0644);
-    wolf.Name = "wolf;0;1;1;1;1;1\n65=injected";
-    EXPECT_THROW(config.SavePet(wolf), EWriteError);
     EXPECT_EQ(ReadBytes(path), before);
 }
 

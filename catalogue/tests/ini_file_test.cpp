@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using ostravo::EWriteError;
 using ostravo::TIniDocument;
@@ -242,34 +248,139 @@ TEST(IniFile, WriteThroughALinkKeepsTheLink) {
     EXPECT_EQ(ReadBytes(real), "[A]\nx=2\n");
 }
 
-TEST(IniFile, RefusedWritesNameTheFullPathAndLeaveTheFileAlone) {
+namespace {
+
+// The message of a write attempted on `path`: "" when the write went through.
+std::string WriteMessage(const std::string& path, const char* value = "x;1;1;1;1;1;1") {
+    try {
+        TIniFile(path).WriteString("PETS", "7", value);
+        return "";
+    } catch (const EWriteError& error) {
+        return error.what();
+    }
+}
+
+std::string Refusal(const std::string& path, const std::string& reason) {
+    return "無法寫入 " + path + "：" + reason;
+}
+
+} // namespace
+
+TEST(IniFile, RefusedWritesNameTheFullPathAndTheReasonAndLeaveTheFileAlone) {
     TTempFolder folder;
     const std::string path = folder.File("config.ini");
     const std::string before = "[PETS]\n7=\xB3\x5C;1;1;2;3;4;5\n";
     struct Case {
         const char* name;
         mode_t mode;
-        const char* key;
         const char* value;
+        const char* reason;
     };
     const Case cases[] = {
-        {"read-only file", 0444, "7", "x;1;1;1;1;1;1"},
-        {"line break", 0644, "7", "x;1;1;1;1;1;1\n8=y;1;1;1;1;1;1"},
-        {"not in Big5", 0644, "7", "😀;1;1;1;1;1;1"},
+        {"read-only file", 0444, "x;1;1;1;1;1;1", ostravo::ReadOnlyFileReason},
+        {"line break", 0644, "x;1;1;1;1;1;1\n8=y;1;1;1;1;1;1", ostravo::NotStorableReason},
+        {"not in Big5", 0644, "😀;1;1;1;1;1;1", ostravo::NotStorableReason},
     };
     for (const auto& c : cases) {
         WriteBytes(path, before);
         ::chmod(path.c_str(), c.mode);
-        TIniFile ini("./" + std::filesystem::relative(path).string());
-        try {
-            ini.WriteString("PETS", c.key, c.value);
-            ADD_FAILURE() << c.name << ": no error";
-        } catch (const EWriteError& error) {
-            EXPECT_EQ(std::string(error.what()), "Unable to write to " + path) << c.name;
-        }
+        // A relative path is named in full.
+        const std::string relative = "./" + std::filesystem::relative(path).string();
+        EXPECT_EQ(WriteMessage(relative, c.value), Refusal(path, c.reason)) << c.name;
         EXPECT_EQ(ReadBytes(path), before) << c.name;
         ::chmod(path.c_str(), 0644);
     }
+}
+
+namespace {
+
+// Runs `check` in a child process as an ordinary user, for whom permissions hold that an
+// administrator's process passes by; answers the child's exit status, or skips the test when the
+// process may not change its user. `check` answers 0 when all it checked held.
+int AsOrdinaryUser(const std::function<int()>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            std::_Exit(77);
+        std::_Exit(check());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Reports a mismatch from inside a child process, where no test assertion reaches the parent.
+int Expect(const std::string& actual, const std::string& expected) {
+    if (actual == expected)
+        return 0;
+    std::fprintf(stderr, "got      %s\nexpected %s\n", actual.c_str(), expected.c_str());
+    return 1;
+}
+
+} // namespace
+
+TEST(IniFile, AFileThatCannotBeReadIsNeverReplaced) {
+    TTempFolder folder;
+    ::chmod(folder.Path().c_str(), 0777);
+    const std::string path = folder.File("config.ini");
+    const std::string before = "[PETS]\n64=wolf;0;20;24;23;25;8\n";
+    WriteBytes(path, before);
+    // Anyone may write it, no one read it: replacing it would lose every species in it.
+    ::chmod(path.c_str(), 0222);
+    const int status =
+        AsOrdinaryUser([&] { return Expect(WriteMessage(path), Refusal(path, ostravo::UnreadableReason)); });
+    if (status == 77)
+        GTEST_SKIP() << "cannot run as another user here";
+    EXPECT_EQ(status, 0);
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST(IniFile, AReadOnlyFolderIsNamedAsTheReason) {
+    TTempFolder folder;
+    const std::string path = folder.File("config.ini");
+    const std::string before = "[PETS]\n64=wolf;0;20;24;23;25;8\n";
+    WriteBytes(path, before);
+    ::chmod(path.c_str(), 0666);
+    ::chmod(folder.Path().c_str(), 0555);
+    const int status = AsOrdinaryUser(
+        [&] { return Expect(WriteMessage(path), Refusal(path, ostravo::ReadOnlyFolderReason)); });
+    ::chmod(folder.Path().c_str(), 0755);
+    if (status == 77)
+        GTEST_SKIP() << "cannot run as another user here";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST(IniFile, AFullDiskIsNamedAsTheReason) {
+    TTempFolder folder;
+    const std::string path = folder.File("config.ini");
+    const std::string before = "[PETS]\n64=wolf;0;20;24;23;25;8\n";
+    // A small disk of its own, mounted in a child's private view of the file system.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=64k") != 0)
+            std::_Exit(77);
+        WriteBytes(path, before);
+        // Fill the disk to the last byte.
+        std::FILE* filler = std::fopen(folder.File("filler").c_str(), "wb");
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+               std::fflush(filler) == 0) {
+        }
+        std::fclose(filler);
+        int status = Expect(WriteMessage(path, "a much longer record that needs room;1;1;1;1;1;1"),
+                            Refusal(path, ostravo::DiskFullReason));
+        status |= Expect(ReadBytes(path), before);
+        std::_Exit(status);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "cannot mount a small disk here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(IniFileDeathTest, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
@@ -279,7 +390,7 @@ TEST(IniFileDeathTest, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
     WriteBytes(path, before);
     EXPECT_EXIT(
         {
-            bool replaced = ostravo::ReplaceFileContents(path, "[PETS]\n", [] { std::_Exit(3); });
+            const bool replaced = bool(ostravo::ReplaceFileContents(path, "[PETS]\n", [] { std::_Exit(3); }));
             std::_Exit(replaced ? 0 : 1);
         },
         ::testing::ExitedWithCode(3), "");

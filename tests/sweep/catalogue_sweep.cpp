@@ -126,41 +126,59 @@ class CatalogueSweep : public QObject {
         });
         QVERIFY(!accepted);
         QCOMPARE(int(boxes.boxes.size()), 1);
-        QCOMPARE(boxes.boxes[0].text, InputError);
+        // The specified text, and on a second line the rule broken.
+        QVERIFY2(boxes.boxes[0].text.starts_with(InputError + "\n"), boxes.boxes[0].text.c_str());
         QCOMPARE(TestFile(), before);
         const TAllPetList& restarted = Restarted();
         QCOMPARE(restarted.List.Count(), 1);
     }
 
-    // What the editor takes, the next start finds again.
+    // What the editor takes, the next start finds again; what it refuses leaves the species as it
+    // was, with the rule broken named.
     void editorKeepsWhatItTakes_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        AddTextRow("largest grade", "CE_H", "2147483647");
-        AddTextRow("hex grade", "CE_M", "$7FFFFFFF");
-        AddTextRow("grade 0", "CE_A", "0");
-        AddTextRow("long name", "E_Name", QString(3000, QChar(0x72FC)));
-        AddTextRow("name in blanks", "E_Name", "  石背狼  ");
-        AddTextRow("empty name", "E_Name", "");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("rule"); // for a refusal
+        const auto row = [](const char* name, const char* box, const QString& text, bool taken,
+                            const char* rule = "") {
+            QTest::newRow(name) << QString(box) << text << taken << QString::fromUtf8(rule);
+        };
+        row("largest grade", "CE_H", "2147483647", true);
+        row("hex grade", "CE_M", "$7FFFFFFF", true);
+        row("grade 0", "CE_A", "0", true);
+        row("grade -0", "CE_S", "-0", true);
+        row("name in blanks", "E_Name", "  石背狼  ", true);
+        row("empty name", "E_Name", "", true);
+        row("CJK name", "E_Name", "雪原之王", true);
+        row("longest name kept", "E_Name", QString(2031, QChar(0x72FC)), true);
+        row("long name", "E_Name", QString(3000, QChar(0x72FC)), false,
+            "「寵物名稱」太長, 設定檔最多只能保存 2031 個字");
     }
 
     void editorKeepsWhatItTakes() {
         QFETCH(QString, box);
         QFETCH(QString, text);
+        QFETCH(bool, taken);
+        QFETCH(QString, rule);
         TMessageBoxRecorder boxes;
         TConfigFixture config(QByteArray("[PETS]\n") + Species64);
         const bool accepted = EditInTheEditor(
             false, [&](TDlgPet* editor) { editor->findChild<QLineEdit*>(box)->setText(text); });
+        QCOMPARE(accepted, taken);
         const TPetDefine edited = *ConfigInfo().Pets.FindByID(64);
         const TAllPetList& restarted = Restarted();
         const TPetDefine* found = restarted.FindByID(64);
         QVERIFY2(found, "the species did not come back");
-        if (accepted) {
+        if (taken) {
             QVERIFY(boxes.boxes.empty());
             QVERIFY(*found == edited);
+            const std::string expectedName = box == "E_Name" ? text.trimmed().toStdString() : "石背狼";
+            QCOMPARE(found->Name, expectedName);
         } else {
-            // Refused with a message, the species stays as it was.
             QCOMPARE(int(boxes.boxes.size()), 1);
+            QCOMPARE(QString::fromStdString(boxes.boxes[0].text),
+                     QString::fromStdString(InputError) + "\n" + rule);
             QCOMPARE(found->Name, std::string("石背狼"));
         }
     }
@@ -237,21 +255,52 @@ class CatalogueSweep : public QObject {
         QVERIFY(boxes.boxes.empty());
     }
 
-    // A read-only config.ini refuses the edit with the file's full path and stays as it was.
-    void readOnlyConfigRefusesEdits() {
+    // The main window shows the species as the catalogue holds it once the selection dialog closes,
+    // also after a Cancel that followed an edit; a refused write (a read-only config.ini, named in
+    // the message with the reason) leaves the catalogue, and so the window, as the file holds it.
+    void mainWindowShowsTheSpeciesAsSavedAfterTheDialog_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("writable") << false;
+        QTest::newRow("read-only") << true;
+    }
+    void mainWindowShowsTheSpeciesAsSavedAfterTheDialog() {
+        QFETCH(bool, readOnly);
         TMessageBoxRecorder boxes;
         TConfigFixture config(QByteArray("[PETS]\n") + Species64);
         const QString path = QString::fromStdString(ConfigInfo().Path());
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (readOnly)
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         const QByteArray before = TestFile();
-
-        QVERIFY(EditInTheEditor(
-            false, [](TDlgPet* editor) { editor->findChild<QLineEdit*>("CE_M")->setText("9"); }));
-        QCOMPARE(int(boxes.boxes.size()), 1);
-        QCOMPARE(boxes.boxes[0].text, "Unable to write to " + path.toStdString());
-        QCOMPARE(boxes.boxes[0].flags, MB_ICONERROR);
-        QCOMPARE(TestFile(), before);
-        QCOMPARE(Restarted().FindByID(64)->Mgc, 8);
+        TFrmPet window;
+        window.show();
+        TWhenModal<TDlgSelPet> editThenCancel([](TDlgSelPet& selection) {
+            TWhenModal<TDlgPet> enter([](TDlgPet& editor) {
+                editor.findChild<QLineEdit*>("E_Name")->setText("灰背狼");
+                editor.findChild<QLineEdit*>("CE_M")->setText("9");
+                Click(&editor, "Button1");
+            });
+            Click(&selection, "ToolButton11");
+            Click(&selection, "Button2");
+        });
+        window.findChild<QToolButton*>("SpeedButton1")->click();
+        QVERIFY(editThenCancel.acted);
+        const QString name = window.findChild<QLineEdit*>("CE_Pet")->text();
+        const QString gradeSum = window.findChild<QLineEdit*>("E_MaxBP")->text();
+        if (readOnly) {
+            QCOMPARE(int(boxes.boxes.size()), 1);
+            QCOMPARE(QString::fromStdString(boxes.boxes[0].text),
+                     QStringLiteral("無法寫入 %1：檔案是唯讀的").arg(path));
+            QCOMPARE(boxes.boxes[0].flags, MB_ICONERROR);
+            QCOMPARE(TestFile(), before);
+            QCOMPARE(name, QStringLiteral("石背狼"));
+            QCOMPARE(gradeSum, QStringLiteral("100"));
+        } else {
+            QVERIFY(boxes.boxes.empty());
+            QCOMPARE(name, QStringLiteral("灰背狼"));
+            QCOMPARE(gradeSum, QStringLiteral("101"));
+        }
+        window.close();
+        QCOMPARE(Restarted().FindByID(64)->Mgc, readOnly ? 8 : 9);
     }
 
   private:

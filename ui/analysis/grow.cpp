@@ -1,5 +1,6 @@
 #include "grow.h"
 
+#include "growth_chart.h"
 #include "growth_record.h"
 #include "int_conversion.h"
 #include "window_style.h"
@@ -12,7 +13,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStyleOptionComboBox>
+#include <QTextBlock>
+
+#include <algorithm>
 
 using namespace ostravo;
 
@@ -43,6 +49,7 @@ TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
     Label2 = MakeLabel(GroupBox2, "Label2", "加點選擇", 264, 24);
     CB_Add = Place(new QComboBox(GroupBox2), "CB_Add", 312, 20, 57, 20);
     SetTextColour(CB_Add, colours::Teal);
+    FitAddChoices();
     Label3 = MakeLabel(GroupBox2, "Label3", "暴點選擇", 376, 24);
     CB_Break = Place(new QComboBox(GroupBox2), "CB_Break", 424, 20, 73, 20);
     SetTextColour(CB_Break, colours::Teal);
@@ -63,6 +70,17 @@ TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
     M_Result->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     M_Result->setLineWrapMode(QPlainTextEdit::NoWrap);
     SetTextColour(M_Result, colours::Blue);
+    Label6 = new QLabel(M_Result->viewport());
+    Label6->setObjectName("Label6");
+    Label6->setAutoFillBackground(true);
+    Label6->setPalette(M_Result->palette());
+    Label6->setBackgroundRole(QPalette::Base);
+    Label6->setForegroundRole(QPalette::Text);
+    Label6->setMargin(0);
+    Label6->hide();
+    connect(M_Result->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateColumnHeader(); });
+    connect(M_Result->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { UpdateColumnHeader(); });
 
     setTabOrder(CB_Down, CB_Add);
     setTabOrder(CB_Add, CB_Break);
@@ -75,6 +93,27 @@ TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
     connect(CB_Add, &QComboBox::currentIndexChanged, this, [this] { CB_AddChange(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    // The chart and the export of the record.
+    new TGrowthTools(*this);
+}
+
+void TDlgGrow::FitAddChoices() {
+    // Qt's drop-down arrow is wider than the classic one, so "不加點" would be cut off: the list grows
+    // to the left, taking the room from the drop list, whose texts are short.
+    QStyleOptionComboBox option;
+    option.initFrom(CB_Add);
+    const QRect field =
+        CB_Add->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, CB_Add);
+    int widest = 0;
+    for (const auto& item : AddChoiceItems())
+        widest = std::max(widest, CB_Add->fontMetrics().horizontalAdvance(Text(item)));
+    const int extra = widest - field.width();
+    if (extra <= 0)
+        return;
+    CB_Add->setGeometry(CB_Add->x() - extra, CB_Add->y(), CB_Add->width() + extra, CB_Add->height());
+    Label2->move(Label2->x() - extra, Label2->y());
+    CB_Down->resize(CB_Down->width() - extra, CB_Down->height());
 }
 
 void TDlgGrow::showEvent(QShowEvent* event) {
@@ -152,6 +191,28 @@ void TDlgGrow::Button1Click() {
         text.append(Text(line));
     // One replacement of the whole text: a long record repaints once, not per line.
     M_Result->setPlainText(text.join('\n'));
+    headerLine_ = -1;
+    for (qsizetype line = 0; line < text.size() && headerLine_ < 0; ++line)
+        if (text[line].startsWith("等級|"))
+            headerLine_ = int(line);
+    UpdateColumnHeader();
+    emit recordMade();
+}
+
+void TDlgGrow::UpdateColumnHeader() {
+    const QTextBlock header = M_Result->document()->findBlockByNumber(headerLine_);
+    const int topLine = M_Result->cursorForPosition(QPoint(0, 0)).blockNumber();
+    if (headerLine_ < 0 || !header.isValid() || topLine <= headerLine_) {
+        Label6->hide();
+        return;
+    }
+    // Exactly where the header line would be drawn, moved up to the top of the memo.
+    const QRect lineRect = M_Result->cursorRect(QTextCursor(header));
+    Label6->setText(header.text());
+    Label6->setGeometry(lineRect.x(), 0, M_Result->viewport()->width() - std::min(lineRect.x(), 0),
+                        QFontMetrics(M_Result->font()).lineSpacing() + 1);
+    Label6->show();
+    Label6->raise();
 }
 
 void TDlgGrow::Button2Click() {

@@ -45,17 +45,29 @@ class TDlgGrow : public QDialog {
     QPushButton* Button2;
     QGroupBox* GroupBox1;
     QPlainTextEdit* M_Result;
+    // The record's column header, kept at the top of the memo while the level lines scroll under it.
+    QLabel* Label6;
 
     void FormShow();
     void CB_AddChange();
     void Button1Click();
     void Button2Click();
 
+  signals:
+    // The memo holds a new record.
+    void recordMade();
+
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
     void ShowSettingsError(const QString& text);
+    void UpdateColumnHeader();
+    // Widens CB_Add until every add choice fits.
+    void FitAddChoices();
+
+    // The memo line holding the column header; -1 while the memo holds no record.
+    int headerLine_ = -1;
 };
 
 // Shows the simulation of `row` for `pet` from `catchLevel` modally; a new dialog every time.

@@ -1,7 +1,9 @@
 #include "main_window.h"
 
 #include "analysis.h"
+#include "analysis_extras.h"
 #include "config.h"
+#include "errors.h"
 #include "grow.h"
 #include "message_boxes.h"
 #include "prediction.h"
@@ -14,8 +16,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,6 +33,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <vector>
 
 using namespace ostravo;
 
@@ -54,6 +61,15 @@ constexpr int WindowWidth = 566;
 constexpr int PredictionHeight = 418;
 constexpr int AnalysisHeight = 442;
 constexpr int ModeHeightChange = AnalysisHeight - PredictionHeight;
+
+// F5 and Ctrl+Enter (either Enter key) run the calculation.
+const QKeySequence RunKeys[] = {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                QKeySequence(Qt::CTRL | Qt::Key_Enter)};
+
+QString RunKeysText() {
+    return RunKeys[0].toString(QKeySequence::NativeText) + " / " +
+           RunKeys[1].toString(QKeySequence::NativeText);
+}
 
 constexpr int ColumnWidths[13] = {30, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 45, 45};
 // Delphi grids count the grid line into the row; Qt's sections include it.
@@ -97,7 +113,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, int left, int width) {
     return panel;
 }
 
-void SetLabelText(QLabel* label, const char* text) {
+void SetLabelText(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
 }
@@ -117,6 +133,23 @@ void MoveText(QLineEdit* target, QLineEdit* source) {
 
 } // namespace
 
+// What a failed run says. Errors of the engine are bad input, as always; anything else is named, so
+// that a player can report it.
+QString RunErrorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EConvertError&) {
+    } catch (const ERangeError&) {
+    } catch (const EAssertionFailed&) {
+    } catch (const EListError&) {
+    } catch (const std::exception& other) {
+        return QString(InputErrorText) + "\n計算中發生意外錯誤: " + QString::fromLocal8Bit(other.what());
+    } catch (...) {
+        return QString(InputErrorText) + "\n計算中發生意外錯誤!";
+    }
+    return InputErrorText;
+}
+
 QString GetProgramVersion() {
     return Text(ConfigInfo().GetVersion());
 }
@@ -130,18 +163,34 @@ TFrmPet::TFrmPet(QWidget* parent) : QWidget(parent), HelpPage(DefaultHelpPage) {
     }
     CreateControls();
     FormCreate();
+    // Export and recent pets: popup items and recording of runs.
+    InstallAnalysisExtras(*this);
     if (!parent && screen())
         move(screen()->availableGeometry().center() - rect().center());
 }
 
 TFrmPet::~TFrmPet() {
+    // The calculators and the run's inputs die with the window: stop the run before they do.
     if (runThread_) {
-        // The calculators die with the window: stop the run before they do.
-        disconnect(runThread_, nullptr, this, nullptr);
         cancelRequested_ = true;
-        runThread_->wait();
-        delete runThread_;
+        JoinRun();
     }
+    if (SelectedDefine == &runInputs_.species)
+        SelectedDefine = nullptr;
+}
+
+void TFrmPet::closeEvent(QCloseEvent* event) {
+    // Nothing goes on computing behind a closed window.
+    if (runThread_) {
+        cancelRequested_ = true;
+        FinishCalculation();
+    }
+    QWidget::closeEvent(event);
+}
+
+void TFrmPet::RefreshSelectedPet() {
+    if (selectedPet_ && !(*selectedPet_ == shownSpecies_))
+        ShowSelectedPet();
 }
 
 void TFrmPet::CreateControls() {
@@ -230,9 +279,10 @@ void TFrmPet::CreateControls() {
     LB_result->setSelectionBehavior(QAbstractItemView::SelectRows);
     LB_result->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_result->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Narrow columns clip their text, as the game's players know the grid; no ellipsis.
+    // No ellipsis, no clipping: a column too narrow for its texts widens after the run (FitColumns)
+    // and the player may widen any column; the grid then scrolls sideways.
     LB_result->setTextElideMode(Qt::ElideNone);
-    LB_result->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LB_result->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LB_result->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LB_result->setContextMenuPolicy(Qt::CustomContextMenu);
 
@@ -257,6 +307,20 @@ void TFrmPet::CreateControls() {
     cancelShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     cancelShortcut_->setContext(Qt::WindowShortcut);
     cancelShortcut_->setEnabled(false);
+    // Enter moves between the boxes, so the run has keys of its own.
+    for (const QKeySequence& keys : RunKeys) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (Button1->isEnabled() && Button1->isVisible())
+                Button1Click();
+        });
+    }
+    Button1->setToolTip(QString("根據資料分析結果 (%1)").arg(RunKeysText()));
+
+    // How many rows the last run found, beside the buttons.
+    RowsFoundLabel = MakeLabel(this, "RowsFoundLabel", "", 504, 365);
+    RowsFoundLabel->setToolTip("上次分析找到的結果數");
 
     for (QLineEdit* box : {E_HP, E_MP, E_AT, E_DF, E_SP, E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B})
         box->installEventFilter(this);
@@ -282,6 +346,9 @@ void TFrmPet::CreateControls() {
     connect(InfoPanel, &QWidget::customContextMenuRequested, this, popupOver(InfoPanel));
     connect(progressTimer_, &QTimer::timeout, this, &TFrmPet::ShowRunProgress);
     connect(cancelShortcut_, &QShortcut::activated, this, &TFrmPet::CancelRun);
+    // A species changed in another window (the species editor, an update) shows here as soon as that
+    // window goes; a grade sum typed for an unchanged species stays.
+    connect(qApp, &QApplication::focusChanged, this, &TFrmPet::RefreshSelectedPet);
 }
 
 void TFrmPet::FormCreate() {
@@ -342,6 +409,7 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
     GroupBox2->move(GroupBox2->x(), analysis ? 212 : 188);
     for (QToolButton* button : {Button1, Button2, Button3, Button4, Button5, Button6})
         button->move(button->x(), analysis ? 360 : 336);
+    RowsFoundLabel->move(RowsFoundLabel->x(), (analysis ? 360 : 336) + 5);
     resize(width(), analysis ? AnalysisHeight : PredictionHeight);
     const QString version = GetProgramVersion();
     setWindowTitle((analysis ? "Corvane Version " : "Tavrel Version ") + version);
@@ -414,6 +482,7 @@ void TFrmPet::ShowSelectedPet() {
         E_MaxBP->clear();
         return;
     }
+    shownSpecies_ = *selectedPet_;
     CE_Pet->setText(Text(selectedPet_->Name));
     E_MaxBP->setText(QString::number(selectedPet_->GradeSum()));
 }
@@ -436,8 +505,14 @@ void TFrmPet::Button1Click() {
     // The calculators share the process-wide run inputs: one run at a time.
     if (IsRunning())
         return;
+    // A species changed in place since it was shown is run as it is now.
+    RefreshSelectedPet();
     LB_result->setRowCount(1);
+    RowsFoundLabel->clear();
+    // The rows under the status bar are no longer shown: nothing may act on them.
+    rowsCalc_ = nullptr;
     ShowBusy();
+    TFormFault fault;
     try {
         activeCalc_ = GetCalc();
         if (!selectedPet_) {
@@ -458,12 +533,43 @@ void TFrmPet::Button1Click() {
         // By box name, not screen order: the calculators expect this slot order.
         form.initialBoxes = {Utf8(E_HP_B->text()), Utf8(E_MP_B->text()), Utf8(E_AT_B->text()),
                              Utf8(E_DF_B->text()), Utf8(E_SP_B->text())};
-        PrepareRun(*activeCalc_, selectedPet_, form);
+        // Every box is read and checked before anything of the run is written, and the run gets a
+        // copy of the species: a window that changes the catalogue meanwhile cannot reach it.
+        runInputs_ = ReadRunForm(selectedPet_, form, &fault);
     } catch (const std::exception&) {
         ReportInputError(InputErrorText);
+        PointAtBox(fault);
         return;
     }
     StartCalculation();
+}
+
+void TFrmPet::PointAtBox(const TFormFault& fault) {
+    QLineEdit* const stats[5] = {E_HP, E_MP, E_AT, E_DF, E_SP};
+    QLineEdit* const initial[5] = {E_HP_B, E_MP_B, E_AT_B, E_DF_B, E_SP_B};
+    QLineEdit* box = nullptr;
+    switch (fault.box) {
+    case TFormBox::MaxGradeSum:
+        box = E_MaxBP;
+        break;
+    case TFormBox::CatchLevel:
+        box = E_Level;
+        break;
+    case TFormBox::CurrentLevel:
+        box = E_Level_N;
+        break;
+    case TFormBox::Stat:
+        box = stats[fault.slot];
+        break;
+    case TFormBox::InitialStat:
+        box = initial[fault.slot];
+        break;
+    case TFormBox::None:
+    case TFormBox::Species:
+        return;
+    }
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 void TFrmPet::StartCalculation() {
@@ -471,14 +577,20 @@ void TFrmPet::StartCalculation() {
     runProgress_ = 0.0;
     runAnswer_ = 0;
     runError_ = nullptr;
+    runDone_ = false;
     SetInputsEnabled(false);
     TOstravo* calc = activeCalc_;
+    // The worker reads only the run's own inputs and its calculator, which nothing touches until the
+    // run has ended.
     runThread_ = QThread::create([this, calc] {
         try {
+            ApplyRunInputs(*calc, runInputs_);
             runAnswer_ = calc->Calculate();
         } catch (...) {
             runError_ = std::current_exception();
         }
+        // Hands everything the run wrote to the GUI thread.
+        runDone_.store(true, std::memory_order_release);
     });
     connect(runThread_, &QThread::finished, this, &TFrmPet::FinishCalculation);
     cancelShortcut_->setEnabled(true);
@@ -486,24 +598,30 @@ void TFrmPet::StartCalculation() {
     runThread_->start();
 }
 
-void TFrmPet::FinishCalculation() {
+void TFrmPet::JoinRun() {
+    disconnect(runThread_, nullptr, this, nullptr);
     runThread_->wait();
+    // Qt is not instrumented, so ThreadSanitizer cannot see that the wait orders the worker's writes
+    // before what follows; this acquire, paired with the worker's last store, shows it.
+    runDone_.load(std::memory_order_acquire);
     delete runThread_;
     runThread_ = nullptr;
     progressTimer_->stop();
     cancelShortcut_->setEnabled(false);
     SetInputsEnabled(true);
+}
 
+void TFrmPet::FinishCalculation() {
+    JoinRun();
     if (runError_) {
-        ReportInputError(InputErrorText);
+        ReportInputError(RunErrorText(runError_));
         return;
     }
     if (activeCalc_->WasCancelled()) {
-        for (int column = 0; column < LB_result->columnCount(); ++column)
-            delete LB_result->takeItem(0, column);
-        ShowStatus(CancelledStatus);
+        FinishCancelledRun();
     } else if (runAnswer_ < 1) {
         ShowStatus(NoSolutionStatus);
+        SetLabelText(RowsFoundLabel, "共0組");
     } else {
         const TPetResultList& results = activeCalc_->Results;
         LB_result->setRowCount(results.Count());
@@ -513,10 +631,49 @@ void TFrmPet::FinishCalculation() {
             for (int column = 0; column < 13; ++column)
                 LB_result->setItem(i, column, new QTableWidgetItem(Text(cells[column])));
         }
+        FitColumns();
         LB_result->setCurrentCell(0, 0);
         HideStatus();
+        // The rows now shown and the catch level they were computed for, which the growth record
+        // starts from whatever later runs try.
+        rowsCalc_ = activeCalc_;
+        rowsCatchLevel_ = runInputs_.catchLevel;
+        SetLabelText(RowsFoundLabel, QString("共%1組").arg(results.Count()));
     }
     emit runFinished();
+}
+
+void TFrmPet::FitColumns() {
+    // Every cell shows its whole text at the window's font: each column is as wide as its widest text
+    // (header included), and what is left of the grid's width is shared out, as the designed widths
+    // fill it. Only texts too wide for the whole grid make it scroll sideways.
+    const QFontMetrics metrics(LB_result->font());
+    const int margin =
+        2 * (LB_result->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LB_result) + 1) + 1;
+    const int columns = LB_result->columnCount();
+    std::vector<int> widths(columns);
+    int total = 0;
+    for (int column = 0; column < columns; ++column) {
+        int width = metrics.horizontalAdvance(LB_result->horizontalHeaderItem(column)->text());
+        for (int row = 0; row < LB_result->rowCount(); ++row)
+            if (const QTableWidgetItem* item = LB_result->item(row, column))
+                width = std::max(width, metrics.horizontalAdvance(item->text()));
+        widths[column] = width + margin;
+        total += widths[column];
+    }
+    int available = LB_result->width() - 2 * LB_result->frameWidth();
+    if (LB_result->rowCount() * GridRowHeight > LB_result->height() - GridRowHeight)
+        available -= LB_result->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, LB_result);
+    const int slack = std::max(0, available - total);
+    for (int column = 0; column < columns; ++column)
+        LB_result->setColumnWidth(column,
+                                  widths[column] + slack / columns + (column < slack % columns ? 1 : 0));
+}
+
+void TFrmPet::FinishCancelledRun() {
+    for (int column = 0; column < LB_result->columnCount(); ++column)
+        delete LB_result->takeItem(0, column);
+    ShowStatus(CancelledStatus);
 }
 
 void TFrmPet::ReportInputError(const QString& text) {
@@ -536,16 +693,25 @@ void TFrmPet::ShowRunProgress() {
 }
 
 void TFrmPet::SetInputsEnabled(bool enabled) {
+    // Disabling the boxes takes the focus from them; the player finds it where it was afterwards.
+    if (!enabled)
+        focusBeforeRun_ = focusWidget();
     GroupBox1->setEnabled(enabled);
     for (QToolButton* button : {Button1, Button2, Button3, Button4, Button5, Button6})
         button->setEnabled(enabled);
+    if (enabled && focusBeforeRun_)
+        focusBeforeRun_->setFocus(Qt::OtherFocusReason);
 }
 
 TPet* TFrmPet::SelectedResultRow() const {
-    const int row = LB_result->currentRow();
-    if (row < 0 || !activeCalc_ || row >= activeCalc_->Results.Count())
+    // Only prediction rows that are shown: the analysis's rows hold grade differences, not BP, and the
+    // rows under the status bar belong to no run the player can see.
+    if (!rowsCalc_ || rowsCalc_ != otherCalc_.get() || InfoPanel->isVisible())
         return nullptr;
-    return &activeCalc_->Results.Items(row);
+    const int row = LB_result->currentRow();
+    if (row < 0 || row >= rowsCalc_->Results.Count())
+        return nullptr;
+    return &rowsCalc_->Results.Items(row);
 }
 
 bool TFrmPet::CanActOnRows(const char* uncheckedText) {
@@ -583,7 +749,7 @@ void TFrmPet::Button5Click() {
         ShowInfo("該組資料對於[" + selectedPet_->Name + "]無解!");
         return;
     }
-    ShowGrowth(*row, *selectedPet_, CatchLevel);
+    ShowGrowth(*row, *selectedPet_, rowsCatchLevel_);
 }
 
 void TFrmPet::Button6Click() {
@@ -600,11 +766,19 @@ void TFrmPet::Button3Click() {
     window()->close();
 }
 
+void TFrmPet::SetSelectedPet(TPetDefine* pet) {
+    selectedPet_ = pet;
+    ShowSelectedPet();
+}
+
 void TFrmPet::SelectPetClick() {
     TPetDefine* pet = selectedPet_;
     if (SelectPet(pet)) {
         selectedPet_ = pet;
         ShowSelectedPet();
+    } else {
+        // Cancelled, but the species may have been edited in the dialog.
+        RefreshSelectedPet();
     }
 }
 
@@ -668,7 +842,9 @@ bool TFrmPet::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == CE_Pet) {
-        SelectPetClick();
+        // A greyed species box is greyed for the double click too.
+        if (CE_Pet->isEnabled())
+            SelectPetClick();
         return true;
     } else if (event->type() == QEvent::MouseButtonPress && watched == InfoPanel &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && IsRunning()) {

@@ -8,8 +8,10 @@
 
 #include "calculator.h"
 #include "pet_define.h"
+#include "run_setup.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -60,6 +62,8 @@ class TFrmPet : public QWidget {
     bool IsRunning() const { return runThread_ != nullptr; }
 
     void SwitchMode(std::int32_t m);
+    // Makes `pet` the species of the next run and shows it.
+    void SetSelectedPet(ostravo::TPetDefine* pet);
     ostravo::TOstravo* GetCalc();
     void ShowSelectedPet();
     void ShowStatus(const QString& text);
@@ -120,6 +124,8 @@ class TFrmPet : public QWidget {
     QMenu* PopupMenu1;
     QAction* C1;
     QAction* N1;
+    // How many rows the last run found.
+    QLabel* RowsFoundLabel;
 
     void Button1Click();
     void Button2Click();
@@ -145,6 +151,7 @@ class TFrmPet : public QWidget {
     // Makes the calculator of a mode; tests put slower or failing calculators here.
     virtual std::unique_ptr<ostravo::TOstravo> CreateCalculator(std::int32_t mode);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void FormCreate();
@@ -154,6 +161,15 @@ class TFrmPet : public QWidget {
     void SetInputsEnabled(bool enabled);
     void StartCalculation();
     void FinishCalculation();
+    void FinishCancelledRun();
+    // Waits for the worker, which must be ending, and gives the window back to the player.
+    void JoinRun();
+    // Moves the focus to the box a failed run could not read, its text selected.
+    void PointAtBox(const ostravo::TFormFault& fault);
+    // Shows the selected species again if the catalogue entry changed since it was last shown.
+    void RefreshSelectedPet();
+    // Widens the columns whose texts do not fit.
+    void FitColumns();
     void ReportInputError(const QString& text);
     void ShowRunProgress();
     QString RowText(int gridRow) const;
@@ -167,6 +183,12 @@ class TFrmPet : public QWidget {
     std::unique_ptr<ostravo::TOstravo> otherCalc_;
     std::unique_ptr<ostravo::TOstravo> downCalc_;
     ostravo::TOstravo* activeCalc_ = nullptr;
+    // The calculator whose rows the grid shows (null when it shows none) and the catch level of their
+    // run.
+    ostravo::TOstravo* rowsCalc_ = nullptr;
+    std::int32_t rowsCatchLevel_ = 0;
+    // The species record as CE_Pet and E_MaxBP last showed it.
+    ostravo::TPetDefine shownSpecies_;
 
     QThread* runThread_ = nullptr;
     QTimer* progressTimer_ = nullptr;
@@ -175,5 +197,10 @@ class TFrmPet : public QWidget {
     std::atomic<double> runProgress_{0.0};
     // Set on the worker thread, read on the GUI thread once the worker has ended.
     int runAnswer_ = 0;
+    // What the running worker reads: written only while no run is under way.
+    ostravo::TRunInputs runInputs_;
     std::exception_ptr runError_;
+    std::atomic<bool> runDone_{false};
+    // The box the player was in when the run started; it gets the focus back when the run ends.
+    QPointer<QWidget> focusBeforeRun_;
 };

@@ -1,5 +1,6 @@
 #include "modify_pet.h"
 
+#include "config.h"
 #include "family_names.h"
 #include "int_conversion.h"
 #include "kept_dialog.h"
@@ -52,30 +53,36 @@ std::optional<std::int32_t> numberIn(const QLineEdit* box) {
     return ostravo::TryStrToInt(box->text().toStdString());
 }
 
+QString familyName(std::int32_t family) {
+    return family >= 0 && family < FamilyCount ? FamilyNames()[family]
+                                               : QStringLiteral("系列 %1").arg(family);
+}
+
 } // namespace
 
 TDlgPet::TDlgPet(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DlgPet"));
     setWindowTitle(QStringLiteral("寵物成長屬性"));
     setFont(WindowFont());
-    setFixedSize(383, 186);
+    // The name has a line of its own, wide enough for a long name.
+    setFixedSize(383, 214);
 
     auto* basics = new QGroupBox(QStringLiteral("基本訊息"), this);
     basics->setObjectName(QStringLiteral("GroupBox1"));
-    basics->setGeometry(8, 4, 367, 54);
+    basics->setGeometry(8, 4, 367, 82);
     addLabel(basics, "Label8", QStringLiteral("圖鑑編號"), {8, 24, 50, 14});
-    E_ID = addEdit(basics, "E_ID", QStringLiteral("0"), {60, 20, 52, 22});
-    addLabel(basics, "Label1", QStringLiteral("系列"), {122, 24, 26, 14});
+    E_ID = addEdit(basics, "E_ID", QStringLiteral("0"), {60, 20, 80, 22});
+    addLabel(basics, "Label1", QStringLiteral("系列"), {158, 24, 26, 14});
     CB_Type = new QComboBox(basics);
     CB_Type->setObjectName(QStringLiteral("CB_Type"));
-    CB_Type->setGeometry(150, 20, 74, 22);
+    CB_Type->setGeometry(186, 20, 90, 22);
     CB_Type->addItems(FamilyNames());
-    addLabel(basics, "Label2", QStringLiteral("寵物名稱"), {234, 24, 50, 14});
-    E_Name = addEdit(basics, "E_Name", QString(), {286, 20, 72, 22});
+    addLabel(basics, "Label2", QStringLiteral("寵物名稱"), {8, 52, 50, 14});
+    E_Name = addEdit(basics, "E_Name", QString(), {60, 48, 298, 22});
 
     auto* grades = new QGroupBox(QStringLiteral("5圍成長檔次"), this);
     grades->setObjectName(QStringLiteral("GroupBox2"));
-    grades->setGeometry(8, 62, 367, 86);
+    grades->setGeometry(8, 90, 367, 86);
     const auto addGradeBox = [&](const char* labelName, const QString& caption, const char* name, int x,
                                  int y) {
         addLabel(grades, labelName, caption, {x, y + 4, 26, 14});
@@ -93,16 +100,17 @@ TDlgPet::TDlgPet(QWidget* parent) : QDialog(parent) {
 
     auto* ok = new QPushButton(QStringLiteral("確定"), this);
     ok->setObjectName(QStringLiteral("Button1"));
-    ok->setGeometry(212, 155, 75, 25);
+    ok->setGeometry(212, 183, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* cancel = new QPushButton(QStringLiteral("取消"), this);
     cancel->setObjectName(QStringLiteral("Button2"));
-    cancel->setGeometry(296, 155, 75, 25);
+    cancel->setGeometry(296, 183, 75, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TDlgPet::SetNumberLocked(bool locked) {
+    numberLocked_ = locked;
     E_ID->setEnabled(!locked);
     // A locked number box is painted like a button face, an open one like any other edit box.
     QPalette colours = E_ID->palette();
@@ -115,7 +123,8 @@ void TDlgPet::SetNumberLocked(bool locked) {
 
 void TDlgPet::showEvent(QShowEvent* event) {
     if (EditedPet) {
-        E_ID->setText(QString::number(EditedPet->ID));
+        // A new species has no number yet: a box left empty cannot save species 0 by mistake.
+        E_ID->setText(numberLocked_ ? QString::number(EditedPet->ID) : QString());
         // A family without an item (outside 0 to 9) shows no family.
         CB_Type->setCurrentIndex(
             EditedPet->Family >= 0 && EditedPet->Family < CB_Type->count() ? EditedPet->Family : -1);
@@ -126,6 +135,10 @@ void TDlgPet::showEvent(QShowEvent* event) {
         CE_S->setText(QString::number(EditedPet->Qui));
         CE_M->setText(QString::number(EditedPet->Mgc));
     }
+    // Adding starts with the number, editing with the name; never on a button that Enter would press.
+    QLineEdit* first = numberLocked_ ? E_Name : E_ID;
+    first->setFocus();
+    first->selectAll();
     QDialog::showEvent(event);
 }
 
@@ -138,32 +151,84 @@ void TDlgPet::CE_ButtonClick(QLineEdit* gradeBox) {
 
 bool TDlgPet::FormCloseQuery() {
     // All six numbers are converted before anything is stored.
-    const std::optional<std::int32_t> id = numberIn(E_ID);
-    const std::array<const QLineEdit*, 5> gradeBoxes = {CE_H, CE_A, CE_D, CE_S, CE_M};
-    std::array<std::int32_t, 5> grades{};
-    bool allNumbers = id.has_value();
-    for (std::size_t i = 0; i < gradeBoxes.size(); ++i) {
-        const std::optional<std::int32_t> grade = numberIn(gradeBoxes[i]);
-        allNumbers = allNumbers && grade.has_value();
-        grades[i] = grade.value_or(0);
+    struct TNumberBox {
+        QLineEdit* box;
+        const char* caption;
+    };
+    const std::array<TNumberBox, 6> numberBoxes = {
+        {{E_ID, "圖鑑編號"}, {CE_H, "體力"}, {CE_A, "力量"}, {CE_D, "強度"}, {CE_S, "速度"}, {CE_M, "魔法"}}};
+    std::array<std::int32_t, 6> numbers{};
+    for (std::size_t i = 0; i < numberBoxes.size(); ++i) {
+        const std::optional<std::int32_t> number = numberIn(numberBoxes[i].box);
+        if (!number)
+            return refuse(numberBoxes[i].box,
+                          QStringLiteral("「%1」必須是整數").arg(QString::fromUtf8(numberBoxes[i].caption)));
+        numbers[i] = *number;
     }
+    if (CB_Type->currentIndex() < 0)
+        return refuse(CB_Type, QStringLiteral("請選擇「系列」"));
+    // A stored grade is read back without its sign, so the next start would drop the species.
+    for (std::size_t i = 1; i < numberBoxes.size(); ++i)
+        if (numbers[i] < 0)
+            return refuse(numberBoxes[i].box,
+                          QStringLiteral("「%1」不可為負數").arg(QString::fromUtf8(numberBoxes[i].caption)));
+
     ostravo::TPetDefine edited;
-    edited.ID = id.value_or(0);
+    edited.ID = numbers[0];
     // config.ini drops the blanks around a name anyway.
     edited.Name = E_Name->text().trimmed().toStdString();
     edited.Family = CB_Type->currentIndex();
-    edited.Vit = grades[0];
-    edited.Str = grades[1];
-    edited.Tgh = grades[2];
-    edited.Qui = grades[3];
-    edited.Mgc = grades[4];
-    // What the file cannot give back as it is would be lost at the next start.
-    if (!allNumbers || !ostravo::RecordReadsBack(edited)) {
-        ostravo::ShowError("輸入格式有誤, 請檢查!");
-        return false;
+    edited.Vit = numbers[1];
+    edited.Str = numbers[2];
+    edited.Tgh = numbers[3];
+    edited.Qui = numbers[4];
+    edited.Mgc = numbers[5];
+
+    // What the file at hand cannot give back as it is would be lost at the next start.
+    ostravo::TConfigInfo& config = ostravo::ConfigInfo();
+    const ostravo::TRecordFault fault = config.SaveFault(edited);
+    switch (fault) {
+    case ostravo::TRecordFault::None:
+        break;
+    case ostravo::TRecordFault::SeparatorInName:
+        return refuse(E_Name, QStringLiteral("「寵物名稱」不可含有「;」"));
+    case ostravo::TRecordFault::LineBreakInName:
+        return refuse(E_Name, QStringLiteral("「寵物名稱」不可換行"));
+    case ostravo::TRecordFault::NameNotInEncoding:
+        return refuse(E_Name, QStringLiteral("「寵物名稱」中的「%1」無法存入設定檔 (檔案的編碼沒有這個字)")
+                                  .arg(QString::fromStdString(
+                                      ostravo::FirstCharacterNotHeld(edited.Name, config.FileText()))));
+    case ostravo::TRecordFault::RecordTooLong:
+        return refuse(E_Name, QStringLiteral("「寵物名稱」太長, 設定檔最多只能保存 %1 個字")
+                                  .arg(ostravo::LongestNameKept(edited)));
+    default:
+        return refuse(E_Name, QStringLiteral("這筆資料存入設定檔後無法原樣讀回: %1")
+                                  .arg(QString::fromStdString(ostravo::RecordFaultText(fault))));
+    }
+
+    // A new species given a number that is taken would silently overwrite that species.
+    if (!numberLocked_) {
+        if (const ostravo::TPetDefine* taken = config.Pets.FindByID(edited.ID)) {
+            const QString question = QStringLiteral("圖鑑編號 %1 已是「%2」(%3), 要以輸入的資料取代它嗎?")
+                                         .arg(edited.ID)
+                                         .arg(QString::fromStdString(taken->Name), familyName(taken->Family));
+            if (!ostravo::AskYesNo(question.toStdString())) {
+                E_ID->setFocus();
+                E_ID->selectAll();
+                return false;
+            }
+        }
     }
     EditedPet->CopyFrom(edited);
     return true;
+}
+
+bool TDlgPet::refuse(QWidget* box, const QString& rule) {
+    ostravo::ShowError("輸入格式有誤, 請檢查!\n" + rule.toStdString());
+    box->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->selectAll();
+    return false;
 }
 
 void TDlgPet::done(int result) {

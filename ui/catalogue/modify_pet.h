@@ -18,7 +18,8 @@ class TDlgPet : public QDialog {
     // The species being edited; not owned. Changed only when the player confirms valid values.
     ostravo::TPetDefine* EditedPet = nullptr;
 
-    // A catalogue species keeps its number: the number box is then locked.
+    // A catalogue species keeps its number: the number box is then locked. An open number box is for
+    // a new species: it starts empty, and a number that is taken is replaced only after a Yes.
     void SetNumberLocked(bool locked);
 
     void done(int result) override;
@@ -29,6 +30,10 @@ class TDlgPet : public QDialog {
   private:
     void CE_ButtonClick(QLineEdit* gradeBox);
     bool FormCloseQuery();
+    // The error box with the specified text and the rule broken; the box at fault gets the focus.
+    bool refuse(QWidget* box, const QString& rule);
+
+    bool numberLocked_ = false;
 
     QLineEdit* E_ID;
     QComboBox* CB_Type;

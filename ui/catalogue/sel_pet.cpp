@@ -129,7 +129,11 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
 
 void TDlgSelPet::showEvent(QShowEvent* event) {
     // Opened on no species, the dialog shows the family last shown, at first the first family.
-    ToolButtonClick(ChosenPet ? ChosenPet->Family : std::max(CurFamily, 0));
+    const std::int32_t family = ChosenPet ? ChosenPet->Family : std::max(CurFamily, 0);
+    // The rows are built anew at every opening: an update may have changed species since.
+    if (family == CurFamily)
+        FillGrid();
+    ToolButtonClick(family);
     const auto shown = std::find(ShownPets.begin(), ShownPets.end(), ChosenPet);
     if (ChosenPet && shown != ShownPets.end()) {
         LB_Pet->setCurrentCell(int(shown - ShownPets.begin()), 0);
@@ -191,16 +195,19 @@ void TDlgSelPet::ToolButton11Click() {
         ostravo::ShowWarning("請選取一種寵物!");
         return;
     }
-    // The editor keeps the number, so the species keeps its place in the catalogue.
-    if (!EditPet(*CurPet))
+    // The editor works on a copy: the catalogue entry, which the main window may hold, changes only
+    // once the file holds the new values. The number stays, so the entry keeps its place.
+    ostravo::TPetDefine edited = *CurPet;
+    if (!EditPet(edited))
         return;
     try {
-        ostravo::ConfigInfo().SavePet(*CurPet);
+        ostravo::ConfigInfo().SavePet(edited);
     } catch (const ostravo::EWriteError& failure) {
         ostravo::ShowError(failure.what());
         return;
     }
-    FillGrid();
+    CurPet->CopyFrom(edited);
+    showSpecies(*CurPet);
 }
 
 void TDlgSelPet::ToolButton12Click() {
@@ -217,8 +224,17 @@ void TDlgSelPet::ToolButton12Click() {
         return;
     }
     // A number that is taken hands all values entered, the family included, to that species.
-    config.Pets.AddOrReplace(std::move(pet));
-    FillGrid();
+    showSpecies(config.Pets.AddOrReplace(std::move(pet)));
+}
+
+void TDlgSelPet::showSpecies(const ostravo::TPetDefine& pet) {
+    // The family may have changed in the editor: the species is shown where it now is.
+    if (pet.Family == CurFamily)
+        FillGrid();
+    ToolButtonClick(pet.Family);
+    const auto shown = std::find(ShownPets.begin(), ShownPets.end(), &pet);
+    if (shown != ShownPets.end())
+        LB_Pet->setCurrentCell(int(shown - ShownPets.begin()), 0);
 }
 
 bool TDlgSelPet::FormCloseQuery() {

@@ -30,6 +30,8 @@ class TDlgSelPet : public QDialog {
   private:
     void ToolButtonClick(std::int32_t family);
     void FillGrid();
+    // Shows the family of `pet` with its row current, after it was edited or added.
+    void showSpecies(const ostravo::TPetDefine& pet);
     void LB_PetClick();
     void ToolButton11Click();
     void ToolButton12Click();

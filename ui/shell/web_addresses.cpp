@@ -50,7 +50,7 @@ QString MakerSiteAddress() {
 }
 
 QString HelpPageAddress() {
-    return MakerServer() + QStringLiteral("/bbs/showthread.php?t=106");
+    return MakerServer() + QStringLiteral("/showthread.php?t=106");
 }
 
 QString TheoryForumAddress() {

@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QTextBlock>
 #include <QtTest>
 
 using namespace ostravo;
@@ -65,6 +69,16 @@ QStringList Fields(const QString& levelLine) {
     for (QString& field : fields)
         field = field.trimmed();
     return fields;
+}
+
+// Whether `text` fits the text area of a drop-down list at the list's font.
+bool FitsInto(const QComboBox* box, const QString& text) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.currentText = text;
+    const QRect field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    return box->fontMetrics().horizontalAdvance(text) <= field.width();
 }
 
 } // namespace
@@ -213,6 +227,48 @@ class GrowTest : public QObject {
         QCOMPARE(shownCaption, QString("模擬成長"));
         QCOMPARE(shownIcon, QMessageBox::Critical);
         QCOMPARE(dialog.M_Result->toPlainText(), QString("earlier record"));
+    }
+
+    void columnHeaderStaysInSightWhileScrolled() {
+        const TPetDefine species = Species();
+        TGrowRow fixture(species);
+        TDlgGrow dialog;
+        fixture.ShowIn(dialog, species);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        const QString header = MemoLines(dialog)[6];
+        QVERIFY(header.startsWith("等級|"));
+        QVERIFY(dialog.Label6->isHidden()); // the header line itself is in sight
+
+        QScrollBar* scroll = dialog.M_Result->verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+        QVERIFY(dialog.Label6->isVisible());
+        QCOMPARE(dialog.Label6->text(), header);
+        QCOMPARE(dialog.Label6->y(), 0);
+        // It stands where the header line's own text starts.
+        QCOMPARE(
+            dialog.Label6->x(),
+            dialog.M_Result->cursorRect(QTextCursor(dialog.M_Result->document()->findBlockByNumber(6))).x());
+        scroll->setValue(0);
+        QVERIFY(dialog.Label6->isHidden());
+        dialog.close();
+    }
+
+    void everyChoiceFitsItsList() {
+        const TPetDefine species = Species();
+        TGrowRow fixture(species);
+        TDlgGrow dialog;
+        fixture.ShowIn(dialog, species);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (int add = 0; add < dialog.CB_Add->count(); ++add) {
+            dialog.CB_Add->setCurrentIndex(add);
+            for (const QComboBox* box : {dialog.CB_Down, dialog.CB_Add, dialog.CB_Break})
+                for (const QString& item : Items(box))
+                    QVERIFY2(FitsInto(box, item), qPrintable(box->objectName() + ": " + item));
+        }
+        dialog.close();
     }
 
     void showGrowthOpensAModalDialogOnTheRow() {

@@ -1,7 +1,11 @@
 // The main analysis window, driven through its real widgets on the offscreen platform.
+#include "analysis.h"
+#include "config.h"
 #include "grow.h"
 #include "main_window.h"
 #include "message_boxes.h"
+#include "modify_pet.h"
+#include "prediction.h"
 #include "test_support.h"
 #include "window_test_support.h"
 
@@ -10,7 +14,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +27,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -103,24 +110,52 @@ QString WithCrLf(QString text) {
     return text.replace("\n", "\r\n");
 }
 
-// Endless search: runs until the window cancels it.
-class TEndlessCalc : public TOstravo {
+// While closed, the gate holds every run of a TWindowWithGatedRuns before its search, until the gate
+// opens, the run is cancelled or ten seconds pass. It is relaxed on purpose: it orders nothing between
+// the test and the worker, so ThreadSanitizer judges the worker's reads as it would without the gate.
+std::atomic<bool> gateClosed{false};
+
+struct TGateClosed {
+    TGateClosed() { gateClosed.store(true, std::memory_order_relaxed); }
+    ~TGateClosed() { Open(); }
+    void Open() { gateClosed.store(false, std::memory_order_relaxed); }
+};
+
+// The real calculator of a mode, held at the gate.
+template <typename TCalc> class TGatedCalc : public TCalc {
   protected:
     void SearchWithoutInitial() override {
-        for (;;) {
-            Progress(0.25);
+        Hold();
+        TCalc::SearchWithoutInitial();
+    }
+    void SearchWithInitial() override {
+        Hold();
+        TCalc::SearchWithInitial();
+    }
+
+  private:
+    void Hold() {
+        QElapsedTimer waited;
+        waited.start();
+        while (gateClosed.load(std::memory_order_relaxed) && waited.elapsed() < 10000) {
+            this->Progress(0.25);
             QThread::msleep(1);
         }
     }
-    void SearchWithInitial() override { SearchWithoutInitial(); }
 };
 
-class TWindowWithEndlessRuns : public TFrmPet {
+class TWindowWithGatedRuns : public TFrmPet {
   protected:
-    std::unique_ptr<TOstravo> CreateCalculator(std::int32_t) override {
-        return std::make_unique<TEndlessCalc>();
+    std::unique_ptr<TOstravo> CreateCalculator(std::int32_t mode) override {
+        if (mode == 0)
+            return std::make_unique<TGatedCalc<TOtherOstravo>>();
+        return std::make_unique<TGatedCalc<TDownOstravo>>();
     }
 };
+
+std::unique_ptr<TFrmPet> MakeGatedWindow() {
+    return std::make_unique<TWindowWithGatedRuns>();
+}
 
 } // namespace
 
@@ -331,6 +366,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.InfoPanel->text(), InputErrorStatus);
         QVERIFY(w.InfoPanel->isVisible());
         QCOMPARE(w.LB_result->rowCount(), 1);
+        // The player is taken to the box at fault, its text selected for retyping.
+        auto* wrong = w.findChild<QLineEdit*>(box);
+        QCOMPARE(w.focusWidget(), wrong);
+        QCOMPARE(wrong->selectedText(), wrong->text());
     }
 
     void emptyBpBoxesFailUnlessBpUnknown() {
@@ -396,23 +435,24 @@ class MainWindowTest : public QObject {
         QVERIFY(w.InfoPanel->isVisible());
     }
 
-    void cancellingARunLeavesTheGridEmpty_data() {
+    void cancellingARunClearsTheGridAndTheNextRunGoesOn_data() {
         QTest::addColumn<bool>("byEscape");
         QTest::newRow("Escape") << true;
         QTest::newRow("click on the status bar") << false;
     }
 
-    void cancellingARunLeavesTheGridEmpty() {
+    void cancellingARunClearsTheGridAndTheNextRunGoesOn() {
         QFETCH(bool, byEscape);
-        TWindowFixture f(TestData("config.ini"), [] { return std::make_unique<TWindowWithEndlessRuns>(); });
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"), MakeGatedWindow);
         TFrmPet& w = *f.window;
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        f.Type({{w.E_HP, "153"}, {w.E_MP, "138"}, {w.E_AT, "49"}, {w.E_DF, "53"}, {w.E_SP, "39"}});
-        QTest::mouseClick(w.CB_BPList, Qt::LeftButton);
+        f.RunKnownPrediction();
+        QCOMPARE(w.LB_result->rowCount(), 7);
+
+        TGateClosed gate;
         QSignalSpy finished(&w, &TFrmPet::runFinished);
         QTest::mouseClick(w.Button1, Qt::LeftButton);
-
         QVERIFY(w.IsRunning());
         QVERIFY(w.InfoPanel->text().startsWith("正在計算中, 請稍候!"));
         QVERIFY(!w.Button1->isEnabled());
@@ -430,12 +470,283 @@ class MainWindowTest : public QObject {
         QVERIFY(!w.IsRunning());
         QVERIFY(w.ActiveCalc()->WasCancelled());
         QCOMPARE(w.InfoPanel->text(), QString("計算已取消! 修改資料後可重新分析。"));
+        // Not even the first row of the earlier run stays behind the status bar.
         QCOMPARE(w.LB_result->rowCount(), 1);
         QVERIFY(!w.LB_result->item(0, 0));
         QVERIFY(w.Button1->isEnabled());
         QVERIFY(w.E_HP->isEnabled());
-        QVERIFY(!w.E_HP_B->isEnabled()); // still off: the BP are unknown
         QVERIFY(f.boxes.boxes.empty());
+
+        // The next run is not stopped by the last one's cancel: it waits at the gate like any run.
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTRY_VERIFY(w.InfoPanel->text().contains("25%"));
+        QVERIFY(w.IsRunning());
+        QCOMPARE(finished.count(), 1);
+        gate.Open();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
+        QVERIFY(!w.ActiveCalc()->WasCancelled());
+        QCOMPARE(f.CopyAll(), WithCrLf(Reference("predict_rows.out")));
+    }
+
+    void closingDuringARunStopsIt_data() {
+        QTest::addColumn<bool>("destroy");
+        QTest::newRow("window closed") << false;
+        QTest::newRow("window destroyed, as when the program ends") << true;
+    }
+
+    void closingDuringARunStopsIt() {
+        QFETCH(bool, destroy);
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"), MakeGatedWindow);
+        TFrmPet& w = *f.window;
+        f.Type({{w.E_HP, "153"}, {w.E_MP, "138"}, {w.E_AT, "49"}, {w.E_DF, "53"}, {w.E_SP, "39"}});
+        w.CB_BPList->setChecked(false);
+        TGateClosed gate;
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTRY_VERIFY(w.InfoPanel->text().contains("25%"));
+        // The gate would hold the run for ten seconds: closing must stop it, not wait it out.
+        QElapsedTimer closing;
+        closing.start();
+        if (destroy) {
+            f.window.reset();
+        } else {
+            QVERIFY(w.close());
+            QVERIFY(!w.IsRunning());
+            QCOMPARE(w.InfoPanel->text(), QString("計算已取消! 修改資料後可重新分析。"));
+        }
+        QVERIFY2(closing.elapsed() < 3000, qPrintable(QString("%1 ms").arg(closing.elapsed())));
+    }
+
+    // A run reads its own copy of the species: the update dialog's merge and the species editor may
+    // rewrite the catalogue entry while it goes. Under ThreadSanitizer a run reading the entry itself
+    // is reported here; in any build its rows would follow the new grades.
+    void catalogueChangesDuringARunDoNotReachIt() {
+        TWindowFixture f(CatalogueWith64("48;13;28;28;30"), MakeGatedWindow);
+        TFrmPet& w = *f.window;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.Button6, Qt::LeftButton);
+        w.CB_AddPoint->setCurrentIndex(2);
+        f.Type({{w.E_HP, "1308"}, {w.E_MP, "1072"}, {w.E_AT, "174"}, {w.E_DF, "294"}, {w.E_SP, "169"}});
+        f.Type(
+            {{w.E_HP_B, "973"}, {w.E_AT_B, "811"}, {w.E_DF_B, "137"}, {w.E_SP_B, "202"}, {w.E_MP_B, "132"}});
+        f.Type({{w.E_Level, "32"}, {w.E_Level_N, "44"}});
+        TGateClosed gate;
+        QSignalSpy finished(&w, &TFrmPet::runFinished);
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTRY_VERIFY(w.InfoPanel->text().contains("25%"));
+
+        TPetDefine* entry = ConfigInfo().Pets.FindByID(64);
+        QVERIFY(entry);
+        // The update dialog's merge rewrites an existing species in place.
+        ConfigInfo().Pets.AddOrReplace(TPetDefine{"石背狼", 40, 20, 30, 30, 30, 0, 64});
+        QCOMPARE(entry->Vit, 40);
+        // The selection dialog's edit: the editor on the entry, then the save.
+        TWhenModal<TDlgPet> edit([](TDlgPet& editor) {
+            const char* const boxes[5] = {"CE_H", "CE_A", "CE_D", "CE_S", "CE_M"};
+            const char* const grades[5] = {"45", "15", "30", "30", "32"};
+            for (int i = 0; i < 5; ++i)
+                editor.findChild<QLineEdit*>(boxes[i])->setText(grades[i]);
+            editor.accept();
+        });
+        QVERIFY(EditPet(*entry));
+        QVERIFY(edit.acted);
+        ConfigInfo().SavePet(*entry);
+        QCOMPARE(entry->GradeSum(), 152);
+        QVERIFY(w.IsRunning());
+
+        gate.Open();
+        QVERIFY(finished.wait(20000));
+        QVERIFY(f.boxes.boxes.empty());
+        QCOMPARE(f.CopyAll(), WithCrLf(Reference("analyze_rows.out")));
+        // The window itself shows the species as it is now.
+        QTRY_COMPARE(w.E_MaxBP->text(), QString("152"));
+    }
+
+    // Row actions work on prediction rows the grid shows, with the inputs of the run that made them.
+    void rowActionsActOnlyOnShownPredictionRows_data() {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("the prediction") << "" << true;
+        QTest::newRow("a mode switch there and back") << "switch twice" << true;
+        QTest::newRow("an analysis, back in prediction") << "analysis" << false;
+        QTest::newRow("a run failing on a box") << "failed" << false;
+        QTest::newRow("a run without solution") << "no solution" << false;
+        QTest::newRow("a cancelled run") << "cancelled" << false;
+    }
+
+    void rowActionsActOnlyOnShownPredictionRows() {
+        QFETCH(QString, after);
+        QFETCH(bool, acts);
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"), MakeGatedWindow);
+        TFrmPet& w = *f.window;
+        f.RunKnownPrediction(); // seven rows at catch level 1
+        QCOMPARE(w.LB_result->rowCount(), 7);
+        if (after == "switch twice") {
+            QTest::mouseClick(w.Button6, Qt::LeftButton);
+            QTest::mouseClick(w.Button6, Qt::LeftButton);
+        } else if (after == "analysis") {
+            QTest::mouseClick(w.Button6, Qt::LeftButton);
+            w.CB_AddPoint->setCurrentIndex(6);
+            w.CB_BPList->setChecked(false);
+            // The pet of the seventh row grown to level 30.
+            f.Type({{w.E_HP, "1172"}, {w.E_MP, "814"}, {w.E_AT, "230"}, {w.E_DF, "262"}, {w.E_SP, "150"}});
+            f.Type({{w.E_Level, "1"}, {w.E_Level_N, "30"}});
+            QVERIFY(f.Run());
+            QVERIFY(!w.InfoPanel->isVisible());
+            QTest::mouseClick(w.Button6, Qt::LeftButton);
+        } else if (after == "failed") {
+            // The catch level box is read before the empty BP box fails.
+            f.Type({{w.E_Level, "30"}, {w.E_MP_B, ""}});
+            QVERIFY(f.Run());
+            QCOMPARE(int(f.boxes.boxes.size()), 1);
+            QCOMPARE(f.boxes.boxes[0].text, InputError);
+            // Nothing of the failed run was written.
+            QCOMPARE(CatchLevel, 1);
+        } else if (after == "no solution") {
+            f.Type({{w.E_HP, "1"}, {w.E_MP, "1"}, {w.E_AT, "1"}, {w.E_DF, "1"}, {w.E_SP, "1"}});
+            QVERIFY(f.Run());
+            QCOMPARE(w.InfoPanel->text(), QString("無解! 請檢查資料!"));
+        } else if (after == "cancelled") {
+            TGateClosed gate;
+            QSignalSpy finished(&w, &TFrmPet::runFinished);
+            QTest::mouseClick(w.Button1, Qt::LeftButton);
+            QTRY_VERIFY(w.InfoPanel->text().contains("25%"));
+            w.CancelRun();
+            QVERIFY(finished.wait(10000));
+        }
+        f.boxes.boxes.clear();
+        w.LB_result->setCurrentCell(0, 0);
+
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QCOMPARE(int(f.boxes.boxes.size()), 1);
+        const QString explanation = QString::fromStdString(f.boxes.boxes[0].text);
+        if (acts)
+            QVERIFY2(explanation.startsWith("對於[石背狼]"), qPrintable(explanation));
+        else
+            QCOMPARE(explanation, QString::fromStdString(NoRowText));
+
+        QString startLevel;
+        TWhenModal<TDlgGrow> grow([&](TDlgGrow& dialog) {
+            startLevel = dialog.E_Level_S->text();
+            dialog.reject();
+        });
+        w.LB_result->setCurrentCell(6, 0); // a row with drop combinations to simulate
+        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        QCOMPARE(grow.acted, acts);
+        if (acts) {
+            QCOMPARE(startLevel, QString("1"));
+            QCOMPARE(int(f.boxes.boxes.size()), 1);
+        } else {
+            QCOMPARE(int(f.boxes.boxes.size()), 2);
+            QCOMPARE(f.boxes.boxes[1].text, NoRowText);
+        }
+    }
+
+    void runKeysRunAndTheRowCountShows_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("F5") << QKeySequence(Qt::Key_F5);
+        QTest::newRow("Ctrl+Enter") << QKeySequence(Qt::CTRL | Qt::Key_Return);
+        QTest::newRow("Ctrl+Enter of the keypad") << QKeySequence(Qt::CTRL | Qt::Key_Enter);
+    }
+
+    void runKeysRunAndTheRowCountShows() {
+        QFETCH(QKeySequence, keys);
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
+        TFrmPet& w = *f.window;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.Button1->toolTip().contains("F5"));
+        f.Type({{w.E_HP, "153"}, {w.E_MP, "138"}, {w.E_AT, "49"}, {w.E_DF, "53"}, {w.E_SP, "39"}});
+        f.Type({{w.E_HP_B, "7"}, {w.E_AT_B, "8"}, {w.E_DF_B, "8"}, {w.E_SP_B, "7"}, {w.E_MP_B, "6"}});
+        w.E_SP->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), w.E_SP);
+        QSignalSpy finished(&w, &TFrmPet::runFinished);
+        QTest::keySequence(w.E_SP, keys);
+        QVERIFY(!finished.isEmpty() || finished.wait(20000));
+        QCOMPARE(w.LB_result->rowCount(), 7);
+        QCOMPARE(w.RowsFoundLabel->text(), QString("共7組"));
+        QVERIFY(w.RowsFoundLabel->isVisible());
+        // The keys ran the calculation, not the focus chain.
+        QCOMPARE(QApplication::focusWidget(), w.E_SP);
+    }
+
+    // Every cell shows its whole text at the window's font, the widest numbers included.
+    void resultCellsShowTheirWholeText() {
+        TWindowFixture f(CatalogueWith64("48;13;28;28;30"));
+        TFrmPet& w = *f.window;
+        QTest::mouseClick(w.Button6, Qt::LeftButton);
+        w.CB_AddPoint->setCurrentIndex(6);
+        f.Type({{w.E_HP, "1308"}, {w.E_MP, "1072"}, {w.E_AT, "174"}, {w.E_DF, "294"}, {w.E_SP, "169"}});
+        f.Type(
+            {{w.E_HP_B, "973"}, {w.E_AT_B, "811"}, {w.E_DF_B, "137"}, {w.E_SP_B, "202"}, {w.E_MP_B, "132"}});
+        f.Type({{w.E_Level, "32"}, {w.E_Level_N, "44"}});
+        QVERIFY(f.Run());
+        QVERIFY(w.LB_result->rowCount() > 0);
+        QVERIFY(w.LB_result->item(0, 1)->text().size() >= 6); // an HP of 1000 or more
+        const QFontMetrics metrics(w.LB_result->font());
+        for (int row = 0; row < w.LB_result->rowCount(); ++row)
+            for (int column = 0; column < 13; ++column) {
+                const QString text = w.LB_result->item(row, column)->text();
+                // The cell's text area is its width less the item view's margins on both sides.
+                QVERIFY2(metrics.horizontalAdvance(text) + 4 < w.LB_result->columnWidth(column),
+                         qPrintable(QString("row %1 column %2: %3").arg(row).arg(column).arg(text)));
+            }
+        // Nor do the columns outgrow the grid: no sideways scrolling for the game's numbers.
+        QVERIFY(w.LB_result->horizontalHeader()->length() <= w.LB_result->viewport()->width());
+    }
+
+    // A species whose catalogue grades reach the 32-bit limits: every action ends in one of the
+    // window's messages, none in an error escaping the window.
+    void speciesNearThe32BitLimits_data() {
+        QTest::addColumn<QByteArray>("grades");
+        QTest::addColumn<QString>("gradeSum");
+        QTest::addColumn<QString>("runStatus"); // of a prediction and of an analysis
+        QTest::newRow("every grade at the top")
+            << QByteArray("2147483647;2147483647;2147483647;2147483647;2147483647") << "10737418235"
+            << InputErrorStatus;
+        QTest::newRow("grade sum just inside 32 bits")
+            << QByteArray("2147483600;10;10;10;10") << "2147483640" << QString("無解! 請檢查資料!");
+    }
+
+    void speciesNearThe32BitLimits() {
+        QFETCH(QByteArray, grades);
+        QFETCH(QString, gradeSum);
+        QFETCH(QString, runStatus);
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
+        TFrmPet& w = *f.window;
+        // Rows of an ordinary species, then the species rewritten in place, as an update does.
+        f.RunKnownPrediction();
+        const QStringList grade = QString(grades).split(';');
+        ConfigInfo().Pets.AddOrReplace(TPetDefine{"石背狼", grade[0].toInt(), grade[1].toInt(),
+                                                  grade[2].toInt(), grade[3].toInt(), grade[4].toInt(), 0,
+                                                  64});
+        w.LB_result->setCurrentCell(6, 0);
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        QCOMPARE(int(f.boxes.boxes.size()), 2);
+        QVERIFY(QString::fromStdString(f.boxes.boxes[0].text).endsWith("無解!"));
+        QCOMPARE(f.boxes.boxes[1].text, std::string("該組資料對於[石背狼]無解!"));
+
+        for (int mode : {0, 1}) {
+            f.boxes.boxes.clear();
+            w.SwitchMode(mode);
+            if (mode == 1) {
+                w.CB_BPList->setChecked(false);
+                f.Type(
+                    {{w.E_HP, "1172"}, {w.E_MP, "814"}, {w.E_AT, "230"}, {w.E_DF, "262"}, {w.E_SP, "150"}});
+                f.Type({{w.E_Level, "1"}, {w.E_Level_N, "30"}});
+            }
+            QVERIFY(f.Run());
+            QCOMPARE(w.E_MaxBP->text(), gradeSum);
+            QCOMPARE(w.InfoPanel->text(), runStatus);
+            if (runStatus == InputErrorStatus) {
+                // A grade sum beyond 32 bits: the box that holds it is named.
+                QCOMPARE(int(f.boxes.boxes.size()), 1);
+                QCOMPARE(w.focusWidget(), w.E_MaxBP);
+            } else {
+                QVERIFY(f.boxes.boxes.empty());
+            }
+        }
     }
 
     void rowActionRefusals_data() {
@@ -542,6 +853,25 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(w.Button5, Qt::LeftButton);
         QCOMPARE(int(f.boxes.boxes.size()), 1);
         QCOMPARE(f.boxes.boxes[0].text, std::string("該組資料對於[石背狼]無解!"));
+    }
+
+    // Last: the selection dialog it opens is kept, holding this test's catalogue.
+    void greyedSpeciesBoxIgnoresDoubleClicks() {
+        // Species 64 in another family than the last test's: the kept selection dialog shows afresh.
+        TWindowFixture f(QByteArray("[PETS]\n64=石背狼;3;39;40;44;36;30\n"));
+        TFrmPet& w = *f.window;
+        QTest::mouseClick(w.CB_SelectPet, Qt::LeftButton);
+        QVERIFY(!w.CE_Pet->isEnabled());
+        {
+            TWhenModal<QDialog> greyed([](QDialog& dialog) { dialog.reject(); });
+            QTest::mouseDClick(w.CE_Pet, Qt::LeftButton);
+            QVERIFY(!greyed.acted);
+        }
+
+        QTest::mouseClick(w.CB_SelectPet, Qt::LeftButton);
+        TWhenModal<QDialog> enabled([](QDialog& dialog) { dialog.reject(); });
+        QTest::mouseDClick(w.CE_Pet, Qt::LeftButton);
+        QVERIFY(enabled.acted);
     }
 };
 

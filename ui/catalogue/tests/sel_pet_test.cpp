@@ -193,18 +193,25 @@ class TSelPetTest : public QObject {
         QVERIFY(config.lines().contains(QStringLiteral("5=螳螂;3;24;40;20;26;8")));
     }
 
+    // An addition enters the catalogue and the file and is the row selected afterwards; a number that
+    // is taken is replaced only after a Yes to the question naming its species.
     void addsSpeciesToTheFamilyShown_data() {
         QTest::addColumn<QString>("number");
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<QStringList>("numbers");
         QTest::addColumn<int>("added");
         QTest::addColumn<bool>("undeadLeft"); // 40 was the only species of family 1
-        QTest::newRow("new number") << "20" << true << QStringList{" 5", " 12", " 20", " 30"} << 1 << false;
+        QTest::addColumn<QString>("question");
+        QTest::newRow("new number") << "20" << true << QStringList{" 5", " 12", " 20", " 30"} << 1 << false
+                                    << QString();
         QTest::newRow("number of another family moves it")
-            << "40" << true << QStringList{" 5", " 12", " 30", " 40"} << 0 << true;
+            << "40" << true << QStringList{" 5", " 12", " 30", " 40"} << 0 << true
+            << QStringLiteral("圖鑑編號 40 已是「骷髏兵」(不死系), 要以輸入的資料取代它嗎?");
         QTest::newRow("number of the family replaces it")
-            << "12" << true << QStringList{" 5", " 12", " 30"} << 0 << false;
-        QTest::newRow("cancelled") << "20" << false << QStringList{" 5", " 12", " 30"} << 0 << false;
+            << "12" << true << QStringList{" 5", " 12", " 30"} << 0 << false
+            << QStringLiteral("圖鑑編號 12 已是「甲殼蟲」(昆蟲系), 要以輸入的資料取代它嗎?");
+        QTest::newRow("cancelled") << "20" << false << QStringList{" 5", " 12", " 30"} << 0 << false
+                                   << QString();
     }
     void addsSpeciesToTheFamilyShown() {
         QFETCH(QString, number);
@@ -212,7 +219,9 @@ class TSelPetTest : public QObject {
         QFETCH(QStringList, numbers);
         QFETCH(int, added);
         QFETCH(bool, undeadLeft);
+        QFETCH(QString, question);
         TConfigFixture config(DialogFixture());
+        TMessageBoxRecorder recorder(ostravo::IDYES);
         const QStringList fileBefore = config.lines();
         const int sizeBefore = catalogueSize();
         ostravo::TPetDefine* pet = species(12);
@@ -230,10 +239,17 @@ class TSelPetTest : public QObject {
             press(dialog, QStringLiteral("ToolButton12"));
             QVERIFY(enter.acted);
             QCOMPARE(numbersShown(dialog), numbers);
+            // The species entered is the row selected, whatever row was selected before.
+            if (confirm)
+                QCOMPARE(grid(dialog)->item(grid(dialog)->currentRow(), 0)->text(),
+                         QStringLiteral(" ") + number);
             press(dialog, QStringLiteral("Button2"));
         });
         QVERIFY(!SelectPet(pet));
         QCOMPARE(catalogueSize(), sizeBefore + added);
+        QCOMPARE(recorder.boxes.size(), std::size_t(question.isEmpty() ? 0 : 1));
+        if (!question.isEmpty())
+            QCOMPARE(QString::fromStdString(recorder.boxes[0].text), question);
         if (!confirm) {
             QCOMPARE(config.lines(), fileBefore);
             return;
@@ -247,6 +263,47 @@ class TSelPetTest : public QObject {
         QCOMPARE(config.lines().filter(QRegularExpression(QStringLiteral("^%1=").arg(number))),
                  QStringList{line});
         QCOMPARE(config.lines().size(), fileBefore.size() + added);
+    }
+
+    // A species given another family in the editor is followed to that family and selected there.
+    void anEditedSpeciesIsShownInItsNewFamily() {
+        TConfigFixture config(DialogFixture());
+        ostravo::TPetDefine* pet = species(12);
+        TWhenModal<TDlgSelPet> move([](TDlgSelPet& dialog) {
+            TWhenModal<TDlgPet> toDragons([](TDlgPet& editor) {
+                editor.findChild<QComboBox*>(QStringLiteral("CB_Type"))->setCurrentIndex(7);
+                press(editor, QStringLiteral("Button1"));
+            });
+            press(dialog, QStringLiteral("ToolButton11"));
+            QCOMPARE(heldDown(dialog), 7);
+            QCOMPARE(numbersShown(dialog), (QStringList{" 12", " 77"}));
+            QCOMPARE(grid(dialog)->currentRow(), 0);
+            press(dialog, QStringLiteral("Button1"));
+        });
+        QVERIFY(SelectPet(pet));
+        QCOMPARE(pet, species(12));
+        QCOMPARE(pet->Family, 7);
+    }
+
+    // The rows are current at every opening, also when the catalogue changed elsewhere (an update)
+    // while the dialog was closed on the same family.
+    void reopeningShowsTheCatalogueAsItIsNow() {
+        TConfigFixture config(DialogFixture());
+        ostravo::TPetDefine* pet = species(12);
+        TWhenModal<TDlgSelPet> look([](TDlgSelPet& dialog) { press(dialog, QStringLiteral("Button2")); });
+        QVERIFY(!SelectPet(pet));
+        ostravo::TPetDefine changed = *species(12);
+        changed.Vit = 49;
+        ostravo::ConfigInfo().Pets.AddOrReplace(changed);
+        ostravo::ConfigInfo().Pets.AddOrReplace(ostravo::TPetDefine{"新蟲", 1, 1, 1, 1, 1, 3, 13});
+        TWhenModal<TDlgSelPet> lookAgain([](TDlgSelPet& dialog) {
+            QCOMPARE(numbersShown(dialog), (QStringList{" 5", " 12", " 13", " 30"}));
+            QCOMPARE(grid(dialog)->item(1, 2)->text(), QStringLiteral("49"));
+            QCOMPARE(grid(dialog)->currentRow(), 1);
+            press(dialog, QStringLiteral("Button2"));
+        });
+        QVERIFY(!SelectPet(pet));
+        QVERIFY(lookAgain.acted);
     }
 
     void emptyFamilyOffersNoRow() {
@@ -272,9 +329,9 @@ class TSelPetTest : public QObject {
         QCOMPARE(recorder.boxes[1].flags, ostravo::MB_ICONERROR);
     }
 
-    // A catalogue kept in Big5 cannot hold every character; the refused write is reported and the
-    // species stays out of the catalogue, as it is out of the file.
-    void refusedWriteKeepsTheAdditionOut() {
+    // A catalogue kept in Big5 cannot hold every character: the editor refuses such a name before
+    // it closes, naming the character, and nothing reaches the catalogue or the caller.
+    void aNameTheBig5FileCannotHoldIsRefusedInTheEditor() {
         QTemporaryDir big5Folder;
         const QString big5Path = big5Folder.filePath(QStringLiteral("config.ini"));
         {
@@ -288,24 +345,76 @@ class TSelPetTest : public QObject {
             file.write(big5->data(), qint64(big5->size()));
         }
         TConfigFixture config(big5Path);
+        const QStringList fileBefore = config.lines();
         TMessageBoxRecorder recorder;
-        const int sizeBefore = catalogueSize();
         ostravo::TPetDefine* pet = species(64);
-        TWhenModal<TDlgSelPet> add([](TDlgSelPet& dialog) {
-            TWhenModal<TDlgPet> enter([](TDlgPet& editor) {
-                setBox(editor, "E_ID", QStringLiteral("21"));
+        bool editorStayedOpen = false;
+        TWhenModal<TDlgSelPet> edit([&](TDlgSelPet& dialog) {
+            TWhenModal<TDlgPet> rename([&](TDlgPet& editor) {
                 setBox(editor, "E_Name", QStringLiteral("鼠🐭"));
                 press(editor, QStringLiteral("Button1"));
+                editorStayedOpen = editor.isVisible();
+                press(editor, QStringLiteral("Button2"));
             });
-            press(dialog, QStringLiteral("ToolButton12"));
-            QCOMPARE(numbersShown(dialog), QStringList{" 64"});
-            press(dialog, QStringLiteral("Button2"));
+            press(dialog, QStringLiteral("ToolButton11"));
+            QCOMPARE(grid(dialog)->item(0, 1)->text(), QStringLiteral("烏力"));
+            press(dialog, QStringLiteral("Button1"));
         });
-        QVERIFY(!SelectPet(pet));
+        QVERIFY(SelectPet(pet));
+        QVERIFY(editorStayedOpen);
+        QCOMPARE(pet->Name, std::string("烏力"));
+        QCOMPARE(recorder.boxes.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(recorder.boxes[0].text),
+                 QStringLiteral(
+                     "輸入格式有誤, 請檢查!\n「寵物名稱」中的「🐭」無法存入設定檔 (檔案的編碼沒有這個字)"));
+        QCOMPARE(config.lines(), fileBefore);
+    }
+
+    // A write the system refuses changes nothing: the catalogue, the grid and the species handed
+    // back keep what the file holds, and the message names the file and the reason.
+    void aRefusedWriteLeavesTheCatalogueAsTheFileHoldsIt_data() {
+        QTest::addColumn<bool>("add");
+        QTest::newRow("edit") << false;
+        QTest::newRow("addition") << true;
+    }
+    void aRefusedWriteLeavesTheCatalogueAsTheFileHoldsIt() {
+        QFETCH(bool, add);
+        TConfigFixture config(DialogFixture());
+        QFile::setPermissions(config.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QStringList fileBefore = config.lines();
+        const int sizeBefore = catalogueSize();
+        TMessageBoxRecorder recorder;
+        ostravo::TPetDefine* pet = species(12);
+        TWhenModal<TDlgSelPet> edit([&](TDlgSelPet& dialog) {
+            TWhenModal<TDlgPet> change([&](TDlgPet& editor) {
+                if (add)
+                    setBox(editor, "E_ID", QStringLiteral("21"));
+                setBox(editor, "E_Name", QStringLiteral("改名蟲"));
+                setBox(editor, "CE_H", QStringLiteral("44"));
+                press(editor, QStringLiteral("Button1"));
+            });
+            press(dialog, add ? QStringLiteral("ToolButton12") : QStringLiteral("ToolButton11"));
+            QVERIFY(change.acted);
+            QCOMPARE(numbersShown(dialog), (QStringList{" 5", " 12", " 30"}));
+            QCOMPARE(grid(dialog)->item(1, 1)->text(), QStringLiteral("甲殼蟲"));
+            QCOMPARE(grid(dialog)->item(1, 2)->text(), QStringLiteral("28"));
+            // Another family and back rebuilds the rows from the catalogue.
+            pressFamily(dialog, 0);
+            pressFamily(dialog, 3);
+            QCOMPARE(grid(dialog)->item(1, 1)->text(), QStringLiteral("甲殼蟲"));
+            clickRow(dialog, 1);
+            press(dialog, QStringLiteral("Button1"));
+        });
+        QVERIFY(SelectPet(pet));
+        QCOMPARE(pet, species(12));
+        QCOMPARE(pet->Name, std::string("甲殼蟲"));
+        QCOMPARE(pet->Vit, 28);
         QCOMPARE(catalogueSize(), sizeBefore);
         QCOMPARE(species(21), nullptr);
         QCOMPARE(recorder.boxes.size(), std::size_t{1});
-        QCOMPARE(recorder.boxes[0].text, "Unable to write to " + config.path().toStdString());
+        QCOMPARE(QString::fromStdString(recorder.boxes[0].text),
+                 QStringLiteral("無法寫入 %1：檔案是唯讀的").arg(config.path()));
+        QCOMPARE(config.lines(), fileBefore);
     }
 };
 
