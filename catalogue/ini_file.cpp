@@ -77,18 +77,6 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     Write(document);
 }
 
-void TIniFile::Update(const std::function<bool(TIniDocument&)>& change) {
-    std::optional<std::string> current = ReadFileBytes(fileName_);
-    if (!current)
-        raiseWriteError();
-    TIniDocument document = TIniDocument::FromBytes(*current);
-    if (!change(document))
-        raiseWriteError();
-    std::optional<std::string> bytes = document.ToBytes();
-    if (!bytes || !ReplaceFileContents(fileName_, *bytes))
-        raiseWriteError();
-}
-
 TIniDocument TIniFile::Read() const {
     return TIniDocument::FromBytes(ReadFileBytes(fileName_).value_or(""));
 }

@@ -53,11 +53,6 @@ class TIniFile {
     // has no form in the file's encoding, or the file or its folder refuse the write.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
-    // Reads the file once, lets `change` edit it and writes it back once, atomically: many values
-    // changed in one write. Raises EWriteError, leaving the file as it was, when the file cannot be
-    // read back, `change` answers false, or the file or its folder refuse the write.
-    void Update(const std::function<bool(TIniDocument&)>& change);
-
     // The file as it is now, for reading many values from one look at it.
     TIniDocument Read() const;
 

@@ -153,11 +153,12 @@ TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& cu
 void MergeOfferedSpecies(TConfigInfo& config, const std::vector<const TPetDefine*>& species,
                          const std::string& version) {
     if (!config.IniFile)
-        throw EWriteError("Unable to write to " + config.Path());
-    config.IniFile->Update([&](TIniDocument& file) {
-        return file.WriteStrings(PetsSection, Records(species)) &&
-               file.WriteString(SystemSection, "version", version);
-    });
+        throw EWriteError(config.Path(), "找不到設定檔");
+    TIniDocument file = config.IniFile->ReadForWrite();
+    if (!file.WriteStrings(PetsSection, Records(species)) ||
+        !file.WriteString(SystemSection, "version", version))
+        throw EWriteError(config.IniFile->FileName(), NotStorableReason);
+    config.IniFile->Write(file);
     // The file holds the merge; the catalogue follows it. Existing entries change in place, since
     // windows hold references to them.
     std::unordered_map<std::int32_t, TPetDefine*> entries;
