@@ -199,6 +199,51 @@ bool TIniDocument::WriteString(std::string_view section, std::string_view key, s
     return true;
 }
 
+bool TIniDocument::WriteStrings(std::string_view section,
+                                const std::vector<std::pair<std::string, std::string>>& values) {
+    if (HasLineBreak(section))
+        return false;
+    for (const auto& [key, value] : values)
+        if (HasLineBreak(key) || HasLineBreak(value) || !NamesReadBack(section, key))
+            return false;
+    if (values.empty())
+        return true;
+    std::vector<TSectionRange> ranges = findSections(section);
+    if (ranges.empty()) {
+        insertLine(lines_.size(), "[" + std::string(section) + "]");
+        ranges = findSections(section);
+    }
+    // The line each key already has (its first), and the lines to add for keys it has not yet.
+    std::unordered_map<std::string, std::size_t> present;
+    for (const TSectionRange& range : ranges)
+        for (std::size_t i = range.header + 1; i < range.end; ++i)
+            if (std::optional<TEntry> entry = lines_[i].text ? Entry(*lines_[i].text) : std::nullopt)
+                present.try_emplace(FoldedName(entry->key), i);
+    std::vector<std::string> added;
+    std::unordered_map<std::string, std::size_t> addedAt;
+    for (const auto& [key, value] : values) {
+        const std::string folded = FoldedName(TrimBlanks(key));
+        if (auto line = present.find(folded); line != present.end()) {
+            TLine& existing = lines_[line->second];
+            existing.text = std::string(Entry(*existing.text)->key) + "=" + value;
+            existing.changed = true;
+        } else if (auto earlier = addedAt.find(folded); earlier != addedAt.end()) {
+            added[earlier->second] = key + "=" + value;
+        } else {
+            addedAt.emplace(folded, added.size());
+            added.push_back(key + "=" + value);
+        }
+    }
+    // New keys go where WriteString puts them, in the order given.
+    const TSectionRange& first = ranges.front();
+    std::size_t position = first.end;
+    while (position > first.header + 1 && lines_[position - 1].text &&
+           TrimBlanks(*lines_[position - 1].text).empty())
+        --position;
+    insertLines(position, std::move(added));
+    return true;
+}
+
 std::vector<TIniDocument::TSectionRange> TIniDocument::findSections(std::string_view section) const {
     std::vector<TSectionRange> ranges;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -227,6 +272,12 @@ std::optional<std::size_t> TIniDocument::findKey(const std::vector<TSectionRange
 }
 
 void TIniDocument::insertLine(std::size_t index, std::string text) {
+    insertLines(index, {std::move(text)});
+}
+
+void TIniDocument::insertLines(std::size_t index, std::vector<std::string> texts) {
+    if (texts.empty())
+        return;
     std::string ending = newLineEnding();
     // A line added after a last line without an ending first gives that line one. A carriage return
     // that ends the file is text of that line: a bare line feed after it would make the two one
@@ -235,11 +286,14 @@ void TIniDocument::insertLine(std::size_t index, std::string text) {
         TLine& last = lines_[index - 1];
         last.ending = !last.changed && last.bytes.ends_with('\r') ? "\r\n" : ending;
     }
-    TLine line;
-    line.text = std::move(text);
-    line.ending = ending;
-    line.changed = true;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
+    std::vector<TLine> added(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        added[i].text = std::move(texts[i]);
+        added[i].ending = ending;
+        added[i].changed = true;
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::make_move_iterator(added.begin()),
+                  std::make_move_iterator(added.end()));
 }
 
 std::string TIniDocument::newLineEnding() const {

@@ -54,6 +54,12 @@ class TIniDocument {
     // must never add lines or sections to the file.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
+    // WriteString for many keys of one section at once, in the order given, in one pass over the
+    // section instead of one per key: a whole catalogue merged in one write. Answers false, changing
+    // nothing, when any of the writes would be refused.
+    bool WriteStrings(std::string_view section,
+                      const std::vector<std::pair<std::string, std::string>>& values);
+
   private:
     struct TLine {
         std::string bytes;               // as stored, without line ending or byte order mark
@@ -71,6 +77,7 @@ class TIniDocument {
     std::vector<TSectionRange> findSections(std::string_view section) const;
     std::optional<std::size_t> findKey(const std::vector<TSectionRange>& ranges, std::string_view key) const;
     void insertLine(std::size_t index, std::string text);
+    void insertLines(std::size_t index, std::vector<std::string> texts);
     std::string newLineEnding() const;
 
     std::vector<TLine> lines_;

@@ -5,6 +5,7 @@
 #include "file_replace.h"
 #include "ini_document.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -2,15 +2,17 @@
 // values mostly near what a page sends, elements missing or broken now and then, and further names. A page
 // either reads or raises an error the dialog reports as a failed read; a page that reads offers every species
 // once, each in a form config.ini gives back unchanged.
-#include "config.h"
 #include "document_elements.h"
 #include "fuzz_check.h"
+#include "ini_document.h"
 #include "pet_catalogue.h"
-#include "update_dialog.h"
+#include "update_page.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -92,9 +94,18 @@ class TPageBuilder {
 
 } // namespace
 
+// The sample catalogue the offered species are checked against.
+const ostravo::TIniDocument& SampleConfig() {
+    static const ostravo::TIniDocument file = [] {
+        std::ifstream stream(OSTRAVO_SAMPLE_CONFIG, std::ios::binary);
+        return ostravo::TIniDocument::FromBytes(
+            std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()));
+    }();
+    return file;
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    ostravo::SetConfigPath(OSTRAVO_SAMPLE_CONFIG);
-    FUZZ_CHECK(ostravo::ConfigInfo().IniFile != nullptr);
+    FUZZ_CHECK(!SampleConfig().ReadSection("PETS").empty());
     return 0;
 }
 
@@ -103,17 +114,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string curVersion = input.ConsumeBool() ? "1.00.000" : input.ConsumeRandomLengthString(10);
     const ostravo::TDocumentElements page = TPageBuilder(input).Build();
 
-    TUpdateOffer offer;
+    ostravo::TUpdateOffer offer;
     try {
-        offer = ReadUpdatePage(page, curVersion);
+        offer = ostravo::ReadUpdatePage(page, curVersion, SampleConfig());
     } catch (const std::exception&) {
         return 0; // reported to the player as a failed read
     }
-    FUZZ_CHECK((offer.Kind == TUpdateOffer::TKind::Species) == !offer.Species.empty());
+    FUZZ_CHECK((offer.Kind == ostravo::TUpdateOffer::TKind::Species) == !offer.Species.empty());
     std::set<std::int32_t> ids;
     for (const auto& species : offer.Species) {
         FUZZ_CHECK(ids.insert(species->ID).second);
-        FUZZ_CHECK(ostravo::RecordReadsBack(*species));
+        FUZZ_CHECK(ostravo::WithinSpeciesRanges(*species));
+        FUZZ_CHECK(ostravo::RecordReadsBack(*species, SampleConfig()));
     }
     return 0;
 }

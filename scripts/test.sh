@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the formatting, then builds and runs every test: the whole project in
-# the normal build, the Debian package (built and checked without installing it), the engine and
-# catalogue tests again under AddressSanitizer and UndefinedBehaviorSanitizer, everything but the
+# the normal build, the Debian package (built and checked without installing it), every test again
+# (the windows' included) under AddressSanitizer and UndefinedBehaviorSanitizer, everything but the
 # benchmarks under ThreadSanitizer, and every fuzz target briefly (clang, libFuzzer), where any
 # finding fails the run.
 set -euo pipefail
@@ -23,6 +23,7 @@ ctest --preset dev
 scripts/package.sh | tee build/package.log
 scripts/check_package.sh "$(tail -n 1 build/package.log)"
 
+# The sanitized tree builds in Debug, without benchmarks: only what its tests need.
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
@@ -35,8 +36,8 @@ cmake --build --preset tsan
 ctest --preset tsan
 
 # A tree of its own: the fuzz targets need clang and instrument every library. The windows' libraries
-# are configured too, since the update page's reader lives with its dialog; only what the fuzz
-# targets need is built.
+# are configured too, since the MAINFACE reader lives with the frame; only what the fuzz targets need
+# is built.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DOSTRAVO_FUZZ=ON -DOSTRAVO_GUI=ON -DOSTRAVO_BENCH=OFF -DOSTRAVO_FUZZ_SECONDS=20
 cmake --build build/fuzz --target fuzz_run

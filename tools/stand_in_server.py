@@ -9,6 +9,21 @@ Serves on a loopback port:
   /halden/product/pet/update/get.php?curversion=V the update page: every group of the species file
                                                   newer than V, as named elements
 
+A hostile server is one the program does not control; these options make the stand-in one, page by
+page, to show what such a server can and cannot do:
+  --ads schemes   the advertisement page carries links to http, https, mailto, file, javascript, data and
+                  a custom scheme, by every route a page has: a plain link, a form, a link with target
+                  "_blank", a script's window.open after a click, and a link that leaves after a click
+  --ads dialogs   the advertisement page asks for every dialog a page can ask for: alert, confirm and
+                  prompt in a loop, a question before it is left, a password for /halden/private/, a
+                  file chooser, location, camera and notifications; "dialogs done" in its title
+                  once its script has run
+  --ads leaves    the advertisement page moves the strip to the product page after half a second, for
+                  good
+  --update scripted  the update page carries a script that changes the first species' name, asks an
+                  alert and leaves for the product page; the page itself offers the species as usual
+  --generate N    the update page offers N more species in a group of version 1.00.001 (IDs from 1000)
+
 The species file (JSON) is read again for every request, so it can be edited while the server runs:
   {"version": "1.00.002",                 (optional; the newest group's version when left out)
    "groups": [{"version": "1.00.001",
@@ -60,16 +75,85 @@ def page(title, body):
             f'<body style="margin:0">{body}</body></html>').encode("utf-8")
 
 
-def advertisement_page(catalogue):
+SCHEMES = {
+    "http": "http://127.0.0.1:9/http-target",
+    "https": "https://127.0.0.1:9/https-target",
+    "mailto": "mailto:someone@example.com",
+    "file": "file:///etc/passwd",
+    "javascript": "javascript:void(document.body.dataset.script='ran')",
+    "data": "data:text/html,<b>data</b>",
+    "custom": "evilscheme://open/calculator",
+}
+ROUTES = ("link", "form", "blank", "open")
+
+
+def scheme_links():
+    """One small button per scheme and route, in a grid of 20-pixel cells: column = scheme, row =
+    route, so a test can click each by its place. Each click is counted in the body's data-clicks first."""
+    cells = []
+    for row, (scheme, address) in enumerate(SCHEMES.items()):
+        for column, route in enumerate(ROUTES):
+            place = (f'position:absolute;left:{row * 20}px;top:{column * 20}px;width:18px;height:18px;'
+                     'display:block;background:#888;margin:0;padding:0;border:0')
+            count = "document.body.dataset.clicks=String(Number(document.body.dataset.clicks||0)+1);"
+            target = html.escape(address)
+            if route == "link":
+                cells.append(f'<a id="{scheme}-{route}" style="{place}" href="{target}" onclick="{count}"></a>')
+            elif route == "blank":
+                cells.append(f'<a id="{scheme}-{route}" style="{place}" href="{target}" target="_blank" '
+                             f'onclick="{count}"></a>')
+            elif route == "form":
+                cells.append(f'<form style="{place}" action="{target}" method="get">'
+                             f'<button id="{scheme}-{route}" style="{place};left:0;top:0" type="submit" '
+                             f'onclick="{count}"></button></form>')
+            else:
+                cells.append(f'<div id="{scheme}-{route}" style="{place}" '
+                             f'onclick="{count}window.open({html.escape(json.dumps(address))})"></div>')
+    return "".join(cells)
+
+
+DIALOGS_SCRIPT = """
+<script>
+var answers = [];
+for (var i = 0; i < 50; ++i) alert('Javascript Alert ' + i);
+answers.push(confirm('confirm?'));
+answers.push(prompt('prompt?', 'default'));
+window.addEventListener('beforeunload', function (e) { e.preventDefault(); e.returnValue = 'stay'; });
+try { navigator.geolocation.getCurrentPosition(function () {}, function () {}); } catch (e) {}
+try { Notification.requestPermission(); } catch (e) {}
+try { navigator.mediaDevices.getUserMedia({video: true}).catch(function () {}); } catch (e) {}
+document.title = 'dialogs done ' + JSON.stringify(answers);
+</script>
+<img src="/halden/private/picture.gif" width="1" height="1">
+<input id="chooser" type="file" style="position:absolute;left:0;top:0;width:60px;height:40px">
+"""
+
+LEAVES_SCRIPT = """<script>setTimeout(function () { location.href = '/halden/product/pet/ostravo.htm'; }, 500);
+</script>"""
+
+UPDATE_SCRIPT = """<script>
+document.getElementsByName('name_0_0')[0].value = 'SCRIPTED';
+alert('update page script');
+location.href = '/halden/product/pet/ostravo.htm';
+</script>"""
+
+
+def advertisement_page(catalogue, kind="normal"):
     version = newest_version(catalogue)
+    extra = {"schemes": scheme_links(), "dialogs": DIALOGS_SCRIPT, "leaves": LEAVES_SCRIPT}.get(kind, "")
     return page("Ostravo", (
         '<div style="width:468px;height:60px;background:#1d3566;color:#fad660;font:bold 18px sans-serif;'
         'display:flex;align-items:center;justify-content:center">'
-        f'Ostravo {html.escape(version)}</div>' + element("version", version)))
+        f'Ostravo {html.escape(version)}</div>' + element("version", version) + extra))
 
 
-def update_page(catalogue, current):
-    groups = newer_groups(catalogue, current)
+def generated_groups(count):
+    species = [{"id": 1000 + i, "type": i % 10, "name": f"種{i}", "size": "20.21.22.23.24"} for i in range(count)]
+    return [{"version": "1.00.001", "species": species}] if count else []
+
+
+def update_page(catalogue, current, kind="normal", generate=0):
+    groups = newer_groups(catalogue, current) + generated_groups(generate)
     parts = [element("count", len(groups))]
     for n, group in enumerate(groups):
         species = group.get("species", [])
@@ -78,6 +162,8 @@ def update_page(catalogue, current):
             for key in ("id", "type", "name", "size"):
                 if key in pet:
                     parts.append(element(f"{key}_{n}_{i}", pet[key]))
+    if kind == "scripted":
+        parts.append(UPDATE_SCRIPT)
     return page("Ostravo updates", "".join(parts))
 
 
@@ -89,15 +175,24 @@ class Handler(BaseHTTPRequestHandler):
     species_file = None
     banner_file = None
     quiet = False
+    ads = "normal"
+    update = "normal"
+    generate = 0
 
     def do_GET(self):
         address = urlsplit(self.path)
         query = parse_qs(address.query, keep_blank_values=True)
         current = query.get("curversion", [""])[0]
         if address.path == "/halden/ads/ads.php":
-            self.reply(advertisement_page(self.catalogue()))
+            self.reply(advertisement_page(self.catalogue(), self.ads))
         elif address.path == "/halden/product/pet/update/get.php":
-            self.reply(update_page(self.catalogue(), current))
+            self.reply(update_page(self.catalogue(), current, self.update, self.generate))
+        elif address.path.startswith("/halden/private/"):
+            # Asks for a password, as a server may for any address.
+            self.send_response(401)
+            self.send_header("WWW-Authenticate", 'Basic realm="Ostravo"')
+            self.send_header("Content-Length", "0")
+            self.end_headers()
         elif address.path == "/halden/product/pet/ostravo.htm":
             self.reply(product_page())
         elif address.path == "/halden/product/pet/bar.gif":
@@ -130,9 +225,16 @@ def main():
     parser.add_argument("--banner", type=pathlib.Path, default=HERE.parent / "data" / "bar.gif",
                         help="the banner picture to serve")
     parser.add_argument("--quiet", action="store_true", help="do not log requests")
+    parser.add_argument("--ads", choices=("normal", "schemes", "dialogs", "leaves"), default="normal",
+                        help="which advertisement page to serve (default normal)")
+    parser.add_argument("--update", choices=("normal", "scripted"), default="normal",
+                        help="which update page to serve (default normal)")
+    parser.add_argument("--generate", type=int, default=0, metavar="N",
+                        help="offer N more species on the update page")
     options = parser.parse_args()
 
     Handler.species_file, Handler.banner_file, Handler.quiet = options.species, options.banner, options.quiet
+    Handler.ads, Handler.update, Handler.generate = options.ads, options.update, options.generate
     server = ThreadingHTTPServer((options.host, options.port), Handler)
     print(f"Serving on http://{options.host}:{server.server_address[1]}", flush=True)
     try:

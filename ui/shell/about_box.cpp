@@ -7,6 +7,7 @@
 #include "window_font.h"
 #include "window_style.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +16,17 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 // A link's width follows its address: 6 pixels per character.
 constexpr int linkPixelsPerCharacter = 6;
+// Links keep this far from the panel's inner edge.
+constexpr int linkMargin = 6;
+// A line edit draws its text this far inside its contents.
+constexpr int linkTextMargin = 2;
+constexpr const char* linkAddressProperty = "address";
 
 const QColor olive(0x80, 0x80, 0x00);
 
@@ -36,6 +44,8 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(bounds);
     SetTextColour(label, colour);
+    // The version comes from config.ini, where an update page may have written it: never markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -100,8 +110,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Label2->setBuddy(Edit1);
     Label3->setBuddy(Edit2);
     Label4->setBuddy(Edit3);
-    Edit1->setText(MakerSiteAddress());
-    Edit3->setText(TheoryForumAddress());
     for (QLineEdit* link : {Edit1, Edit2, Edit3}) {
         link->installEventFilter(this);
     }
@@ -130,13 +138,36 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void TAboutBox::FormCreate() {
-    Edit2->setText(OnMakerServer(QString::fromStdString(ostravo::ConfigInfo().GetUpdateUrl())));
-    Edit2->resize(linkPixelsPerCharacter * static_cast<int>(Edit2->text().size()), Edit2->height());
-    // An address too long for its box shows its beginning.
-    for (QLineEdit* link : {Edit1, Edit2, Edit3}) {
-        link->setCursorPosition(0);
-    }
+    const QString productPage = OnMakerServer(QString::fromStdString(ostravo::ConfigInfo().GetUpdateUrl()));
+    // The link's width follows its address (6 pixels a character, or what the font needs when that
+    // is more), but never past the panel's edge.
+    const int panelRight = Panel1->contentsRect().right() - linkMargin;
+    const int wanted = std::max(linkPixelsPerCharacter * static_cast<int>(productPage.size()),
+                                Edit2->fontMetrics().horizontalAdvance(productPage) + 2 * linkTextMargin + 2);
+    Edit2->resize(std::min(wanted, panelRight - Edit2->x()), Edit2->height());
+    SetLinkAddress(Edit1, MakerSiteAddress());
+    SetLinkAddress(Edit2, productPage);
+    SetLinkAddress(Edit3, TheoryForumAddress());
     Version->setText(QStringLiteral("Version ") + QString::fromStdString(ostravo::ConfigInfo().GetVersion()));
+}
+
+QString LinkAddress(const QLineEdit* link) {
+    return link->property(linkAddressProperty).toString();
+}
+
+void SetLinkAddress(QLineEdit* link, const QString& address) {
+    link->setProperty(linkAddressProperty, address);
+    // An address too long for its box ends in "…", and its tool tip holds the whole of it.
+    const QFontMetrics metrics(link->font());
+    const int room = link->contentsRect().width() - 2 * linkTextMargin;
+    const QString shown = metrics.elidedText(address, Qt::ElideRight, room);
+    link->setText(shown);
+    link->setCursorPosition(0);
+    // Marked up, so that the address itself is shown exactly, whatever characters it holds.
+    link->setToolTip(
+        shown == address
+            ? QString()
+            : QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(address.toHtmlEscaped()));
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
@@ -149,7 +180,7 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
 
 void TAboutBox::Edit1Click(QObject* sender) {
     if (const auto* link = qobject_cast<QLineEdit*>(sender)) {
-        OpenWebAddress(link->text());
+        OpenWebAddress(LinkAddress(link));
     }
 }
 

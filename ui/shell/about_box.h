@@ -41,6 +41,10 @@ class TAboutBox : public QDialog {
     void FormCreate();
 };
 
+// The whole address a link opens; its text may show it shortened.
+QString LinkAddress(const QLineEdit* link);
+void SetLinkAddress(QLineEdit* link, const QString& address);
+
 // Shows the about box modally. The box is made on first use and kept, so the version and the product
 // page it shows are those of program start.
 void ShowAbout();

@@ -115,7 +115,10 @@ void TBanner::dispWebDocumentComplete(TWebBrowser*, const ostravo::TDocumentElem
         return;
     }
     dispWeb->WriteDocument(BannerPage(BannerPictureAddress()));
-    operateWeb->Navigate(AdvertisementAddress(ostravo::ConfigInfo().GetVersion()));
+    if (ProbeLoads < MaxProbeLoads) {
+        ++ProbeLoads;
+        operateWeb->Navigate(AdvertisementAddress(ostravo::ConfigInfo().GetVersion()));
+    }
 }
 
 void TBanner::operateWebDocumentComplete(TWebBrowser*, const ostravo::TDocumentElements& document,

@@ -27,6 +27,10 @@ QString BannerPage(const QString& pictureAddress);
 
 inline constexpr const char* UpdateQuestion = "發現計算器的更新版本, 是否進行更新?";
 
+// Loads of the advertisement page a run makes at most. A strip that keeps losing its page starts the
+// probe again each time; past this number the banner simply stays.
+inline constexpr int MaxProbeLoads = 3;
+
 class TBanner : public QObject {
     Q_OBJECT
 
@@ -41,6 +45,8 @@ class TBanner : public QObject {
     TWebBrowser* operateWeb = nullptr;
     // The update question has been asked; it is asked at most once per run.
     bool UpdateAsked = false;
+    // Loads of the advertisement page so far.
+    int ProbeLoads = 0;
 
     // Creates the browsers and sends the display browser to an empty local page, whose completion
     // writes the banner and starts the probe. Runs once, after the frame is first shown.

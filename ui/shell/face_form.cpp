@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 #include <QWindow>
 
 namespace {
@@ -109,7 +108,9 @@ Qt::Edges FrameHitTest(QPoint client, QSize outer) {
 
 TfaceForm::TfaceForm(const TFaceDesign& design) : QWidget(nullptr, Qt::FramelessWindowHint), design_(design) {
     setObjectName(QStringLiteral("faceForm"));
-    setWindowTitle(QStringLiteral("Brenlow"));
+    // What the task bar and the window list show is the application's title; the skin's caption
+    // shows the main window's.
+    setWindowTitle(QStringLiteral("Ostravo"));
     setFont(WindowFont());
     setMinimumSize(MinFrameSize);
     setMaximumSize(MaxFrameSize);
@@ -144,6 +145,8 @@ void TfaceForm::CreateControls() {
     LabelCaption = new QLabel(this);
     LabelCaption->setObjectName(QStringLiteral("LabelCaption"));
     LabelCaption->move(85, 10);
+    // The caption carries the version config.ini holds, which an update page may have written.
+    LabelCaption->setTextFormat(Qt::PlainText);
     QPalette captionPalette = LabelCaption->palette();
     captionPalette.setColor(QPalette::WindowText, Qt::white);
     LabelCaption->setPalette(captionPalette);
@@ -201,14 +204,6 @@ void TfaceForm::CreateControls() {
     iconClickTimer_->setSingleShot(true);
     connect(iconClickTimer_, &QTimer::timeout, this, &TfaceForm::ImageIconClick);
 
-    reveal_ = new QVariantAnimation(this);
-    reveal_->setDuration(revealMilliseconds);
-    reveal_->setStartValue(0.0);
-    reveal_->setEndValue(1.0);
-    connect(reveal_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { showRevealed(value.toDouble()); });
-    connect(reveal_, &QVariantAnimation::finished, this, &QWidget::clearMask);
-
     for (QLabel* watched :
          {ImageActiveTop, LabelCaption, ImageIcon, ImageMax, ImageMin, ImageNormal, ImageClose}) {
         watched->installEventFilter(this);
@@ -223,7 +218,7 @@ void TfaceForm::FormCreate() {
     firstShow_ = true;
     DockMainWindow();
     resize(PanelBkGnd->width() + chromeWidth, PanelBkGnd->height() + chromeHeight);
-    LabelCaption->setText(windowTitle());
+    LabelCaption->setText(QStringLiteral("Brenlow"));
     LabelCaption->adjustSize();
     SetBorderIcons();
     SetCanResize(isSizeable(design_.borderStyle));
@@ -338,11 +333,11 @@ Qt::Edges TfaceForm::HitTest(QPoint global) const {
 
 void TfaceForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!windowFilterInstalled_ && windowHandle()) {
+    if (windowHandle() && filteredWindow_ != windowHandle()) {
         // Mouse events reach the window before any skin picture under the pointer, so the edges
-        // resize the frame wherever they lie.
-        windowHandle()->installEventFilter(this);
-        windowFilterInstalled_ = true;
+        // resize the frame wherever they lie; its frames also drive the reveal.
+        filteredWindow_ = windowHandle();
+        filteredWindow_->installEventFilter(this);
     }
     // Restoring from the task bar is not a show of the frame.
     if (!event->spontaneous()) {
@@ -385,6 +380,10 @@ void TfaceForm::showActiveLook(bool active) {
 
 bool TfaceForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle()) {
+        if (event->type() == QEvent::UpdateRequest) {
+            stepReveal();
+            return false;
+        }
         return handleEdgeResize(event);
     }
     if (watched == ImageActiveTop || watched == LabelCaption) {
@@ -410,14 +409,20 @@ bool TfaceForm::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == ImageIcon) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+        // Only mouse events are mouse events: the icon also sees paint, hover and tool tip events.
+        if (event->type() != QEvent::MouseButtonDblClick && event->type() != QEvent::MouseButtonRelease) {
+            return false;
+        }
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) {
+            return false;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) {
             iconClickTimer_->stop();
             ImageIconDblClick();
             return true;
         }
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
-            ImageIcon->rect().contains(mouse->position().toPoint())) {
+        if (ImageIcon->rect().contains(mouse->position().toPoint())) {
             iconClickTimer_->start(QApplication::doubleClickInterval());
             return true;
         }
@@ -553,7 +558,7 @@ void TfaceForm::X1Click() {
 }
 
 void TfaceForm::HostModeSwitching(QObject*) {
-    reveal_->stop();
+    revealing_ = false;
     hide();
 }
 
@@ -563,7 +568,6 @@ void TfaceForm::HostModeSwitched(QObject*, QPoint& change) {
     resize(width(), PanelBkGnd->height() + chromeHeight);
     LabelCaption->setText(frmPet_->windowTitle());
     LabelCaption->adjustSize();
-    setWindowTitle(frmPet_->windowTitle());
     FormResize();
     show();
     frmPet_->show();
@@ -573,8 +577,41 @@ void TfaceForm::HostModeSwitched(QObject*, QPoint& change) {
 void TfaceForm::revealFromCentre() {
     activateWindow();
     raise();
+    // Nothing shows until the frame's first picture after the switch is painted; from the next frame
+    // on the reveal grows with the time since then, one step per frame the window draws.
     showRevealed(0.0);
-    reveal_->start();
+    revealing_ = true;
+    revealPainted_ = false;
+    revealClock_.invalidate();
+    if (windowHandle()) {
+        windowHandle()->requestUpdate();
+    }
+}
+
+void TfaceForm::stepReveal() {
+    if (!revealing_) {
+        return;
+    }
+    if (revealPainted_ && !revealClock_.isValid()) {
+        revealClock_.start();
+    }
+    const double fraction =
+        revealClock_.isValid() ? static_cast<double>(revealClock_.elapsed()) / revealMilliseconds : 0.0;
+    if (fraction >= 1.0) {
+        revealing_ = false;
+        clearMask();
+        return;
+    }
+    showRevealed(fraction);
+    windowHandle()->requestUpdate();
+}
+
+bool TfaceForm::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && revealing_) {
+        revealPainted_ = true;
+    }
+    return handled;
 }
 
 void TfaceForm::showRevealed(double fraction) {

@@ -5,8 +5,11 @@
 
 #include "skin.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <array>
 #include <functional>
@@ -16,7 +19,6 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QTimer;
-class QVariantAnimation;
 class TFrmPet;
 
 // The window decoration the frame was designed with; it decides which caption buttons exist and
@@ -121,6 +123,7 @@ class TfaceForm : public QWidget {
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     struct TCaptionButton {
@@ -144,8 +147,9 @@ class TfaceForm : public QWidget {
     bool handleCaptionButton(QObject* watched, QEvent* event);
     bool handleEdgeResize(QEvent* event);
     void showActiveLook(bool active);
-    // The platform's reveal: the frame grows outward from its centre.
+    // The platform's reveal: the frame grows outward from its centre, driven by the window's frames.
     void revealFromCentre();
+    void stepReveal();
     void showRevealed(double fraction);
 
     TFaceDesign design_;
@@ -163,6 +167,8 @@ class TfaceForm : public QWidget {
     std::array<TCaptionButton, 4> captionButtons_{};
     // A click on the icon waits out the double-click time, since a double click closes instead.
     QTimer* iconClickTimer_ = nullptr;
-    QVariantAnimation* reveal_ = nullptr;
-    bool windowFilterInstalled_ = false;
+    bool revealing_ = false;
+    bool revealPainted_ = false; // the frame has been painted since the reveal began
+    QElapsedTimer revealClock_;  // started at the first frame after that painting
+    QPointer<QWindow> filteredWindow_;
 };

@@ -23,7 +23,6 @@ int main(int argc, char* argv[]) {
     PrepareBrowserEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostravo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ostravo"));
     QApplication::setWindowIcon(ProgramIcon());
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(OSTRAVO_APP_ID));

@@ -5,6 +5,7 @@
 #include "ini_file.h"
 #include "int_conversion.h"
 #include "kept_dialog.h"
+#include "message_box_dialog.h"
 #include "versions.h"
 #include "wait_form.h"
 #include "web_addresses.h"
@@ -22,92 +23,13 @@
 
 #include <array>
 
-namespace {
-
-using ostravo::GetElementValue;
-using ostravo::StrToInt;
 using ostravo::TDocumentElements;
 using ostravo::TPetDefine;
-
-std::string Indexed(const char* name, int n) {
-    return name + std::to_string(n);
-}
-
-std::string Indexed(const char* name, int n, int i) {
-    return Indexed(name, n) + "_" + std::to_string(i);
-}
-
-// "V.S.T.Q.M" in catalogue order; parts after the fifth are ignored and a final "." ends the text.
-std::array<std::int32_t, 5> ReadGrades(const std::string& size) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    for (std::string::size_type point; (point = size.find('.', start)) != std::string::npos;
-         start = point + 1)
-        parts.push_back(size.substr(start, point - start));
-    if (start < size.size())
-        parts.push_back(size.substr(start));
-    if (parts.size() < 5)
-        throw ostravo::EConvertError("'" + size + "' does not hold five grades");
-    return {StrToInt(parts[0]), StrToInt(parts[1]), StrToInt(parts[2]), StrToInt(parts[3]),
-            StrToInt(parts[4])};
-}
-
-void MergeByID(std::vector<std::unique_ptr<TPetDefine>>& candidates, std::unique_ptr<TPetDefine> species) {
-    for (auto& candidate : candidates) {
-        if (candidate->ID == species->ID) {
-            candidate = std::move(species);
-            return;
-        }
-    }
-    candidates.push_back(std::move(species));
-}
-
-} // namespace
+using ostravo::TUpdateOffer;
 
 QString UpdatePageAddress(const std::string& version) {
     return MakerServer() + QStringLiteral("/halden/product/pet/update/get.php?curversion=") +
            QString::fromStdString(version);
-}
-
-TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& curVersion) {
-    const auto& ini = ostravo::ConfigInfo().IniFile;
-    const ostravo::TIniDocument file = ini ? ini->Read() : ostravo::TIniDocument();
-
-    TUpdateOffer offer;
-    offer.NewVersion = curVersion;
-    const std::int32_t groups = StrToInt(GetElementValue(page, "count"));
-    for (std::int32_t n = 0; n < groups; ++n) {
-        const std::string version = GetElementValue(page, Indexed("version_", n));
-        const int newer = ostravo::CompareVersions(version, offer.NewVersion);
-        if (newer > 1) {
-            return {TUpdateOffer::TKind::Reinstall, offer.NewVersion, {}};
-        }
-        if (newer > 0) {
-            offer.NewVersion = version;
-        }
-        const std::int32_t count = StrToInt(GetElementValue(page, Indexed("count_", n)));
-        for (std::int32_t i = 0; i < count; ++i) {
-            const std::string id = GetElementValue(page, Indexed("id_", n, i));
-            const std::string type = GetElementValue(page, Indexed("type_", n, i));
-            const std::string name = GetElementValue(page, Indexed("name_", n, i));
-            const std::string size = GetElementValue(page, Indexed("size_", n, i));
-            auto species = std::make_unique<TPetDefine>();
-            species->Name = name;
-            species->Family = StrToInt(type);
-            species->ID = StrToInt(id);
-            const auto grades = ReadGrades(size);
-            species->Vit = grades[0];
-            species->Str = grades[1];
-            species->Tgh = grades[2];
-            species->Qui = grades[3];
-            species->Mgc = grades[4];
-            if (!ostravo::RecordReadsBack(*species, file))
-                throw ostravo::EConvertError("config.ini cannot keep species " + id + " as offered");
-            MergeByID(offer.Species, std::move(species));
-        }
-    }
-    offer.Kind = offer.Species.empty() ? TUpdateOffer::TKind::Nothing : TUpdateOffer::TKind::Species;
-    return offer;
 }
 
 QString NewsItemText(const TPetDefine& species) {
@@ -210,7 +132,9 @@ void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
     ClearItems();
     NewVersion = CurVersion;
     try {
-        TUpdateOffer offer = ReadUpdatePage(document, CurVersion);
+        const auto& ini = ostravo::ConfigInfo().IniFile;
+        TUpdateOffer offer =
+            ostravo::ReadUpdatePage(document, CurVersion, ini ? ini->Read() : ostravo::TIniDocument());
         NewVersion = offer.NewVersion;
         HideWait();
         switch (offer.Kind) {
@@ -242,32 +166,26 @@ void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
 void TdlgUpdate::done(int result) {
     HideWait();
     if (result == QDialog::Accepted) {
-        mergeListedSpecies();
+        mergeCheckedSpecies();
     }
     QDialog::done(result);
 }
 
-void TdlgUpdate::mergeListedSpecies() {
-    ostravo::TConfigInfo& config = ostravo::ConfigInfo();
+void TdlgUpdate::mergeCheckedSpecies() {
+    std::vector<const TPetDefine*> checked;
+    for (int row = 0; row < CLB_News->count(); ++row) {
+        const auto* item = static_cast<TNewsItem*>(CLB_News->item(row));
+        // An unchecked species is one the player keeps as it is, perhaps edited by hand.
+        if (item->checkState() == Qt::Checked)
+            checked.push_back(item->Species.get());
+    }
     try {
-        for (int row = 0; row < CLB_News->count(); ++row) {
-            const TPetDefine& offered = *static_cast<TNewsItem*>(CLB_News->item(row))->Species;
-            // An existing species changes in place: windows hold references to catalogue entries.
-            std::unique_ptr<TPetDefine> fresh;
-            TPetDefine* entry = config.Pets.FindByID(offered.ID);
-            if (!entry) {
-                fresh = std::make_unique<TPetDefine>();
-                entry = fresh.get();
-            }
-            entry->CopyFrom(offered);
-            config.SavePet(*entry);
-            if (fresh) {
-                config.Pets.AddOrReplace(std::move(fresh));
-            }
-        }
-        config.SetVersion(NewVersion);
+        ostravo::MergeOfferedSpecies(ostravo::ConfigInfo(), checked, NewVersion);
     } catch (const ostravo::EWriteError& error) {
-        showMessage(QString::fromUtf8(error.what()), QMessageBox::Critical);
+        // Neither the catalogue nor the file changed: the same update can be taken again.
+        showMessage(QString::fromUtf8(WriteFailedMessage) + QLatin1Char('\n') +
+                        QString::fromUtf8(error.what()),
+                    QMessageBox::Critical);
         return;
     }
     showMessage(QString::fromUtf8(UpdatedMessage), QMessageBox::Information);
@@ -292,8 +210,12 @@ void TdlgUpdate::HideWait() {
 }
 
 void TdlgUpdate::showMessage(const QString& text, QMessageBox::Icon icon) {
-    // This dialog's boxes keep its own caption, whatever mode the main window is in.
-    QMessageBox(icon, QString::fromUtf8(UpdateCaption), text, QMessageBox::Ok, this).exec();
+    // This dialog's boxes keep its own caption, whatever mode the main window is in. A text may name
+    // what came from the server or the disk: it is shown as it is, never as markup.
+    QMessageBox box(icon, QString::fromUtf8(UpdateCaption), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    SetChineseButtonTexts(box);
+    box.exec();
 }
 
 void ShowUpdateDialog(TWebBrowser* browser, const std::string& version) {
@@ -303,6 +225,10 @@ void ShowUpdateDialog(TWebBrowser* browser, const std::string& version) {
     const TWebBrowser::TDocumentComplete ownHandler = browser->OnDocumentComplete;
     browser->OnDocumentComplete = [&dialog](TWebBrowser*, const ostravo::TDocumentElements& document,
                                             const QString&) { dialog.UpdatePageComplete(document); };
+    // The update page only delivers data: none of its scripts run, and it cannot send the browser
+    // elsewhere, while the dialog reads it.
+    browser->SetDataOnly(true);
     dialog.exec();
+    browser->SetDataOnly(false);
     browser->OnDocumentComplete = ownHandler;
 }

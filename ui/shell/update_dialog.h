@@ -5,6 +5,7 @@
 
 #include "document_elements.h"
 #include "pet_define.h"
+#include "update_page.h"
 
 #include <QDialog>
 #include <QListWidgetItem>
@@ -31,25 +32,7 @@ inline constexpr const char* ReinstallMessage =
     "程式需要重新下載安裝才能完成更新!\n\n點擊計算器左上角的老鼠, 進入關於頁面能找到更新頁面!";
 inline constexpr const char* ReadFailedMessage = "讀取更新訊息失敗!";
 inline constexpr const char* UpdatedMessage = "更新完畢!";
-
-// What an update page offers a program of a given version.
-struct TUpdateOffer {
-    enum class TKind {
-        Species,   // species to merge
-        Nothing,   // no species at all
-        Reinstall, // a newer program in its major or minor part: species cannot catch up with it
-    };
-    TKind Kind = TKind::Nothing;
-    std::string NewVersion; // the newest version of the groups read; the program's own at least
-    std::vector<std::unique_ptr<ostravo::TPetDefine>> Species; // by first appearance of each ID
-};
-
-// Reads the page's version groups in order. A species offered again by a later group replaces the
-// earlier one in its place. Raises when an element is missing, a number does not convert, a size has
-// fewer than five grades, or a species could not be kept in config.ini exactly as offered (a name
-// with ";" or a line break, a negative grade): such a species would add lines to the file or come
-// back different at the next start.
-TUpdateOffer ReadUpdatePage(const ostravo::TDocumentElements& page, const std::string& curVersion);
+inline constexpr const char* WriteFailedMessage = "無法寫入設定檔, 更新沒有完成!";
 
 // "Name[ID,Family](V S T Q M)", the way the list shows an offered species.
 QString NewsItemText(const ostravo::TPetDefine& species);
@@ -85,7 +68,7 @@ class TdlgUpdate : public QDialog {
     void SpeedButton1Click();
     // Reads a loaded update page into the list.
     void UpdatePageComplete(const ostravo::TDocumentElements& document);
-    // Every closing passes here; "更新" merges every listed species, checked or not.
+    // Every closing passes here; "更新" merges the checked species and records the new version.
     void done(int result) override;
 
   protected:
@@ -95,7 +78,7 @@ class TdlgUpdate : public QDialog {
     void ClearItems();
     void ShowWait(const QString& caption, const QString& text);
     void HideWait();
-    void mergeListedSpecies();
+    void mergeCheckedSpecies();
     void showMessage(const QString& text, QMessageBox::Icon icon);
 
     std::unique_ptr<TWaitFm> WaitWindow;

@@ -2,12 +2,16 @@
 
 #include "web_addresses.h"
 
+#include <QAuthenticator>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QWebEngineCertificateError>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 
@@ -15,33 +19,46 @@
 
 namespace {
 
-// Every named element of the document as [name, is an object, value or null], each looked up through
-// the `all` collection as the maker's pages expect. It runs in a world of its own, so the page's own
-// scripts cannot change what it sees of the language.
+// Every named element of the document as [name, is an object, value or null], as the `all` collection
+// answers the maker's pages for each name: an element whose id is the name, or, for the kinds of
+// element that `all` also finds by name, whose name attribute is; several such elements make a
+// collection, which has no value. One pass over the document, so that a page of ten thousand elements
+// reads as quickly as one of ten. It runs in a world of its own, so the page's own scripts cannot change
+// what it sees of the language, and it runs when they are switched off.
 constexpr auto ElementTableScript = R"((function () {
-    var all = document.all, seen = Object.create(null), names = [];
+    var byName = {a: 1, button: 1, embed: 1, form: 1, frame: 1, frameset: 1, iframe: 1, img: 1, input: 1,
+                  map: 1, meta: 1, object: 1, select: 1, textarea: 1};
+    var all = document.all, found = new Map();
     for (var i = 0; i < all.length; ++i) {
-        [all[i].id, all[i].getAttribute('name')].forEach(function (name) {
-            if (name && !seen[name]) { seen[name] = true; names.push(name); }
-        });
+        var element = all[i], id = element.id, name = element.getAttribute('name');
+        var keys = id ? [id] : [];
+        if (name && name !== id && byName[element.localName] === 1) keys.push(name);
+        for (var k = 0; k < keys.length; ++k) {
+            var entry = found.get(keys[k]);
+            if (entry) ++entry.count; else found.set(keys[k], {element: element, count: 1});
+        }
     }
-    return names.map(function (name) {
-        var item = all.item(name), isObject = item !== null && typeof item === 'object';
-        var value = isObject && item.value !== null && item.value !== undefined ? String(item.value) : null;
-        return [name, isObject, value];
+    var table = [];
+    found.forEach(function (entry, name) {
+        var value = entry.count === 1 ? entry.element.value : null;
+        table.push([name, true, value !== null && value !== undefined ? String(value) : null]);
     });
+    return JSON.stringify(table);
 })())";
 
+// The table comes as one JSON text: a single string crosses from the page's process far faster than
+// tens of thousands of small values do.
 ostravo::TDocumentElements ElementsFrom(const QVariant& table) {
     ostravo::TDocumentElements document;
-    for (const QVariant& row : table.toList()) {
-        const QVariantList fields = row.toList();
+    const QJsonArray rows = QJsonDocument::fromJson(table.toString().toUtf8()).array();
+    for (const QJsonValue& row : rows) {
+        const QJsonArray fields = row.toArray();
         if (fields.size() != 3) {
             continue;
         }
         ostravo::TDocumentElement element;
         element.IsObject = fields[1].toBool();
-        if (fields[2].typeId() == QMetaType::QString) {
+        if (fields[2].isString()) {
             element.Value = fields[2].toString().toStdString();
         }
         document.Add(fields[0].toString().toStdString(), std::move(element));
@@ -49,8 +66,13 @@ ostravo::TDocumentElements ElementsFrom(const QVariant& table) {
     return document;
 }
 
-// A window a page asks for (a link with target "_blank"): its address goes to the user's browser,
-// and the window itself never loads anything.
+bool isWebScheme(const QUrl& url) {
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+// A window a page asks for (a link with target "_blank", a middle click, a script's window.open after
+// the player's click): its address goes to the user's browser if it is an http or https address, and
+// the window itself never loads anything.
 class TExternalWindowPage : public QWebEnginePage {
   public:
     using QWebEnginePage::QWebEnginePage;
@@ -63,18 +85,73 @@ class TExternalWindowPage : public QWebEnginePage {
     }
 };
 
+// Server redirects of one of the program's loads that a page may make before it stays where it is.
+constexpr int maxRedirects = 5;
+
+// A server's page may show itself and offer data; it may not move the browser, reach the desktop or
+// stop the player with a dialog.
 class TBrowserPage : public QWebEnginePage {
   public:
-    using QWebEnginePage::QWebEnginePage;
+    TBrowserPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
+        // Every request for a permission (camera, location, notifications, ...) is refused unasked.
+        connect(this, &QWebEnginePage::featurePermissionRequested, this,
+                [this](const QUrl& origin, Feature feature) {
+                    setFeaturePermission(origin, feature, PermissionDeniedByUser);
+                });
+        connect(this, &QWebEnginePage::fullScreenRequested, this,
+                [](QWebEngineFullScreenRequest request) { request.reject(); });
+        connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
+                [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+        // An authenticator left unanswered cancels the request: no password box.
+        connect(this, &QWebEnginePage::authenticationRequired, this, [](const QUrl&, QAuthenticator*) {});
+        connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
+                [](const QUrl&, QAuthenticator*, const QString&) {});
+        // A certificate error refuses the page without asking.
+        connect(this, &QWebEnginePage::certificateError, this,
+                [](QWebEngineCertificateError error) { error.rejectCertificate(); });
+    }
+
+    bool dataOnly = false;
 
   protected:
-    QWebEnginePage* createWindow(WebWindowType) override { return new TExternalWindowPage(profile(), this); }
+    QWebEnginePage* createWindow(WebWindowType) override {
+        return dataOnly ? nullptr : new TExternalWindowPage(profile(), this);
+    }
+
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        // Only the program loads a document into its browsers (no page can make a load of this type).
+        if (type == NavigationTypeTyped) {
+            redirects_ = 0;
+            return true;
+        }
+        if (!isWebScheme(url))
+            return false;
+        if (!isMainFrame)
+            return !dataOnly;
+        // A server may send one of the program's loads on to another address, a few times.
+        return type == NavigationTypeRedirect && ++redirects_ <= maxRedirects;
+    }
+
+    void javaScriptAlert(const QUrl&, const QString&) override {}
+    bool javaScriptConfirm(const QUrl&, const QString& message) override {
+        // Asked before a page is left: the program always leaves; a page's own question is refused.
+        return message == QCoreApplication::translate("QWebEnginePage", "Are you sure you want to leave this "
+                                                                        "page? Changes that you made may not "
+                                                                        "be saved.");
+    }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
+
+  private:
+    int redirects_ = 0;
 };
 
 } // namespace
 
 TWebBrowser::TWebBrowser(QWebEngineProfile* profile, QWidget* parent) : QWebEngineView(parent) {
     setPage(new TBrowserPage(profile, this));
+    // No menu: its items would open links and save or print pages on a page's behalf.
+    setContextMenuPolicy(Qt::NoContextMenu);
     connect(page(), &QWebEnginePage::loadFinished, this,
             [this] { reportDocument(page()->url().toString()); });
 }
@@ -82,6 +159,11 @@ TWebBrowser::TWebBrowser(QWebEngineProfile* profile, QWidget* parent) : QWebEngi
 void TWebBrowser::Navigate(const QString& address) {
     // The address goes out as it stands: a version text such as "1.0&x" is not escaped.
     load(QUrl(address, QUrl::TolerantMode));
+}
+
+void TWebBrowser::SetDataOnly(bool dataOnly) {
+    static_cast<TBrowserPage*>(page())->dataOnly = dataOnly;
+    page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, !dataOnly);
 }
 
 void TWebBrowser::WriteDocument(const QString& html) {
@@ -122,6 +204,8 @@ QWebEngineProfile* NewBrowserProfile(QObject* parent) {
     // Only the player's click opens a window: a page's own script must not send the user's browser
     // anywhere.
     profile->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    // An address of a scheme the browser does not know itself never goes to the desktop's handlers.
+    profile->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     return profile;
 }
 

@@ -1,6 +1,8 @@
 // The embedded browser of the banner strip and the update dialog. Pages from the maker's server are
 // data, not programs to trust: a completed document is handed to its handler as the table of its named
-// elements, and links that ask for a new window open in the user's own browser.
+// elements; only the program moves a browser to another document; links that ask for a new window open
+// in the user's own browser, and only when they are http or https addresses; and no page opens a
+// dialog of any kind.
 #pragma once
 
 #include "document_elements.h"
@@ -26,6 +28,10 @@ class TWebBrowser : public QWebEngineView {
     TDocumentComplete OnDocumentComplete;
 
     void Navigate(const QString& address);
+
+    // While set, the document runs none of its own scripts (the program still reads its elements)
+    // and loads no frames: a page that only delivers data, such as the update page.
+    void SetDataOnly(bool dataOnly);
 
     // Replaces the current document's content with `html`, as a page script writing its own document
     // does: the address stays and no completion is reported.

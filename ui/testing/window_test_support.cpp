@@ -72,3 +72,12 @@ QStringList VisibleTopLevelNames() {
 int VisibleTopLevelCount() {
     return int(VisibleTopLevelNames().size());
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Qt WebEngine deletes some of its own objects through a base of another size when a page goes
+// (inside libQt6WebEngineCore, not in this project): the window tests switch off exactly that
+// check of AddressSanitizer. ASAN_OPTIONS still adds to these.
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
+#endif

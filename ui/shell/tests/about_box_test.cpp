@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QUrl>
 
 #include <vector>
@@ -74,9 +75,35 @@ class TAboutBoxTest : public QObject {
         QCOMPARE(box.Version->text(), version);
         QCOMPARE(box.ProductName->text(), QStringLiteral("Quillard"));
         QCOMPARE(box.Edit1->text(), site);
-        QCOMPARE(box.Edit2->text(), productPage);
-        QCOMPARE(box.Edit2->width(), 6 * static_cast<int>(productPage.size()));
+        // The whole address, or as much of it as the panel has room for.
+        QCOMPARE(LinkAddress(box.Edit2), productPage);
+        QVERIFY(box.Edit2->text() == productPage || (box.Edit2->text().endsWith(QChar(0x2026)) &&
+                                                     productPage.startsWith(box.Edit2->text().chopped(1))));
+        // 6 pixels a character at least, more where the font needs it, never past the panel's edge.
+        QVERIFY(box.Edit2->width() >= std::min(6 * static_cast<int>(productPage.size()), 312));
+        QVERIFY(box.Edit2->geometry().right() < box.Panel1->contentsRect().right());
         QVERIFY(box.Edit3->text().endsWith(QStringLiteral("/main.aspx?litterno=33")));
+        // The version came from config.ini, where an update page may have written it: plain text.
+        QCOMPARE(box.Version->textFormat(), Qt::PlainText);
+    }
+
+    // An address longer than the panel is shortened visibly; the tool tip and a click give all of it.
+    void longAddressesAreElidedVisibly() {
+        const QString longPage = QStringLiteral("http://pets.example.org/") + QString(120, u'x') +
+                                 QStringLiteral("/index.htm?a=1&b=2");
+        TShellFixture fixture(QStringLiteral("[SYSTEM]\nupdate=") + longPage + QStringLiteral("\n"));
+        TBrowserRecorder browser;
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.Edit2->geometry().right() < box.Panel1->contentsRect().right());
+        QVERIFY(box.Edit2->text().endsWith(QChar(0x2026)));
+        QVERIFY(box.Edit2->fontMetrics().horizontalAdvance(box.Edit2->text()) <=
+                box.Edit2->contentsRect().width());
+        QCOMPARE(QTextDocumentFragment::fromHtml(box.Edit2->toolTip()).toPlainText(), longPage);
+        QTest::mouseClick(box.Edit2, Qt::LeftButton);
+        QCOMPARE(browser.opened, QStringList{longPage});
+        box.close();
     }
 
     void linksOpenOnlyWebAddresses_data() {
@@ -118,7 +145,8 @@ class TAboutBoxTest : public QObject {
         for (QLineEdit* link : {box.Edit1, box.Edit2, box.Edit3}) {
             QTest::mouseClick(link, Qt::LeftButton);
         }
-        QCOMPARE(browser.opened, QStringList({box.Edit1->text(), box.Edit2->text(), box.Edit3->text()}));
+        QCOMPARE(browser.opened,
+                 QStringList({LinkAddress(box.Edit1), LinkAddress(box.Edit2), LinkAddress(box.Edit3)}));
         box.close();
     }
 

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -35,6 +38,22 @@ void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoin
 int stackIndex(const TfaceForm& frame, const QWidget* child) {
     return static_cast<int>(frame.children().indexOf(const_cast<QWidget*>(child)));
 }
+
+// Holds up the frame's first paint after it is shown again, as a slow display does.
+struct TSlowFirstPaint : QObject {
+    explicit TSlowFirstPaint(QWidget* frame) { frame->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !slowed && armed) {
+            slowed = true;
+            QThread::msleep(350);
+        }
+        if (event->type() == QEvent::Hide)
+            armed = true;
+        return false;
+    }
+    bool armed = false;
+    bool slowed = false;
+};
 
 } // namespace
 
@@ -309,7 +328,8 @@ class TFaceFormTest : public QObject {
         QVERIFY(window->isVisible());
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("Corvane Version ")));
         QCOMPARE(frame.LabelCaption->text(), window->windowTitle());
-        QCOMPARE(frame.windowTitle(), window->windowTitle());
+        // The task bar keeps the application's title; only the skin follows the main window.
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Ostravo"));
         // The reveal from the centre ends with the whole frame showing.
         QVERIFY(!frame.mask().isEmpty());
         QTRY_VERIFY(frame.mask().isEmpty());
@@ -360,11 +380,13 @@ class TFaceFormTest : public QObject {
         frame.U1->trigger();
         QCOMPARE(updateChecks, 1);
 
-        TWhenModal<QWidget> about([](QWidget& modal) {
-            QCOMPARE(modal.objectName(), QStringLiteral("AboutBox"));
+        QString opened;
+        TWhenModal<QWidget> about([&opened](QWidget& modal) {
+            opened = modal.objectName();
             modal.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
         });
         frame.A1->trigger();
+        QCOMPARE(opened, QStringLiteral("AboutBox"));
 
         frame.X1->trigger();
         QVERIFY(!frame.isVisible());
@@ -375,11 +397,52 @@ class TFaceFormTest : public QObject {
         TfaceForm frame;
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        int menus = 0;
+        connect(frame.MainMenu, &QMenu::aboutToShow, [&menus] { ++menus; });
         QTest::mouseDClick(frame.ImageIcon, Qt::LeftButton);
         QVERIFY(!frame.isVisible());
-        // The first click's menu never comes.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QVERIFY(!frame.MainMenu->isVisible());
+        // The first click's menu never comes: a timer started after it, due later than the menu
+        // would be, has run first.
+        bool later = false;
+        QTimer::singleShot(QApplication::doubleClickInterval() + 50, [&later] { later = true; });
+        QTRY_VERIFY(later);
+        QCOMPARE(menus, 0);
+    }
+
+    // A mode switch reveals the frame from its centre in visible steps, even when its first picture
+    // after the switch takes long to paint.
+    void modeSwitchRevealsTheFrameFromItsCentre() {
+        TShellFixture fixture;
+        TfaceForm frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        TSlowFirstPaint slow(&frame);
+        frame.FrmPet()->Button6->click();
+        QList<QRect> masks;
+        QElapsedTimer watching;
+        watching.start();
+        while (watching.elapsed() < 3000 && (masks.isEmpty() || !frame.mask().isEmpty())) {
+            const QRect shown = frame.mask().boundingRect();
+            if (masks.isEmpty() || masks.last() != shown)
+                masks << shown;
+            QTest::qWait(2);
+        }
+        QVERIFY(frame.mask().isEmpty());
+        QVERIFY(slow.slowed);
+        QCOMPARE(masks.first().size(), QSize(1, 1));
+        int between = 0;
+        for (int i = 1; i < masks.size(); ++i) {
+            const QRect& mask = masks[i];
+            if (mask.isEmpty())
+                continue;
+            ++between;
+            QVERIFY2(qAbs(mask.center().x() - frame.rect().center().x()) <= 1 &&
+                         qAbs(mask.center().y() - frame.rect().center().y()) <= 1,
+                     "the reveal grows from the centre");
+            QVERIFY2(mask.width() >= masks[i - 1].width(), "the reveal only grows");
+        }
+        QVERIFY2(between >= 3, qPrintable(QString::number(between) + QStringLiteral(" steps between")));
+        frame.close();
     }
 
     void programMessageBoxes_data() {
@@ -410,11 +473,18 @@ class TFaceFormTest : public QObject {
         ostravo::CurrentMode = mode;
         QString seenCaption;
         int seenIcon = -1;
+        QStringList seenButtons;
         TWhenModal<QWidget> pressButton([&](QWidget& modal) {
             auto* box = qobject_cast<QMessageBox*>(&modal);
             QVERIFY(box);
             seenCaption = box->windowTitle();
             seenIcon = box->icon();
+            // The buttons speak the interface's language.
+            for (const QMessageBox::StandardButton button :
+                 {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok}) {
+                if (box->button(button))
+                    seenButtons << box->button(button)->text();
+            }
             const auto button = press == QLatin1String("Yes")  ? QMessageBox::Yes
                                 : press == QLatin1String("No") ? QMessageBox::No
                                                                : QMessageBox::Ok;
@@ -426,6 +496,9 @@ class TFaceFormTest : public QObject {
         QCOMPARE(pressed, answer);
         QCOMPARE(seenCaption, caption);
         QCOMPARE(seenIcon, icon);
+        const QStringList buttons =
+            (flags & ostravo::MB_YESNO) ? QStringList{"是", "否"} : QStringList{"確定"};
+        QCOMPARE(seenButtons, buttons);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "banner.h"
+#include "face_form.h"
 #include "message_boxes.h"
 #include "online_fixture.h"
 #include "shell_fixture.h"
@@ -7,9 +8,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFrame>
 #include <QTest>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -55,16 +59,48 @@ QVariantList bannerPicture(TWebBrowser* browser) {
         .toList();
 }
 
-// Records the addresses handed to the user's browser.
+// Stands in for the desktop's opener: records every address of any scheme a page could hand it.
 class TDesktopRecorder : public QObject {
     Q_OBJECT
   public:
-    TDesktopRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open"); }
-    ~TDesktopRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
+    TDesktopRecorder() {
+        for (const QString& scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~TDesktopRecorder() override {
+        for (const QString& scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
     QList<QUrl> opened;
   public slots:
     void open(const QUrl& url) { opened.append(url); }
+
+  private:
+    const QStringList schemes{"http", "https", "mailto", "file", "javascript", "data", "evilscheme"};
 };
+
+// Records and closes every modal window that opens while it lives.
+struct TModalRecorder {
+    QStringList seen;
+    TModalDriver driver{[this](QWidget* modal) {
+        seen << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') +
+                    modal->windowTitle();
+        modal->close();
+    }};
+};
+
+// The place of each scheme's column and each route's row in the stand-in server's "schemes" page.
+const QStringList pageSchemes{"http", "https", "mailto", "file", "javascript", "data", "custom"};
+const QStringList pageRoutes{"link", "form", "blank", "open"};
+
+QPoint cellOf(const QString& scheme, const QString& route) {
+    return {static_cast<int>(pageSchemes.indexOf(scheme)) * 20 + 9,
+            static_cast<int>(pageRoutes.indexOf(route)) * 20 + 9};
+}
+
+int clicksCounted(TWebBrowser* browser) {
+    return RunScript(browser, QStringLiteral("Number(document.body.dataset.clicks || 0)")).toInt();
+}
 
 } // namespace
 
@@ -195,10 +231,166 @@ class TOnlineBannerTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(desktop.opened, QList<QUrl>{QUrl(ProductPageAddress())}, browserTimeout);
         QCOMPARE(banner->url().toString(), shown);
 
-        // A script of the page, without the player's click, opens nothing.
-        RunScript(banner, QStringLiteral("window.open('http://127.0.0.1:9/elsewhere', '_blank'); true"));
-        QTest::qWait(500);
-        QCOMPARE(desktop.opened.size(), 1);
+        // A script of the page, without the player's click, opens nothing: the player's next click
+        // is the only thing that reaches the desktop.
+        QCOMPARE(
+            RunScript(banner, QStringLiteral("window.open('http://127.0.0.1:9/elsewhere', '_blank'); 1")),
+            QVariant(1));
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(200, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 2, browserTimeout);
+        QCOMPARE(desktop.opened, (QList<QUrl>{QUrl(ProductPageAddress()), QUrl(ProductPageAddress())}));
+    }
+
+    // The banner's browsers join the frame without the frame's window being made anew.
+    void theFramesWindowIsCreatedOnce() {
+        TShellFixture fixture(QStringLiteral("[SYSTEM]\nserver=http://127.0.0.1:9\n"));
+        TfaceForm frame;
+        InstallOnlineServices(frame);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const WId first = frame.winId();
+        const QWindow* window = frame.windowHandle();
+        auto* banner = frame.PanelBrowser->findChild<TBanner*>();
+        QVERIFY(banner);
+        QTRY_VERIFY_WITH_TIMEOUT(banner->dispWeb && banner->ProbeLoads == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!banner->dispWeb->findChildren<QWidget*>().isEmpty(), 30000);
+        QTest::qWait(200);
+        QCOMPARE(frame.winId(), first);
+        QCOMPARE(frame.windowHandle(), window);
+        frame.close();
+    }
+
+    // Every scheme by every route a page has: only http and https addresses reach the desktop, and only
+    // through a new window the player asked for; the strip itself never leaves the advertisement.
+    void onlyWebAddressesLeaveTheProgram() {
+        TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("schemes")});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(configFor(server.Url()));
+        QTemporaryDir programFolder;
+        TBannerRig rig(programFolder.path());
+        TDesktopRecorder desktop;
+        rig.banner.StartBanner();
+        TWebBrowser* second = rig.banner.operateWeb;
+        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
+        TWebBrowser* ad = rig.banner.dispWeb;
+        const QUrl adAddress = ad->url();
+        QWidget* surface = ad->focusProxy();
+        QVERIFY(surface);
+        const QUrl sentinel(QStringLiteral("http://127.0.0.1:9/http-target"));
+
+        struct TRoute {
+            QString cell; // the page's route whose element is clicked
+            Qt::MouseButton button;
+            bool counted;          // the page counts the click
+            bool webAddressLeaves; // an http or https address reaches the desktop
+        };
+        const std::vector<std::pair<QString, TRoute>> routes = {
+            {"link click", {"link", Qt::LeftButton, true, false}},
+            {"form", {"form", Qt::LeftButton, true, false}},
+            {"target _blank", {"blank", Qt::LeftButton, true, true}},
+            {"window.open", {"open", Qt::LeftButton, true, true}},
+            {"middle click", {"link", Qt::MiddleButton, false, true}},
+            {"context menu", {"link", Qt::RightButton, false, false}},
+        };
+        QList<QUrl> expected;
+        for (const auto& [routeName, route] : routes) {
+            for (const QString& scheme : pageSchemes) {
+                const QString what = routeName + QLatin1Char(' ') + scheme;
+                const int before = clicksCounted(ad);
+                QTest::mouseClick(surface, route.button, {}, cellOf(scheme, route.cell));
+                if (route.counted)
+                    QTRY_VERIFY2_WITH_TIMEOUT(clicksCounted(ad) > before, qPrintable(what), browserTimeout);
+                if (route.webAddressLeaves &&
+                    (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+                    expected << QUrl(scheme == QLatin1String("http")
+                                         ? sentinel.toString()
+                                         : QStringLiteral("https://127.0.0.1:9/https-target"));
+                // The player's next click opens the first address again: whatever this one would have
+                // handed on has arrived by then.
+                QTest::mouseClick(surface, Qt::LeftButton, {},
+                                  cellOf(QStringLiteral("http"), QStringLiteral("blank")));
+                expected << sentinel;
+                QTRY_VERIFY2_WITH_TIMEOUT(desktop.opened.size() >= expected.size(), qPrintable(what),
+                                          browserTimeout);
+                QVERIFY2(
+                    desktop.opened == expected,
+                    qPrintable(what + QStringLiteral(": ") + QUrl::toStringList(desktop.opened).join(u' ')));
+                QVERIFY2(ad->url() == adAddress,
+                         qPrintable(what + QStringLiteral(": ") + ad->url().toString()));
+                QVERIFY2(!QApplication::activePopupWidget(), qPrintable(what));
+            }
+        }
+        QCOMPARE(rig.banner.dispWeb, ad);
+        QCOMPARE(
+            RunScript(ad, QStringLiteral("document.title")).toString().contains(QLatin1String("javascript")),
+            false);
+    }
+
+    // A page asks for every dialog it can; none opens, and the program can still leave the page.
+    void pagesOpenNoDialogs() {
+        TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("dialogs")});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(configFor(server.Url()));
+        QTemporaryDir programFolder;
+        TModalRecorder modals;
+        TBannerRig rig(programFolder.path());
+        rig.banner.StartBanner();
+        TWebBrowser* second = rig.banner.operateWeb;
+        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
+        TWebBrowser* ad = rig.banner.dispWeb;
+        // The page's script ran to its end: every alert came back at once, the questions answered no.
+        QTRY_COMPARE_WITH_TIMEOUT(RunScript(ad, QStringLiteral("document.title")).toString(),
+                                  QStringLiteral("dialogs done [false,null]"), browserTimeout);
+        // The file chooser, clicked by the player.
+        RunScript(ad, QStringLiteral("document.getElementById('chooser').onclick = function () {"
+                                     " window.chooserClicked = true; }; 1"));
+        QTest::mouseClick(ad->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_COMPARE_WITH_TIMEOUT(RunScript(ad, QStringLiteral("window.chooserClicked === true")),
+                                  QVariant(true), browserTimeout);
+        // The question before leaving a page the player has clicked: the program leaves anyway.
+        ad->Navigate(ProductPageAddress());
+        QTRY_COMPARE_WITH_TIMEOUT(ad->url(), QUrl(ProductPageAddress()), browserTimeout);
+        QCOMPARE(modals.seen, QStringList());
+    }
+
+    // An advertisement that tries to leave the strip stays where it is; a strip that keeps losing its
+    // page is probed only a few times, after which the banner stays.
+    void theStripCannotBeMovedInALoop() {
+        TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("leaves")});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(configFor(server.Url()));
+        QTemporaryDir programFolder;
+        TBannerRig rig(programFolder.path());
+        rig.banner.StartBanner();
+        TWebBrowser* second = rig.banner.operateWeb;
+        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
+        int addressChanges = 0;
+        QObject::connect(second->page(), &QWebEnginePage::urlChanged,
+                         [&addressChanges] { ++addressChanges; });
+        // The page's own timer (half a second) has tried to leave by the time a later timer of the
+        // test's own in the same page has run.
+        RunScript(second, QStringLiteral("setTimeout(function () { window.testTimer = true; }, 1000); 1"));
+        QTRY_COMPARE_WITH_TIMEOUT(RunScript(second, QStringLiteral("window.testTimer === true")),
+                                  QVariant(true), browserTimeout);
+        QCOMPARE(addressChanges, 0);
+        QVERIFY(second->url().path().endsWith(QLatin1String("/ads.php")));
+        QCOMPARE(rig.banner.ProbeLoads, 1);
+
+        // The program itself moves the strip away again and again: the probe runs a bounded number of
+        // times, then the banner stays in the strip.
+        for (int round = 0; round < MaxProbeLoads + 2; ++round) {
+            TWebBrowser* shown = rig.banner.dispWeb;
+            const int probes = rig.banner.ProbeLoads;
+            shown->Navigate(ProductPageAddress());
+            if (probes < MaxProbeLoads) {
+                QTRY_VERIFY_WITH_TIMEOUT(rig.banner.dispWeb != shown, browserTimeout);
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    bannerPicture(shown).value(0).toString() == ServerBannerPictureAddress(), browserTimeout);
+                QCOMPARE(rig.banner.dispWeb, shown);
+            }
+        }
+        QCOMPARE(rig.banner.ProbeLoads, MaxProbeLoads);
     }
 };
 

@@ -17,7 +17,7 @@ constexpr qint64 modalTimeoutMs = 60000;
 
 } // namespace
 
-TStandInServer::TStandInServer(const QByteArray& speciesFile) {
+TStandInServer::TStandInServer(const QByteArray& speciesFile, const QStringList& options) {
     const QString species = dir_.filePath(QStringLiteral("species.json"));
     QFile file(species);
     if (!file.open(QIODevice::WriteOnly) || file.write(speciesFile) != speciesFile.size()) {
@@ -26,8 +26,10 @@ TStandInServer::TStandInServer(const QByteArray& speciesFile) {
     file.close();
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral(PYTHON_EXECUTABLE),
-                   {QStringLiteral(STAND_IN_SERVER), QStringLiteral("--quiet"), QStringLiteral("--species"),
-                    species, QStringLiteral("--banner"), QStringLiteral(BANNER_PICTURE)});
+                   QStringList{QStringLiteral(STAND_IN_SERVER), QStringLiteral("--quiet"),
+                               QStringLiteral("--species"), species, QStringLiteral("--banner"),
+                               QStringLiteral(BANNER_PICTURE)} +
+                       options);
     // The first line names the address once the server listens.
     while (process_.waitForReadyRead(10000) && !process_.canReadLine()) {
     }

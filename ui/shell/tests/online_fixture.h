@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -14,11 +15,11 @@ class QTimer;
 class QWebEngineView;
 class QWidget;
 
-// tools/stand_in_server.py on a port the system chooses, serving the given species file (JSON). It is
-// stopped when the object goes.
+// tools/stand_in_server.py on a port the system chooses, serving the given species file (JSON), with
+// further options of the server (a hostile page, say). It is stopped when the object goes.
 class TStandInServer {
   public:
-    explicit TStandInServer(const QByteArray& speciesFile);
+    explicit TStandInServer(const QByteArray& speciesFile, const QStringList& options = {});
     ~TStandInServer();
 
     // "http://127.0.0.1:PORT"; empty when the server did not start.

@@ -9,12 +9,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
 
 #include <optional>
 #include <utility>
@@ -51,13 +54,6 @@ TPage Page(std::vector<TPage> groups) {
     for (const TPage& group : groups)
         page.insert(page.end(), group.begin(), group.end());
     return page;
-}
-
-QStringList Texts(const TUpdateOffer& offer) {
-    QStringList texts;
-    for (const auto& species : offer.Species)
-        texts << NewsItemText(*species);
-    return texts;
 }
 
 QStringList Texts(const QListWidget& list, Qt::CheckState* allChecked = nullptr) {
@@ -98,6 +94,12 @@ QByteArray ReadFile(const QString& path) {
     return file.readAll();
 }
 
+// Species 12 offered with the values the sample catalogue already has for it, 64 changed, 501 new.
+const TPage threeSpecies = Page({Group(0, "1.2.4", {Species(0, 0, "64", "0", "石背狼", "21.24.23.25.8")}),
+                                 Group(1, "1.2.5",
+                                       {Species(1, 0, "501", "5", "焰鬃狐", "24.30.18.31.15"),
+                                        Species(1, 1, "12", "0", "赤紋山貓", "23.27.18.30.10")})});
+
 const TPage twoPatchGroups =
     Page({Group(0, "1.2.4", {Species(0, 0, "64", "0", "石背狼", "21.24.23.25.8")}),
           Group(1, "1.2.5", {Species(1, 0, "501", "5", "焰鬃狐", "24.30.18.31.15")})});
@@ -109,103 +111,6 @@ class TOnlineUpdateTest : public QObject {
 
   private slots:
     void cleanup() { QCOMPARE(VisibleTopLevelCount(), 0); }
-
-    void readsTheOfferedSpecies() {
-        TShellFixture config;
-        struct TCase {
-            const char* name;
-            TPage page;
-            TUpdateOffer::TKind kind;
-            std::string newVersion;
-            QStringList texts;
-        };
-        const std::vector<TCase> cases = {
-            {"no groups", Page({}), TUpdateOffer::TKind::Nothing, "1.2.3", {}},
-            {"groups without species",
-             Page({Group(0, "1.2.4", {})}),
-             TUpdateOffer::TKind::Nothing,
-             "1.2.4",
-             {}},
-            {"two patch groups",
-             twoPatchGroups,
-             TUpdateOffer::TKind::Species,
-             "1.2.5",
-             {"石背狼[64,0](21 24 23 25 8)", "焰鬃狐[501,5](24 30 18 31 15)"}},
-            {"an older group is still collected",
-             Page({Group(0, "1.2.0", {Species(0, 0, "12", "3", "A", "30.25.20.15.10")})}),
-             TUpdateOffer::TKind::Species,
-             "1.2.3",
-             {"A[12,3](30 25 20 15 10)"}},
-            {"ID 12 offered twice",
-             Page({Group(0, "1.2.4",
-                         {Species(0, 0, "12", "3", "A", "30.25.20.15.10"),
-                          Species(0, 1, "501", "5", "B", "1.2.3.4.5")}),
-                   Group(1, "1.2.5", {Species(1, 0, "12", "4", "C", "31.26.21.16.11")})}),
-             TUpdateOffer::TKind::Species,
-             "1.2.5",
-             {"C[12,4](31 26 21 16 11)", "B[501,5](1 2 3 4 5)"}},
-            {"extra grades and a final point",
-             Page({Group(0, "1.2.4", {Species(0, 0, "$1F", "1", "D", "1.2.3.4.5.6.")})}),
-             TUpdateOffer::TKind::Species,
-             "1.2.4",
-             {"D[31,1](1 2 3 4 5)"}},
-            {"a newer minor version",
-             Page({Group(0, "1.2.4", {Species(0, 0, "501", "5", "B", "1.2.3.4.5")}), Group(1, "1.3.0", {})}),
-             TUpdateOffer::TKind::Reinstall,
-             "1.2.4",
-             {}},
-            {"a newer major version",
-             Page({Group(0, "2.0.0", {})}),
-             TUpdateOffer::TKind::Reinstall,
-             "1.2.3",
-             {}},
-        };
-        for (const TCase& c : cases) {
-            const TUpdateOffer offer = ReadUpdatePage(Document(c.page), "1.2.3");
-            QVERIFY2(offer.Kind == c.kind, c.name);
-            QVERIFY2(offer.NewVersion == c.newVersion, c.name);
-            QVERIFY2(Texts(offer) == c.texts,
-                     qPrintable(QString::fromUtf8(c.name) + QLatin1String(": ") + Texts(offer).join(u'|')));
-        }
-    }
-
-    void refusesPagesItCannotReadOrKeep() {
-        TShellFixture config;
-        const auto one = [](const std::string& id, const std::string& type, const std::string& name,
-                            const std::string& size) {
-            return Page({Group(
-                0, "1.2.4",
-                {Species(0, 0, "64", "0", "fine", "1.2.3.4.5"), Species(0, 1, id, type, name, size)})});
-        };
-        TPage missingCount = one("501", "5", "B", "1.2.3.4.5");
-        missingCount.erase(missingCount.begin() + 2); // count_0
-        const std::vector<std::pair<const char*, TPage>> cases = {
-            {"four grades", one("501", "5", "B", "30.25.20.15")},
-            {"an empty grade", one("501", "5", "B", "30..20.15.10")},
-            {"a grade that is not a number", one("501", "5", "B", "30.25.x.15.10")},
-            {"an ID that is not a number", one("5O1", "5", "B", "1.2.3.4.5")},
-            {"a missing element", missingCount},
-            {"a count that is not a number", TPage{{"count", "one"}}},
-            {"a name with a semicolon", one("501", "5", "B;0;1;1;1;1;1", "1.2.3.4.5")},
-            {"a name with a line break", one("501", "5", "B\n[SYSTEM]", "1.2.3.4.5")},
-            {"a name with leading blanks", one("501", "5", " B", "1.2.3.4.5")},
-            {"a negative grade", one("501", "5", "B", "1.2.-3.4.5")},
-            {"a negative family", one("501", "-1", "B", "1.2.3.4.5")},
-        };
-        for (const auto& [name, page] : cases) {
-            bool refused = false;
-            try {
-                ReadUpdatePage(Document(page), "1.2.3");
-            } catch (const std::exception&) {
-                refused = true;
-            }
-            QVERIFY2(refused, name);
-        }
-        // An element without a value fails like a missing one.
-        ostravo::TDocumentElements nullCount;
-        nullCount.Add("count", {true, std::nullopt});
-        QVERIFY_THROWS_EXCEPTION(ostravo::EDocumentError, ReadUpdatePage(nullCount, "1.2.3"));
-    }
 
     void listsAPageAndEmptiesTheListWhenTheNextFails() {
         TShellFixture config;
@@ -268,7 +173,7 @@ class TOnlineUpdateTest : public QObject {
         QVERIFY(!ostravo::ConfigInfo().Pets.FindByID(501));
     }
 
-    void updateMergesEveryListedSpeciesAndCancelNothing() {
+    void updateMergesTheCheckedSpeciesAndCancelNothing() {
         for (const bool update : {true, false}) {
             TShellFixture config;
             ostravo::TConfigInfo& info = ostravo::ConfigInfo();
@@ -280,9 +185,12 @@ class TOnlineUpdateTest : public QObject {
 
             TdlgUpdate dialog;
             dialog.CurVersion = "1.2.3";
-            dialog.UpdatePageComplete(Document(twoPatchGroups));
-            dialog.CLB_News->item(1)->setCheckState(Qt::Unchecked); // unchecked still merges
             TBoxCatcher catcher;
+            dialog.UpdatePageComplete(Document(threeSpecies));
+            QCOMPARE(dialog.CLB_News->count(), 3);
+            QVERIFY(catcher.boxes.empty());
+            // The player keeps species 12 as it is.
+            dialog.CLB_News->item(2)->setCheckState(Qt::Unchecked);
             dialog.done(update ? QDialog::Accepted : QDialog::Rejected);
 
             if (!update) {
@@ -302,16 +210,48 @@ class TOnlineUpdateTest : public QObject {
             const ostravo::TPetDefine* fox = info.Pets.FindByID(501);
             QVERIFY(fox);
             QCOMPARE(info.Pets.List.IndexOf(fox), info.Pets.List.Count() - 1);
+            QCOMPARE(info.Pets.FindByID(12)->Vit, 22);
             QCOMPARE(info.GetVersion(), std::string("1.2.5"));
 
             const QString after = QString::fromUtf8(ReadFile(path));
             QCOMPARE(after.count(QStringLiteral("\n64=")), 1);
             QVERIFY(after.contains(QStringLiteral("\n64=石背狼;0;21;24;23;25;8")));
             QVERIFY(after.contains(QStringLiteral("\n501=焰鬃狐;5;24;30;18;31;15")));
+            QVERIFY(after.contains(QStringLiteral("\n12=赤紋山貓;0;22;27;18;30;10")));
             // A fresh look at the file gives the merged catalogue back.
             ostravo::ResetConfigInfoForTests();
             QCOMPARE(ostravo::ConfigInfo().Pets.FindByID(501)->Name, std::string("焰鬃狐"));
         }
+    }
+
+    // A config.ini the system will not let the program write: the merge says so, claims nothing, and
+    // the catalogue stays as the file holds it, so that the same update can be taken later.
+    void aRefusedWriteSaysSoAndChangesNothing() {
+        TShellFixture config;
+        ostravo::TConfigInfo& info = ostravo::ConfigInfo();
+        const QString path = QString::fromStdString(info.Path());
+        const QByteArray before = ReadFile(path);
+        TdlgUpdate dialog;
+        dialog.CurVersion = "1.2.3";
+        TBoxCatcher catcher;
+        dialog.UpdatePageComplete(Document(threeSpecies));
+        QCOMPARE(dialog.CLB_News->count(), 3);
+        QVERIFY(catcher.boxes.empty());
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        dialog.done(QDialog::Accepted);
+
+        QCOMPARE(catcher.boxes.size(), std::size_t(1));
+        QCOMPARE(catcher.boxes[0].caption, QStringLiteral("更新程式"));
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY2(catcher.boxes[0].text.startsWith(QStringLiteral("無法寫入設定檔, 更新沒有完成!")) &&
+                     catcher.boxes[0].text.contains(path),
+                 qPrintable(catcher.boxes[0].text));
+        QCOMPARE(ReadFile(path), before);
+        QCOMPARE(info.Pets.FindByID(64)->Vit, 20);
+        QCOMPARE(info.Pets.FindByID(12)->Vit, 22);
+        QVERIFY(!info.Pets.FindByID(501));
+        QCOMPARE(info.GetVersion(), std::string("1.00.000"));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     // The whole path a player takes: the probe finds a newer version, the player says Yes, the update
@@ -352,6 +292,84 @@ class TOnlineUpdateTest : public QObject {
                  server.Url() + QStringLiteral("/halden/product/pet/update/get.php?curversion=1.2.3"));
         QCOMPARE(ostravo::ConfigInfo().GetVersion(), std::string("1.2.4"));
         QVERIFY(ostravo::ConfigInfo().Pets.FindByID(501));
+        strip.close();
+    }
+
+    // The update page only delivers data: its own script (which would rename the first species, raise
+    // an alert and leave) never runs, while the program still reads the page's elements.
+    void theUpdatePageRunsNoScriptOfItsOwn() {
+        TStandInServer server(R"({"groups": [{"version": "1.2.4", "species": [
+            {"id": 501, "type": 5, "name": "焰鬃狐", "size": "24.30.18.31.15"}]}]})",
+                              {QStringLiteral("--update"), QStringLiteral("scripted")});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(QStringLiteral("[SYSTEM]\nversion=1.2.3\nserver=") + server.Url() +
+                             QStringLiteral("\n"));
+        QWidget strip;
+        strip.setGeometry(0, 0, 468, 60);
+        strip.show();
+        auto* browser = new TWebBrowser(NewBrowserProfile(&strip), &strip);
+
+        QStringList listed;
+        QStringList others;
+        TModalDriver player([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<TdlgUpdate*>(modal)) {
+                if (dialog->CLB_News->count() > 0) {
+                    listed = Texts(*dialog->CLB_News);
+                    dialog->BitBtn2->click();
+                }
+                return;
+            }
+            others << modal->windowTitle();
+            modal->close();
+        });
+        ShowUpdateDialog(browser, "1.2.3");
+        QCOMPARE(listed, QStringList{QStringLiteral("焰鬃狐[501,5](24 30 18 31 15)")});
+        QCOMPARE(others, QStringList());
+        QCOMPARE(browser->url().path(), QStringLiteral("/halden/product/pet/update/get.php"));
+        strip.close();
+    }
+
+    // Ten thousand offered species: listed within two seconds of the page's arrival, merged within
+    // one. Looking each element up on its own, or writing config.ini once per species, takes minutes.
+    void tenThousandSpeciesAreListedAndMergedQuickly() {
+        constexpr int count = 10000;
+        TStandInServer server(R"({"groups": []})", {QStringLiteral("--generate"), QString::number(count)});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(QStringLiteral("[SYSTEM]\nversion=1.00.000\nserver=") + server.Url() +
+                             QStringLiteral("\n"));
+        QWidget strip;
+        strip.setGeometry(0, 0, 468, 60);
+        strip.show();
+        auto* browser = new TWebBrowser(NewBrowserProfile(&strip), &strip);
+
+        QElapsedTimer sinceLoaded;
+        QObject::connect(browser->page(), &QWebEnginePage::loadFinished,
+                         [&sinceLoaded] { sinceLoaded.start(); });
+        qint64 listing = -1;
+        qint64 merging = -1;
+        QElapsedTimer merge;
+        QString finalBox;
+        TModalDriver player([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<TdlgUpdate*>(modal)) {
+                if (dialog->CLB_News->count() == count && listing < 0) {
+                    listing = sinceLoaded.elapsed();
+                    merge.start();
+                    dialog->done(QDialog::Accepted);
+                }
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                // The box comes once the merge has ended.
+                merging = merge.elapsed();
+                finalBox = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        ShowUpdateDialog(browser, "1.00.000");
+        qInfo("%d offered species: listed %lld ms after the page loaded, merged in %lld ms", count, listing,
+              merging);
+        QCOMPARE(finalBox, QStringLiteral("更新完畢!"));
+        QCOMPARE(ostravo::ConfigInfo().Pets.List.Count(), count + 2);
+        QVERIFY2(listing >= 0 && listing < 2000, qPrintable(QString::number(listing)));
+        QVERIFY2(merging >= 0 && merging < 1000, qPrintable(QString::number(merging)));
         strip.close();
     }
 

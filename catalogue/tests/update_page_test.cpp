@@ -1,0 +1,259 @@
+#include "update_page.h"
+
+#include "config.h"
+#include "errors.h"
+#include "ini_file.h"
+#include "message_boxes.h"
+#include "pet_catalogue.h"
+#include "temp_folder.h"
+#include "thread_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace ostravo {
+namespace {
+
+using testing::ReadBytes;
+using testing::TTempFolder;
+using testing::WriteBytes;
+using TPage = std::vector<std::pair<std::string, std::string>>;
+
+TDocumentElements Document(const TPage& page) {
+    TDocumentElements document;
+    for (const auto& [name, value] : page)
+        document.Add(name, {true, value});
+    return document;
+}
+
+// One offered species' four elements.
+TPage Species(int n, int i, const std::string& id, const std::string& type, const std::string& name,
+              const std::string& size) {
+    const std::string at = std::to_string(n) + "_" + std::to_string(i);
+    return {{"id_" + at, id}, {"type_" + at, type}, {"name_" + at, name}, {"size_" + at, size}};
+}
+
+TPage Group(int n, const std::string& version, const std::vector<TPage>& species) {
+    TPage group{{"version_" + std::to_string(n), version},
+                {"count_" + std::to_string(n), std::to_string(species.size())}};
+    for (const TPage& one : species)
+        group.insert(group.end(), one.begin(), one.end());
+    return group;
+}
+
+TPage Page(const std::vector<TPage>& groups) {
+    TPage page{{"count", std::to_string(groups.size())}};
+    for (const TPage& group : groups)
+        page.insert(page.end(), group.begin(), group.end());
+    return page;
+}
+
+std::string Text(const TPetDefine& pet) {
+    return pet.Name + "[" + std::to_string(pet.ID) + "," + std::to_string(pet.Family) + "](" +
+           std::to_string(pet.Vit) + " " + std::to_string(pet.Str) + " " + std::to_string(pet.Tgh) + " " +
+           std::to_string(pet.Qui) + " " + std::to_string(pet.Mgc) + ")";
+}
+
+std::vector<std::string> Texts(const TUpdateOffer& offer) {
+    std::vector<std::string> texts;
+    for (const auto& pet : offer.Species)
+        texts.push_back(Text(*pet));
+    return texts;
+}
+
+const TPage twoPatchGroups =
+    Page({Group(0, "1.2.4", {Species(0, 0, "64", "0", "石背狼", "21.24.23.25.8")}),
+          Group(1, "1.2.5", {Species(1, 0, "501", "5", "焰鬃狐", "24.30.18.31.15")})});
+
+TEST(UpdatePage, ReadsTheOfferedSpecies) {
+    struct TCase {
+        const char* name;
+        TPage page;
+        TUpdateOffer::TKind kind;
+        std::string newVersion;
+        std::vector<std::string> texts;
+    };
+    const std::vector<TCase> cases = {
+        {"no groups", Page({}), TUpdateOffer::TKind::Nothing, "1.2.3", {}},
+        {"groups without species", Page({Group(0, "1.2.4", {})}), TUpdateOffer::TKind::Nothing, "1.2.4", {}},
+        {"two patch groups",
+         twoPatchGroups,
+         TUpdateOffer::TKind::Species,
+         "1.2.5",
+         {"石背狼[64,0](21 24 23 25 8)", "焰鬃狐[501,5](24 30 18 31 15)"}},
+        {"an older group is still collected",
+         Page({Group(0, "1.2.0", {Species(0, 0, "12", "3", "A", "30.25.20.15.10")})}),
+         TUpdateOffer::TKind::Species,
+         "1.2.3",
+         {"A[12,3](30 25 20 15 10)"}},
+        {"ID 12 offered twice",
+         Page({Group(0, "1.2.4",
+                     {Species(0, 0, "12", "3", "A", "30.25.20.15.10"),
+                      Species(0, 1, "501", "5", "B", "1.2.3.4.5")}),
+               Group(1, "1.2.5", {Species(1, 0, "12", "4", "C", "31.26.21.16.11")})}),
+         TUpdateOffer::TKind::Species,
+         "1.2.5",
+         {"C[12,4](31 26 21 16 11)", "B[501,5](1 2 3 4 5)"}},
+        {"extra grades and a final point",
+         Page({Group(0, "1.2.4", {Species(0, 0, "$1F", "1", "D", "1.2.3.4.5.6.")})}),
+         TUpdateOffer::TKind::Species,
+         "1.2.4",
+         {"D[31,1](1 2 3 4 5)"}},
+        {"the editor's limits",
+         Page({Group(0, "1.2.4", {Species(0, 0, "99999", "9", "E", "60.0.60.0.60")})}),
+         TUpdateOffer::TKind::Species,
+         "1.2.4",
+         {"E[99999,9](60 0 60 0 60)"}},
+        {"a newer minor version",
+         Page({Group(0, "1.2.4", {Species(0, 0, "501", "5", "B", "1.2.3.4.5")}), Group(1, "1.3.0", {})}),
+         TUpdateOffer::TKind::Reinstall,
+         "1.2.4",
+         {}},
+        {"a newer major version", Page({Group(0, "2.0.0", {})}), TUpdateOffer::TKind::Reinstall, "1.2.3", {}},
+    };
+    for (const TCase& c : cases) {
+        const TUpdateOffer offer = ReadUpdatePage(Document(c.page), "1.2.3", TIniDocument());
+        EXPECT_EQ(offer.Kind, c.kind) << c.name;
+        EXPECT_EQ(offer.NewVersion, c.newVersion) << c.name;
+        EXPECT_EQ(Texts(offer), c.texts) << c.name;
+    }
+}
+
+// Anything the page offers that the program could not check, keep as it is, or let a player type
+// makes the whole page unreadable, so that nothing of it is written.
+TEST(UpdatePage, RefusesPagesItCannotReadOrKeep) {
+    const auto one = [](const std::string& id, const std::string& type, const std::string& name,
+                        const std::string& size, const std::string& version = "1.2.4") {
+        return Page(
+            {Group(0, version,
+                   {Species(0, 0, "64", "0", "fine", "1.2.3.4.5"), Species(0, 1, id, type, name, size)})});
+    };
+    TPage missingCount = one("501", "5", "B", "1.2.3.4.5");
+    missingCount.erase(missingCount.begin() + 2); // count_0
+    const std::vector<std::pair<const char*, TPage>> cases = {
+        {"four grades", one("501", "5", "B", "30.25.20.15")},
+        {"an empty grade", one("501", "5", "B", "30..20.15.10")},
+        {"a grade that is not a number", one("501", "5", "B", "30.25.x.15.10")},
+        {"an ID that is not a number", one("5O1", "5", "B", "1.2.3.4.5")},
+        {"a missing element", missingCount},
+        {"a count that is not a number", TPage{{"count", "one"}}},
+        {"a name with a semicolon", one("501", "5", "B;0;1;1;1;1;1", "1.2.3.4.5")},
+        {"a name with a line break", one("501", "5", "B\n[SYSTEM]", "1.2.3.4.5")},
+        {"a name with leading blanks", one("501", "5", " B", "1.2.3.4.5")},
+        {"a name too long to be read whole", one("501", "5", std::string(2100, 'B'), "1.2.3.4.5")},
+        {"a negative grade", one("501", "5", "B", "1.2.-3.4.5")},
+        {"a grade above the growth model's", one("501", "5", "B", "1.2.61.4.5")},
+        {"a grade of 2147483647", one("501", "5", "B", "1.2.2147483647.4.5")},
+        {"a negative family", one("501", "-1", "B", "1.2.3.4.5")},
+        {"a family without a button", one("501", "10", "B", "1.2.3.4.5")},
+        {"a family of 99", one("501", "99", "B", "1.2.3.4.5")},
+        {"a negative ID", one("-5", "5", "B", "1.2.3.4.5")},
+        {"an ID of 2147483647", one("2147483647", "5", "B", "1.2.3.4.5")},
+        {"a version with a line break", one("501", "5", "B", "1.2.3.4.5", "1.2.4\n[PETS]")},
+        {"a version with markup after it", one("501", "5", "B", "1.2.3.4.5", "1.00.003.<b>HTML</b>")},
+        {"a version with blanks", one("501", "5", "B", "1.2.3.4.5", " 1.2.4")},
+        {"a version of two numbers", one("501", "5", "B", "1.2.3.4.5", "1.2")},
+    };
+    for (const auto& [name, page] : cases)
+        EXPECT_ANY_THROW(ReadUpdatePage(Document(page), "1.2.3", TIniDocument())) << name;
+
+    // An element without a value fails like a missing one.
+    TDocumentElements nullCount;
+    nullCount.Add("count", {true, std::nullopt});
+    EXPECT_THROW(ReadUpdatePage(nullCount, "1.2.3", TIniDocument()), EDocumentError);
+
+    // A Big5 catalogue cannot hold every name a UTF-8 one can.
+    const TIniDocument big5 =
+        TIniDocument::FromBytes("[PETS]\n64=\xA5\xDB\xAD\x49\xAF\xB5;0;20;24;23;25;8\n");
+    ASSERT_EQ(big5.Encoding(), TTextEncoding::Cp950);
+    EXPECT_NO_THROW(ReadUpdatePage(Document(one("501", "5", "石背狼", "1.2.3.4.5")), "1.2.3", big5));
+    EXPECT_ANY_THROW(ReadUpdatePage(Document(one("501", "5", "B😀", "1.2.3.4.5")), "1.2.3", big5));
+}
+
+// config.ini in a folder of its own, loaded as the program's configuration.
+class Merge : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return IDOK; });
+        WriteBytes(path, "[SYSTEM]\r\nversion=1.2.3\r\n\r\n[PETS]\r\n64=石背狼;0;20;24;23;25;8\r\n"
+                         "77=褐角野牛;0;33;28;27;14;6\r\n");
+        config = std::make_unique<TConfigInfo>(path);
+    }
+    void TearDown() override { SetMessageBoxHandler(nullptr); }
+
+    TTempFolder folder;
+    std::string path = folder.File("config.ini");
+    std::unique_ptr<TConfigInfo> config;
+};
+
+TEST_F(Merge, WritesTheChosenSpeciesAndTheVersionAndTheCatalogueFollows) {
+    TPetDefine* wolf = config->Pets.FindByID(64);
+    const TPetDefine newWolf{"石背狼", 21, 24, 23, 25, 8, 0, 64};
+    const TPetDefine fox{"焰鬃狐", 24, 30, 18, 31, 15, 5, 501};
+    const TPetDefine early{"A", 1, 2, 3, 4, 5, 1, 12};
+    MergeOfferedSpecies(*config, {&newWolf, &fox, &early}, "1.2.5");
+
+    EXPECT_EQ(ReadBytes(path),
+              "[SYSTEM]\r\nversion=1.2.5\r\n\r\n[PETS]\r\n64=石背狼;0;21;24;23;25;8\r\n"
+              "77=褐角野牛;0;33;28;27;14;6\r\n501=焰鬃狐;5;24;30;18;31;15\r\n12=A;1;1;2;3;4;5\r\n");
+    // The existing species changed in place; the new ones stand in ID order.
+    EXPECT_EQ(config->Pets.FindByID(64), wolf);
+    EXPECT_EQ(*wolf, newWolf);
+    std::vector<std::int32_t> ids;
+    for (const auto& pet : config->Pets.List)
+        ids.push_back(pet->ID);
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{12, 64, 77, 501}));
+    // The next start reads the same catalogue.
+    TConfigInfo again(path);
+    ASSERT_EQ(again.Pets.List.Count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(again.Pets.List.Items(i), config->Pets.List.Items(i));
+}
+
+TEST_F(Merge, ARefusedWriteChangesNeitherTheFileNorTheCatalogue) {
+    const std::string before = ReadBytes(path);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    const TPetDefine newWolf{"石背狼", 21, 24, 23, 25, 8, 0, 64};
+    const TPetDefine fox{"焰鬃狐", 24, 30, 18, 31, 15, 5, 501};
+    EXPECT_THROW(MergeOfferedSpecies(*config, {&newWolf, &fox}, "1.2.5"), EWriteError);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(config->Pets.FindByID(64)->Vit, 20);
+    EXPECT_EQ(config->Pets.FindByID(501), nullptr);
+    EXPECT_EQ(config->GetVersion(), "1.2.3");
+}
+
+// Ten thousand offered species: read, checked and merged, each in well under a second of this
+// thread's time. Looking each species up, checking or writing each on its own grows with the
+// square of the count.
+TEST_F(Merge, TenThousandSpeciesReadAndMergeQuickly) {
+    constexpr int count = 10000;
+    std::vector<TPage> species;
+    for (int i = 0; i < count; ++i)
+        species.push_back(Species(0, i, std::to_string(1000 + i), std::to_string(i % 10),
+                                  "種" + std::to_string(i), "20.21.22.23.24"));
+    const TDocumentElements page = Document(Page({Group(0, "1.2.4", species)}));
+
+    double start = ostravo::testing::ThreadSeconds();
+    const TUpdateOffer offer = ReadUpdatePage(page, "1.2.3", config->IniFile->Read());
+    const double read = ostravo::testing::ThreadSeconds() - start;
+    ASSERT_EQ(offer.Species.size(), std::size_t(count));
+
+    std::vector<const TPetDefine*> chosen;
+    for (const auto& pet : offer.Species)
+        chosen.push_back(pet.get());
+    start = ostravo::testing::ThreadSeconds();
+    MergeOfferedSpecies(*config, chosen, offer.NewVersion);
+    const double merged = ostravo::testing::ThreadSeconds() - start;
+    std::printf("10000 offered species: read and checked in %.3f s, merged in %.3f s\n", read, merged);
+    EXPECT_LT(read, 1.0);
+    EXPECT_LT(merged, 1.0);
+    EXPECT_EQ(TConfigInfo(path).Pets.List.Count(), count + 2);
+}
+
+} // namespace
+} // namespace ostravo

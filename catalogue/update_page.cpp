@@ -1,0 +1,175 @@
+#include "update_page.h"
+
+#include "errors.h"
+#include "growth_model.h"
+#include "int_conversion.h"
+#include "pet_catalogue.h"
+#include "versions.h"
+
+#include <array>
+#include <unordered_map>
+#include <utility>
+
+namespace ostravo {
+
+namespace {
+
+constexpr const char* PetsSection = "PETS";
+constexpr const char* SystemSection = "SYSTEM";
+
+std::string Indexed(const char* name, std::int32_t n) {
+    return name + std::to_string(n);
+}
+
+std::string Indexed(const char* name, std::int32_t n, std::int32_t i) {
+    return Indexed(name, n) + "_" + std::to_string(i);
+}
+
+std::vector<std::string> SplitAtPoints(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    for (std::string::size_type point; (point = text.find('.', start)) != std::string::npos;
+         start = point + 1)
+        parts.push_back(text.substr(start, point - start));
+    if (start < text.size())
+        parts.push_back(text.substr(start));
+    return parts;
+}
+
+// "V.S.T.Q.M" in catalogue order; parts after the fifth are ignored and a final "." ends the text.
+std::array<std::int32_t, 5> ReadGrades(const std::string& size) {
+    const std::vector<std::string> parts = SplitAtPoints(size);
+    if (parts.size() < 5)
+        throw EConvertError("'" + size + "' does not hold five grades");
+    return {StrToInt(parts[0]), StrToInt(parts[1]), StrToInt(parts[2]), StrToInt(parts[3]),
+            StrToInt(parts[4])};
+}
+
+// A version the program compares and records: three numbers and nothing after them, so that what
+// is recorded and shown is the version itself.
+void CheckVersionText(const std::string& version) {
+    const std::vector<std::string> parts = SplitAtPoints(version);
+    if (parts.size() != 3 || version.back() == '.')
+        throw EConvertError("'" + version + "' is not a version");
+    for (const std::string& part : parts)
+        StrToInt(part);
+}
+
+std::vector<std::pair<std::string, std::string>> Records(const std::vector<const TPetDefine*>& species) {
+    std::vector<std::pair<std::string, std::string>> records;
+    records.reserve(species.size());
+    for (const TPetDefine* pet : species)
+        records.emplace_back(std::to_string(pet->ID), FormatPetRecord(*pet));
+    return records;
+}
+
+// Writes every record and the version into a copy of `file` and reads them back from its bytes, the
+// way the next start reads them: all must come back exactly as offered.
+void CheckKeptAsOffered(const TUpdateOffer& offer, const TIniDocument& file) {
+    std::vector<const TPetDefine*> species;
+    for (const auto& pet : offer.Species)
+        species.push_back(pet.get());
+    TIniDocument written = file;
+    if (!written.WriteStrings(PetsSection, Records(species)) ||
+        !written.WriteString(SystemSection, "version", offer.NewVersion))
+        throw EConvertError("config.ini cannot keep the offered lines");
+    const std::optional<std::string> bytes = written.ToBytes();
+    if (!bytes)
+        throw EConvertError("config.ini cannot hold the offered names");
+    const TIniDocument readBack = TIniDocument::FromBytes(*bytes);
+    if (readBack.ReadString(SystemSection, "version", "") != offer.NewVersion)
+        throw EConvertError("config.ini cannot keep version '" + offer.NewVersion + "'");
+    std::unordered_map<std::string, std::string> stored;
+    for (auto& [key, value] : readBack.ReadSectionValues(PetsSection))
+        stored.try_emplace(std::move(key), std::move(value));
+    for (const TPetDefine* pet : species) {
+        TAllPetList one;
+        try {
+            one.AddFromText(pet->ID, stored.at(std::to_string(pet->ID)));
+        } catch (const std::exception&) {
+            throw EConvertError("config.ini cannot keep species " + std::to_string(pet->ID));
+        }
+        if (!(one.List.Items(0) == *pet))
+            throw EConvertError("config.ini cannot keep species " + std::to_string(pet->ID) + " as offered");
+    }
+}
+
+} // namespace
+
+bool WithinSpeciesRanges(const TPetDefine& species) {
+    const auto within = [](std::int32_t value, std::int32_t high) { return value >= 0 && value <= high; };
+    return within(species.ID, MaxSpeciesID) && within(species.Family, MaxFamily) &&
+           within(species.Vit, MaxGrade) && within(species.Str, MaxGrade) && within(species.Tgh, MaxGrade) &&
+           within(species.Qui, MaxGrade) && within(species.Mgc, MaxGrade);
+}
+
+TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& curVersion,
+                            const TIniDocument& file) {
+    TUpdateOffer offer;
+    offer.NewVersion = curVersion;
+    std::unordered_map<std::int32_t, std::size_t> listedAt; // ID -> place in offer.Species
+    const std::int32_t groups = StrToInt(GetElementValue(page, "count"));
+    for (std::int32_t n = 0; n < groups; ++n) {
+        const std::string version = GetElementValue(page, Indexed("version_", n));
+        CheckVersionText(version);
+        const int newer = CompareVersions(version, offer.NewVersion);
+        if (newer > 1)
+            return {TUpdateOffer::TKind::Reinstall, offer.NewVersion, {}};
+        if (newer > 0)
+            offer.NewVersion = version;
+        const std::int32_t count = StrToInt(GetElementValue(page, Indexed("count_", n)));
+        for (std::int32_t i = 0; i < count; ++i) {
+            const std::string id = GetElementValue(page, Indexed("id_", n, i));
+            const std::string type = GetElementValue(page, Indexed("type_", n, i));
+            const std::string name = GetElementValue(page, Indexed("name_", n, i));
+            const std::string size = GetElementValue(page, Indexed("size_", n, i));
+            auto species = std::make_unique<TPetDefine>();
+            species->Name = name;
+            species->Family = StrToInt(type);
+            species->ID = StrToInt(id);
+            const auto grades = ReadGrades(size);
+            species->Vit = grades[0];
+            species->Str = grades[1];
+            species->Tgh = grades[2];
+            species->Qui = grades[3];
+            species->Mgc = grades[4];
+            if (!WithinSpeciesRanges(*species))
+                throw EConvertError("species " + id + " lies outside the editor's ranges");
+            // A later group's species takes the place where its ID was first listed.
+            const auto [place, first] = listedAt.try_emplace(species->ID, offer.Species.size());
+            if (first)
+                offer.Species.push_back(std::move(species));
+            else
+                offer.Species[place->second] = std::move(species);
+        }
+    }
+    if (offer.Species.empty())
+        return {TUpdateOffer::TKind::Nothing, offer.NewVersion, {}};
+    CheckKeptAsOffered(offer, file);
+    offer.Kind = TUpdateOffer::TKind::Species;
+    return offer;
+}
+
+void MergeOfferedSpecies(TConfigInfo& config, const std::vector<const TPetDefine*>& species,
+                         const std::string& version) {
+    if (!config.IniFile)
+        throw EWriteError(config.Path(), "找不到設定檔");
+    TIniDocument file = config.IniFile->ReadForWrite();
+    if (!file.WriteStrings(PetsSection, Records(species)) ||
+        !file.WriteString(SystemSection, "version", version))
+        throw EWriteError(config.IniFile->FileName(), NotStorableReason);
+    config.IniFile->Write(file);
+    // The file holds the merge; the catalogue follows it. Existing entries change in place, since
+    // windows hold references to them.
+    std::unordered_map<std::int32_t, TPetDefine*> entries;
+    for (const auto& entry : config.Pets.List)
+        entries.emplace(entry->ID, entry.get());
+    for (const TPetDefine* pet : species) {
+        if (const auto entry = entries.find(pet->ID); entry != entries.end())
+            entry->second->CopyFrom(*pet);
+        else
+            entries.emplace(pet->ID, &config.Pets.AddOrReplace(*pet));
+    }
+}
+
+} // namespace ostravo

@@ -1,0 +1,54 @@
+// The maker's update page: version groups of species offered for the catalogue, read from the page's
+// named elements, and their merge into the catalogue and config.ini. The page comes from a server the
+// program does not control, so everything it offers is checked like a player's own input before
+// anything is written.
+#pragma once
+
+#include "config.h"
+#include "document_elements.h"
+#include "ini_document.h"
+#include "pet_define.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ostravo {
+
+// The ranges the species editor lets a player give a species: families are the ten family buttons of
+// the selection dialog, grades are those the growth model knows.
+inline constexpr std::int32_t MaxSpeciesID = 99999;
+inline constexpr std::int32_t MaxFamily = 9;
+
+// Whether the species' number, family and five grades lie in those ranges.
+bool WithinSpeciesRanges(const TPetDefine& species);
+
+// What an update page offers a program of a given version.
+struct TUpdateOffer {
+    enum class TKind {
+        Species,   // species to merge
+        Nothing,   // no species at all
+        Reinstall, // a newer program in its major or minor part: species cannot catch up with it
+    };
+    TKind Kind = TKind::Nothing;
+    std::string NewVersion; // the newest version of the groups read; the program's own at least
+    std::vector<std::unique_ptr<TPetDefine>> Species; // by first appearance of each ID
+};
+
+// Reads the page's version groups in order. A species offered again by a later group replaces the
+// earlier one in its place. Raises when an element is missing, a number does not convert, a size has
+// fewer than five grades, a group's version is not three numbers, a species lies outside the editor's
+// ranges, or `file` (the catalogue's config.ini as it is) could not keep a species or the new version
+// exactly as offered: a name with ";" or a line break, or one the file's encoding cannot hold, would
+// add lines to the file or come back different at the next start.
+TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& curVersion,
+                            const TIniDocument& file);
+
+// Writes `species` and the version into config.ini in one write, then enters them into the catalogue:
+// an existing species changes in place, a new one is inserted in ID order. Raises EWriteError when the
+// file refuses the write; the catalogue and the file are then both as they were.
+void MergeOfferedSpecies(TConfigInfo& config, const std::vector<const TPetDefine*>& species,
+                         const std::string& version);
+
+} // namespace ostravo
