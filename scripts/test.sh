@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the formatting, then builds and runs every test: the whole project in
-# the normal build, the Debian package (built and checked without installing it), every test again
-# (the windows' included) under AddressSanitizer and UndefinedBehaviorSanitizer, everything but the
+# the normal build, the Debian package (built and checked without installing it), the engine and
+# catalogue tests again under AddressSanitizer and UndefinedBehaviorSanitizer, everything but the
 # benchmarks under ThreadSanitizer, and every fuzz target briefly (clang, libFuzzer), where any
 # finding fails the run.
 set -euo pipefail
@@ -23,7 +23,6 @@ ctest --preset dev
 scripts/package.sh | tee build/package.log
 scripts/check_package.sh "$(tail -n 1 build/package.log)"
 
-# The sanitized tree builds in Debug, without benchmarks: only what its tests need.
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
