@@ -9,6 +9,7 @@
 #include "message_boxes.h"
 #include "options.h"
 #include "prediction.h"
+#include "program_version.h"
 #include "run_setup.h"
 
 #include <csv.h>
@@ -32,7 +33,7 @@ const char* const NoSolutionText = "無解! 請檢查資料!";
 const char* const NoRowText = "請選取一條結果進行二次分析!";
 const char* const BadTargetLevelText = "參數設定有誤!";
 
-const char* const GeneralHelp = "usage: ostravo-cli <command> [options]\n"
+const char* const GeneralHelp = "Usage: ostravo-cli <command> [options]\n"
                                 "\n"
                                 "commands:\n"
                                 "  predict   BP prediction from the stats of a freshly caught pet\n"
@@ -43,6 +44,27 @@ const char* const GeneralHelp = "usage: ostravo-cli <command> [options]\n"
                                 "  batch     run a file of predict, analyze, explain and grow commands\n"
                                 "\n"
                                 "Run 'ostravo-cli <command> --help' for a command's options.\n";
+
+// What --help adds to the summary above: the exit codes, every command's options and where the
+// catalogue is found.
+const char* const ExitStatusHelp =
+    "\n"
+    "Exit status:\n"
+    "  0  answered\n"
+    "  1  no solution (species: no species with the --id given)\n"
+    "  2  bad input or no config.ini; the message and the option at fault go to\n"
+    "     standard error\n";
+const char* const GlobalOptionsHelp = "\n"
+                                      "Options:\n"
+                                      "  -h, --help     print this help and exit\n"
+                                      "  --version      print the program's name and version and exit\n";
+const char* const FilesHelp =
+    "\n"
+    "Files:\n"
+    "  config.ini, the species catalogue: the file --config names; else config.ini beside the program;\n"
+    "  else $XDG_CONFIG_HOME/ostravo/config.ini (by default ~/.config/ostravo/config.ini), which the\n"
+    "  first run makes from the first ostravo/config.ini in $XDG_DATA_DIRS (by default /usr/local/share\n"
+    "  and /usr/share).\n";
 
 const char* const SpeciesUsage =
     "  (--species ID | --grades V,S,T,Q,M) [--max-grade-sum N] [--config PATH]\n"
@@ -212,26 +234,44 @@ class TProgressLine {
     bool shown_ = false;
 };
 
+// The option that gave the species: --species or --grades.
+const char* SpeciesOption(const TOptions& options) {
+    return options.Has("--species") ? "--species" : "--grades";
+}
+
+// The engine's refusal of run inputs as a usage error naming the options that gave them.
+EUsageError RefusedInputs(const ERunInputError& error, const TOptions& options, bool analysis) {
+    if (error.Inputs == InputMaxGradeSum && !options.Has("--max-grade-sum"))
+        return EUsageError(std::string(SpeciesOption(options)) +
+                           ": the grades add up to more than 32 bits hold; give --max-grade-sum");
+    const std::pair<unsigned, const char*> names[] = {
+        {InputSpecies, SpeciesOption(options)},
+        {InputMaxGradeSum, "--max-grade-sum"},
+        {InputCatchLevel, "--catch-level"},
+        {InputCurrentLevel, "--current-level"},
+        {InputStats, "--stats"},
+        {InputInitialStats, analysis ? "--catch-stats" : "--bp"},
+    };
+    std::string named;
+    for (const auto& [input, option] : names)
+        if (error.Inputs & input)
+            named += (named.empty() ? "" : ", ") + std::string(option);
+    return EUsageError(named + ": " + error.what());
+}
+
 // Fills a calculator from the options and runs it; answers the number of rows.
 int Calculate(TOstravo& calc, const TOptions& options, const TPetDefine& species, bool analysis,
               TStreams streams) {
     const TRunForm form = BuildForm(options, species, analysis);
-    try {
-        PrepareRun(calc, &species, form);
-    } catch (const EAssertionFailed&) {
-        throw EUsageError("--current-level: must be above the catch level");
-    } catch (const ERangeError&) {
-        throw EUsageError(std::string(analysis ? "--catch-stats" : "--bp") +
-                          ": 1000 times a value leaves the 32-bit range");
-    }
     TProgressLine progress(streams);
     progress.Attach(calc);
     const auto started = std::chrono::steady_clock::now();
     int count;
     try {
+        PrepareRun(calc, &species, form);
         count = calc.Calculate();
-    } catch (const ERangeError&) {
-        throw EUsageError("a value of the run leaves the calculator's 32-bit range");
+    } catch (const ERunInputError& error) {
+        throw RefusedInputs(error, options, analysis);
     }
     if (options.Has("--time")) {
         const auto elapsed = std::chrono::steady_clock::now() - started;
@@ -350,7 +390,11 @@ template <typename Action> int WithPredictionRow(const TOptions& options, TStrea
     TOtherOstravo calc;
     const int count = Calculate(calc, options, species, false, streams);
     if (row < 1 || row > count) {
-        streams.err << NoRowText << "\n";
+        streams.err << NoRowText << "\n--row: ";
+        if (count < 1)
+            streams.err << "the prediction has no rows\n";
+        else
+            streams.err << "expected 1 to " << count << "\n";
         return ExitBadInput;
     }
     return action(dynamic_cast<TOtherPetResult&>(calc.Results.Items(row - 1)), species);
@@ -389,7 +433,8 @@ int Grow(const TOptions& options, TStreams streams) {
         }
         const auto target = TryStrToInt(options.Text("--to-level").value_or("120"));
         if (!target) {
-            streams.err << BadTargetLevelText << "\n";
+            streams.err << BadTargetLevelText << "\n--to-level: '" << *options.Text("--to-level")
+                        << "' is not an integer\n";
             return static_cast<int>(ExitBadInput);
         }
         if (std::int64_t{*target} - CatchLevel > MaxRecordedLevels) {
@@ -401,7 +446,9 @@ int Grow(const TOptions& options, TStreams streams) {
         try {
             lines = GrowthRecord(row, species, CatchLevel, *target, choice);
         } catch (const ERangeError&) {
-            throw EUsageError("a grade of the species minus its drop lies outside 0 to 60");
+            // The level span is checked above, so only a grade without a growth entry is left.
+            throw EUsageError(std::string(SpeciesOption(options)) +
+                              ": a grade of the species minus its drop lies outside 0 to 60");
         }
         for (const auto& line : lines)
             streams.out << line << "\n";
@@ -442,9 +489,20 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         std::exit(ExitBadInput);
     });
 
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        (args.empty() ? err : out) << GeneralHelp;
-        return args.empty() ? ExitBadInput : ExitOk;
+    if (args.empty()) {
+        err << GeneralHelp;
+        return ExitBadInput;
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        out << GeneralHelp << ExitStatusHelp << GlobalOptionsHelp;
+        for (const char* command : {"predict", "analyze", "explain", "grow", "species"})
+            out << "\n" << SyntaxFor(command).help;
+        out << FilesHelp;
+        return ExitOk;
+    }
+    if (args[0] == "--version") {
+        out << "ostravo-cli " << ProgramVersion << "\n";
+        return ExitOk;
     }
     if (args[0] == "batch")
         return RunBatch(std::vector<std::string>(args.begin() + 1, args.end()), out, err);

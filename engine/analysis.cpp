@@ -321,12 +321,15 @@ int TDownOstravo::Calculate() {
     Results.Clear();
     const std::int64_t n = LevelsGained();
     std::int64_t sum = 0;
+    const unsigned levels = InputCurrentLevel | InputCatchLevel;
+    const char* reason = "the tolerances of so many levels gained leave the 32-bit range";
     for (int i = 0; i < 5; ++i) {
-        LevelTolerance[i] = Narrow32(std::max(LeastTolerance, n * TolerancePerTenLevels[i] / 10));
+        LevelTolerance[i] =
+            NarrowInput(std::max(LeastTolerance, n * TolerancePerTenLevels[i] / 10), levels, reason);
         sum += LevelTolerance[i];
     }
-    ToleranceSum = Narrow32(sum);
-    Narrow32(sum + SlackAllowance);
+    ToleranceSum = NarrowInput(sum, levels, reason);
+    NarrowInput(sum + SlackAllowance, levels, reason);
     return TOstravo::Calculate();
 }
 
@@ -730,19 +733,23 @@ void TDownOstravo::SearchWithInitial() {
 
 void TDownOstravo::CheckRunRange(bool withInitial) const {
     // The largest catch-level stat any grade combination reaches, all points on HP's row.
-    Narrow32(StatBase + MostRowSum * (MaxGrade + RandomPointTotal) * Scale(Rates[0]));
+    NarrowInput(StatBase + MostRowSum * (MaxGrade + RandomPointTotal) * Scale(Rates[0]), InputCatchLevel,
+                "the catch-level stats of this catch level leave the 32-bit range");
+    // The bounds below join the typed stats with the growth and tolerances of the levels gained.
+    const unsigned levels = InputCurrentLevel | InputCatchLevel;
+    const char* reason = "the bounds these stats and levels give leave the 32-bit range";
     const std::int64_t n = LevelsGained();
     for (int i = 0; i < 5; ++i) {
         std::int64_t mostGrowth = 0;
         for (int j = 0; j < 5; ++j)
             mostGrowth += StatCoefficients[i][j] * (GrowthPerLevel[MaxGrade] + AddPointBp);
         const std::int64_t top = CurrentScaled(i) + WholeStat + LevelTolerance[i];
-        Narrow32(top);
-        Narrow32(top - mostGrowth * n);
+        NarrowInput(top, InputStats | levels, reason);
+        NarrowInput(top - mostGrowth * n, InputStats | levels, reason);
         if (withInitial) {
             const std::int64_t typed = InitialScaled(i);
-            Narrow32(typed + LevelTolerance[i] + WholeStat);
-            Narrow32(typed - LevelTolerance[i]);
+            NarrowInput(typed + LevelTolerance[i] + WholeStat, InputInitialStats | levels, reason);
+            NarrowInput(typed - LevelTolerance[i], InputInitialStats | levels, reason);
         }
     }
 }

@@ -52,9 +52,10 @@ class TDownOstravo : public TOstravo {
     TFive LevelTolerance{};
     std::int32_t ToleranceSum = 0;
 
-    // Sets the tolerances, then runs the search. Catch levels below 1 give no rows. Raises ERangeError,
-    // before looking at any grade combination, when the levels, the catch level or the typed stats
-    // are so large that the tolerances, the catch-level stats or their bounds would leave 32 bits.
+    // Sets the tolerances, then runs the search. Catch levels below 1 give no rows. Raises
+    // ERunInputError naming the inputs, before looking at any grade combination, when the levels, the
+    // catch level or the typed stats are so large that the tolerances, the catch-level stats or their
+    // bounds would leave 32 bits.
     int Calculate() override;
 
     TCatchRange CatchRange(const TFive& grades, int stat, std::int32_t rate) const;
@@ -96,7 +97,7 @@ class TDownOstravo : public TOstravo {
     bool FitCountedRandomPoints(TRetryParam& bounds, int r, const TLeafFit& leaf) const;
     void AppendRow(const TRetryParam& bounds, const TFive& grades);
 
-    // Raises ERangeError when a bound the search derives could leave 32 bits.
+    // Raises ERunInputError when a bound the search derives could leave 32 bits.
     void CheckRunRange(bool withInitial) const;
     std::int64_t LevelsGained() const;
     std::int64_t Scale(std::int32_t rate) const;

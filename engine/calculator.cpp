@@ -37,7 +37,7 @@ int TOstravo::Calculate() {
     cancelled_ = false;
     for (std::int32_t stat : CurrentStats)
         if (stat > MaxWholeStat || stat < -MaxWholeStat)
-            throw ERangeError("Range check error");
+            throw ERunInputError(InputStats, "every stat must lie within -200000 to 200000");
     TargetStats.Vit = CurrentStats[0];
     TargetStats.Mgc = CurrentStats[1];
     TargetStats.Str = CurrentStats[2];

@@ -65,9 +65,9 @@ class TOstravo {
     bool IsSpecialPet = false;
     std::int32_t Base = 0;
 
-    // Runs the search and answers the number of rows; below 1 means no solution. Raises the engine's
-    // errors (ERangeError for values that leave the 32-bit range) to the caller. A cancelled run
-    // answers 0 with no rows.
+    // Runs the search and answers the number of rows; below 1 means no solution. Raises
+    // ERunInputError, naming the inputs, for values that would take the run out of the 32-bit range;
+    // other engine errors reach the caller as they are. A cancelled run answers 0 with no rows.
     virtual int Calculate();
 
     // Optional; with none set a run costs nothing extra. The hook is called from the running thread

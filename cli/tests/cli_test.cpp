@@ -99,55 +99,116 @@ TEST(CliReference, SecondAnalysesAndGrowthRecordsMatchByteForByte) {
     ReplayReferenceSet("rowactions");
 }
 
-TEST(CliErrors, BadInputNamesTheOptionAndExitsTwo) {
+// Every refusal: its exit code and the whole of standard error, which names the option at fault.
+TEST(CliErrors, EveryRefusalNamesItsOptionAndExitsTwo) {
+    // Species 64 (20,24,23,25,8) caught at level 1 with these stats has three prediction rows; the
+    // first has five grade-drop combinations.
+    const std::string run = "--grades 20,24,23,25,8 --catch-level 1 --stats 98,75,38,39,33";
+    const std::string bad = "輸入格式有誤, 請檢查!\n";
+    const std::string config = std::string(" --config ") + OSTRAVO_SAMPLE_CONFIG;
     struct Case {
-        const char* line;
-        const char* option;
+        std::string line;
+        std::string err;
     };
     const Case cases[] = {
-        {"predict --grades 20,24,23,25,8 --stats 100,100,30,30,30", "--catch-level"},
-        {"predict --grades 20,24,23,25,8 --catch-level 1", "--stats"},
-        {"predict --catch-level 1 --stats 100,100,30,30,30", "--species, --grades"},
-        {"predict --grades 20,24,23,25,8 --catch-level x --stats 100,100,30,30,30", "--catch-level"},
-        {"predict --grades 20,24,23,25,8 --catch-level 1 --stats 100,100,30,30", "--stats"},
-        {"predict --grades 20,24,23,25,8 --catch-level 5 --special --stats 100,100,30,30,30",
-         "--catch-level"},
-        {"predict --grades 20,24,23,25,8 --catch-level 1 --stats 100,100,30,30,30 --bp 3000000,1,1,1,1",
-         "--bp"},
-        {"predict --grades 20,24,23,25,8 --catch-level 1 --stats 100,100,30,30,30 --format xml", "--format"},
-        {"predict --grades 20,24,23,25,8 --catch-level 1 --stats 100,100,30,30,30 --row 1", "--row"},
+        // The command line itself.
+        {"frobnicate", bad + "frobnicate: unknown command\n"},
+        {"predict " + run + " --frob 1", bad + "--frob: unknown option for this command\n"},
+        {"predict " + run + " --row 1", bad + "--row: unknown option for this command\n"},
+        {"predict " + run + " --stats 1,1,1,1,1", bad + "--stats: given twice\n"},
+        {"predict " + run + " --catch-level", bad + "--catch-level: missing value\n"},
+        {"predict --grades 20,24,23,25,8 --stats 98,75,38,39,33", bad + "--catch-level: required\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level 1", bad + "--stats: required\n"},
+        {"predict --catch-level 1 --stats 98,75,38,39,33",
+         bad + "--species, --grades: give exactly one of them\n"},
+        {"predict " + run + " --species 64", bad + "--species, --grades: give exactly one of them\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level x --stats 98,75,38,39,33",
+         bad + "--catch-level: 'x' is not an integer\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level 1 --stats 98,75,38,39",
+         bad + "--stats: expected five integers HP,MP,AT,DF,SP\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level 5 --special --stats 98,75,38,39,33",
+         bad + "--catch-level: a special pet is caught at level 1\n"},
+        {"predict " + run + " --format xml", bad + "--format: expected text, csv or json\n"},
+        {"predict " + run + " --max-grade-sum abc", bad + "--max-grade-sum: 'abc' is not an integer\n"},
+        {"predict " + run + " --max-grade-sum 0x100000000",
+         bad + "--max-grade-sum: '0x100000000' is not an integer\n"},
+        {"predict --species 65" + config + " --catch-level 1 --stats 98,75,38,39,33",
+         bad + "--species: no species 65 in " + OSTRAVO_SAMPLE_CONFIG + "\n"},
+        {"species --family 1 --id 64" + config, bad + "--family, --id: give at most one of them\n"},
+        // Values beyond what the calculators' 32-bit arithmetic holds.
+        {"predict --grades 2147483647,24,23,25,8 --catch-level 5 --stats 100,50,30,30,20",
+         bad + "--grades: the grades add up to more than 32 bits hold; give --max-grade-sum\n"},
+        {"predict --grades 0x7FFFFFFF,24,23,25,8 --catch-level 5 --stats 100,50,30,30,20",
+         bad + "--grades: the grades add up to more than 32 bits hold; give --max-grade-sum\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level 2147483647 --stats 2147483647,1,1,1,1",
+         bad + "--stats: every stat must lie within -200000 to 200000\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level 2147483647 --stats 100,50,30,30,20",
+         bad + "--catch-level: the scale of this catch level leaves the 32-bit range\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level 5 --stats 200000,200000,200000,200000,200000",
+         bad + "--catch-level, --stats: a BP or stat of the candidates leaves the 32-bit range\n"},
+        {"predict " + run + " --bp 3000000,1,1,1,1",
+         bad + "--bp: 1000 times a value leaves the 32-bit range\n"},
+        {"predict " + run + " --bp 30000,1,1,1,1",
+         bad + "--bp: a BP or stat of the candidates leaves the 32-bit range\n"},
+        {"analyze --grades 20,24,23,25,8 --catch-level 5 --current-level 2147483647 --add-point 6 "
+         "--stats 100,50,30,30,20",
+         bad + "--catch-level, --current-level: the tolerances of so many levels gained leave the 32-bit "
+               "range\n"},
+        {"analyze --grades 20,24,23,25,8 --catch-level 20000000 --current-level 20000010 --add-point 6 "
+         "--stats 100,50,30,30,20",
+         bad + "--catch-level: the catch-level stats of this catch level leave the 32-bit range\n"},
+        {"analyze --grades 20,24,23,25,8 --catch-level 5 --current-level 10 --add-point 3 "
+         "--stats 100,50,30,30,20 --catch-stats 3000000,1,1,1,1",
+         bad + "--catch-stats: 1000 times a value leaves the 32-bit range\n"},
+        {"analyze --grades 20,24,23,25,8 --catch-level 5 --current-level 10 --add-point 3 "
+         "--stats 100,50,30,30,20 --catch-stats 2000000,1,1,1,1",
+         bad + "--catch-level, --current-level, --catch-stats: the bounds these stats and levels give leave "
+               "the "
+               "32-bit range\n"},
         {"analyze --grades 20,24,23,25,8 --catch-level 5 --current-level 5 --add-point 3 --stats 1,1,1,1,1",
-         "--current-level"},
+         bad + "--catch-level, --current-level: the current level must be above the catch level\n"},
         {"analyze --grades 20,24,23,25,8 --catch-level 5 --current-level 9 --add-point 7 --stats 1,1,1,1,1",
-         "--add-point"},
-        {"frobnicate", "frobnicate"},
+         bad + "--add-point: expected 0 to 6\n"},
+        // The row actions.
+        {"explain " + run + " --row 0", "請選取一條結果進行二次分析!\n--row: expected 1 to 3\n"},
+        {"explain " + run + " --row 4", "請選取一條結果進行二次分析!\n--row: expected 1 to 3\n"},
+        {"explain --grades 20,24,23,25,8 --catch-level 1 --stats 9,9,9,9,9 --row 1",
+         "請選取一條結果進行二次分析!\n--row: the prediction has no rows\n"},
+        {"grow " + run + " --row 1 --drop 5", bad + "--drop: expected 0 to 4\n"},
+        {"grow " + run + " --row 1 --drop -1", bad + "--drop: expected 0 to 4\n"},
+        {"grow " + run + " --row 1 --add 6", bad + "--add: expected 0 to 5\n"},
+        {"grow " + run + " --row 1 --add -1", bad + "--add: expected 0 to 5\n"},
+        {"grow " + run + " --row 1 --add 0 --break 1", bad + "--break: only with --add 1 to 5\n"},
+        {"grow " + run + " --row 1 --add 1 --break 5", bad + "--break: expected 0 to 4\n"},
+        {"grow " + run + " --row 1 --add 1 --break -1", bad + "--break: expected 0 to 4\n"},
+        {"grow " + run + " --row 1 --to-level abc", "參數設定有誤!\n--to-level: 'abc' is not an integer\n"},
+        {"grow " + run + " --row 1 --to-level 2147483647",
+         "參數設定有誤!\n--to-level: at most 10000 levels above the catch level\n"},
+        // Vitality points 0 against a maximum of 2: the combinations dropping it by 3 or 4 (the last
+        // five of fifteen) leave a grade below 0, which has no growth.
+        {"grow --grades 2,23,23,23,8 --catch-level 1 --stats 62,70,36,38,32 --bp 0,5,5,5,2 --row 1 --drop 14",
+         bad + "--grades: a grade of the species minus its drop lies outside 0 to 60\n"},
+        {"grow --grades 2,23,23,23,8 --catch-level 1 --stats 62,70,36,38,32 --bp 0,5,5,5,2 --row 1 --drop 15",
+         bad + "--drop: expected 0 to 14\n"},
     };
     for (const auto& c : cases) {
         const TResult result = RunCliLine(c.line);
         EXPECT_EQ(result.exitCode, 2) << c.line;
-        EXPECT_EQ(result.err.rfind("輸入格式有誤, 請檢查!\n", 0), 0u) << c.line << "\n" << result.err;
-        EXPECT_NE(result.err.find(c.option), std::string::npos) << c.line << "\n" << result.err;
+        EXPECT_EQ(result.err, c.err) << c.line;
         EXPECT_EQ(result.out, "") << c.line;
     }
 }
 
-TEST(CliErrors, RowActionRefusals) {
-    const std::string predict = "--grades 30,37,14,36,46 --catch-level 39 --stats 1002,1343,265,180,186";
-    TResult result = RunCliLine("explain " + predict + " --row 0");
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, "請選取一條結果進行二次分析!\n");
-    result = RunCliLine("grow " + predict + " --row 1 --to-level abc");
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, "參數設定有誤!\n");
-    result = RunCliLine("grow " + predict + " --row 1 --to-level 2147483647");
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err.rfind("參數設定有誤!\n", 0), 0u);
-    result = RunCliLine("grow " + predict + " --row 1 --add 0 --break 1");
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("--break"), std::string::npos);
-    result = RunCliLine("grow " + predict + " --row 1 --drop 999");
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("--drop"), std::string::npos);
+// A mixed add-point analysis shows add points and drop in one cell, "2,-2", which CSV must quote.
+// The rows are those of the independent reference for this pet.
+TEST(CliFormats, CsvQuotesCellsHoldingACommaAndLeavesTheRestBare) {
+    const TResult csv = RunCliLine("analyze --grades 23,16,35,15,32 --catch-level 42 --current-level 46 "
+                                   "--add-point 6 --stats 906,1057,170,297,122 --format csv");
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out, "掉檔,生命,魔力,攻擊,防御,敏捷,體力,力量,強度,速度,魔法,概率,備註\n"
+                       "-9,837.63,957.87,159.27,277.11,111.98,-2,-2,-2,\"2,-2\",\"2,-1\",,32320\n"
+                       "-9,837.63,957.87,159.27,277.11,111.98,-2,-1,-3,\"2,-2\",\"2,-1\",,31420\n"
+                       "-9,837.63,957.87,159.27,277.11,111.98,-2,-1,-2,\"2,-3\",\"2,-1\",,31330\n");
 }
 
 TEST(CliFormats, CsvAndJsonCarryTheColumnTitles) {
@@ -391,7 +452,8 @@ TEST(CliCatalogue, ListsSpeciesFromTheGivenConfig) {
 
     const TResult missing = RunCli({"species", "--config", (dir / "none" / "config.ini").string()});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(missing.err, "找不到設定檔案config.ini, 請確保該檔案與程式一起!\n");
+    EXPECT_EQ(missing.err, "找不到設定檔案config.ini, 請確保該檔案與程式一起!\n已搜尋:\n" +
+                               (dir / "none" / "config.ini").string() + "\n");
     fs::remove_all(dir);
 }
 
@@ -402,5 +464,15 @@ TEST(CliHelp, EveryCommandExplainsItself) {
         EXPECT_NE(help.out.find(std::string("ostravo-cli ") + command), std::string::npos) << help.out;
     }
     EXPECT_EQ(RunCli(std::vector<std::string>{}).exitCode, 2);
-    EXPECT_EQ(RunCli(std::vector<std::string>{"--help"}).exitCode, 0);
+    // The manual page is made from --help, so it must name every command's options and the exit codes.
+    const TResult help = RunCli(std::vector<std::string>{"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part :
+         {"ostravo-cli predict", "ostravo-cli analyze", "ostravo-cli explain", "ostravo-cli grow",
+          "ostravo-cli species", "--catch-stats", "--to-level", "--version", "Exit status:", "  2  bad input",
+          "$XDG_CONFIG_HOME/ostravo/config.ini"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    const TResult version = RunCli(std::vector<std::string>{"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "ostravo-cli " OSTRAVO_VERSION "\n");
 }

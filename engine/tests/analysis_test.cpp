@@ -94,7 +94,8 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
         }
     }
     SearchThreads = 0;
-    std::printf("true grades among the rows: %d of %d pets\n", found, cases);
+    // Every pet is built forward from the model, so its own grades always explain it.
+    EXPECT_EQ(found, cases) << "pets whose true grades are among the rows";
 }
 
 namespace {
@@ -326,10 +327,12 @@ TEST(AnalysisSearch, NumbersBeyondThirtyTwoBitsAreAnInputError) {
         std::int32_t catchLevel;
         std::int32_t currentLevel;
         std::int32_t typedCatchHp; // x 1000, as the window stores it
+        unsigned inputs;           // the inputs the refusal names
     } cases[] = {
-        {"levels gained", 1, 2000000000, 100000},
-        {"catch level", 20000000, 20000010, 100000},
-        {"typed catch-level stat", 5, 15, 2000000000},
+        {"levels gained", 1, 2000000000, 100000, InputCurrentLevel | InputCatchLevel},
+        {"catch level", 20000000, 20000010, 100000, InputCatchLevel},
+        {"typed catch-level stat", 5, 15, 2000000000,
+         InputInitialStats | InputCurrentLevel | InputCatchLevel},
     };
     for (const auto& c : cases) {
         TAnalysisCase input = PetCase(5, 1, 10, 6, true);
@@ -337,7 +340,12 @@ TEST(AnalysisSearch, NumbersBeyondThirtyTwoBitsAreAnInputError) {
         input.currentLevel = c.currentLevel;
         input.initial[0] = c.typedCatchHp;
         TDownOstravo calc;
-        EXPECT_THROW(RunAnalysis(calc, input), ERangeError) << c.what;
+        try {
+            RunAnalysis(calc, input);
+            ADD_FAILURE() << c.what << " taken";
+        } catch (const ERunInputError& error) {
+            EXPECT_EQ(error.Inputs, c.inputs) << c.what;
+        }
         EXPECT_EQ(calc.Results.Count(), 0) << c.what;
     }
 }
