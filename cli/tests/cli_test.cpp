@@ -415,14 +415,17 @@ TEST(CliBatch, ConfigAppliesToEveryJobAndAJobMayNotNameItsOwn) {
                   "applies to every job\n");
 
     // Without a catalogue, each job that needs one says so and exits 2, as it would alone.
-    const TResult missing =
-        RunCli({"batch", file.string(), "--config", (config.parent_path() / "none.ini").string()});
+    const std::string none = (config.parent_path() / "none.ini").string();
+    const TResult missing = RunCli({"batch", file.string(), "--config", none});
+    const TResult missingAlone = RunCli({"explain", "--config", none, "--species", "64", "--catch-level", "1",
+                                         "--stats", "98,75,38,39,33", "--row", "1"});
+    ASSERT_EQ(missingAlone.exitCode, 2);
+    std::string prefixed;
+    std::istringstream errLines(missingAlone.err);
+    for (std::string line; std::getline(errLines, line);)
+        prefixed += "# " + line + "\n";
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(
-        missing.out.rfind(
-            "# job 1: exit 2\n# 找不到設定檔案config.ini, 請確保該檔案與程式一起!\n# job 2: exit 2\n", 0),
-        0u)
-        << missing.out;
+    EXPECT_EQ(missing.out.rfind("# job 1: exit 2\n" + prefixed + "# job 2: exit 2\n", 0), 0u) << missing.out;
 }
 
 TEST(CliCatalogue, ListsSpeciesFromTheGivenConfig) {

@@ -590,6 +590,8 @@ void TFrmPet::StartCalculation() {
             runError_ = std::current_exception();
         }
         // Hands everything the run wrote to the GUI thread.
+        // Each thread has its own run inputs: the GUI thread takes the worker's once it has ended.
+        workerInputs_ = CurrentThreadRunInputs();
         runDone_.store(true, std::memory_order_release);
     });
     connect(runThread_, &QThread::finished, this, &TFrmPet::FinishCalculation);
@@ -603,7 +605,8 @@ void TFrmPet::JoinRun() {
     runThread_->wait();
     // Qt is not instrumented, so ThreadSanitizer cannot see that the wait orders the worker's writes
     // before what follows; this acquire, paired with the worker's last store, shows it.
-    runDone_.load(std::memory_order_acquire);
+    if (runDone_.load(std::memory_order_acquire))
+        UseThreadRunInputs(workerInputs_);
     delete runThread_;
     runThread_ = nullptr;
     progressTimer_->stop();
