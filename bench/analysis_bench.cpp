@@ -1,7 +1,9 @@
 // Speed of the grade-drop analysis on seeded pets built forward from the growth model, against the
 // literal analysis where that finishes in reasonable time. Each benchmark runs a set of inputs once
 // per iteration and reports the median and the slowest input in milliseconds of the thread's CPU
-// time, which other work on a shared machine does not inflate.
+// time, which other work on a shared machine does not inflate; the long-growth set is searched on one
+// thread and on every core and timed by the wall clock, with the process's CPU time beside it.
+// OSTRAVO_BENCH_EACH=1 prints every input's time.
 //
 // OSTRAVO_BENCH_LITERAL=1 also times the literal analysis on mixed spending at catch level 1 (minutes
 // per input). OSTRAVO_BENCH_SWEEP=N adds a sweep over N further mixed-spending inputs above catch
@@ -13,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -59,15 +62,10 @@ std::vector<TBenchCase> Pets(std::uint32_t seed, int count, std::int32_t mode, i
     return cases;
 }
 
-template <typename Calculator> void RunCases(benchmark::State& state, const std::vector<TBenchCase>& cases) {
-    std::vector<double> ms(cases.size());
-    for (auto _ : state)
-        for (std::size_t i = 0; i < cases.size(); ++i) {
-            const double start = ThreadSeconds();
-            Calculator calc;
-            benchmark::DoNotOptimize(RunAnalysis(calc, cases[i].input));
-            ms[i] = (ThreadSeconds() - start) * 1e3;
-        }
+void Report(benchmark::State& state, const std::vector<TBenchCase>& cases, const std::vector<double>& ms) {
+    if (std::getenv("OSTRAVO_BENCH_EACH"))
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            std::fprintf(stderr, "%9.2f ms  %s\n", ms[i], cases[i].label.c_str());
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
     const auto slowest = std::max_element(ms.begin(), ms.end()) - ms.begin();
@@ -77,12 +75,69 @@ template <typename Calculator> void RunCases(benchmark::State& state, const std:
     state.SetLabel("slowest: " + cases[static_cast<std::size_t>(slowest)].label);
 }
 
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::vector<TBenchCase> LongGrowthPets(std::uint32_t seed, int count) {
+    TPetGenerator gen(seed);
+    std::vector<TBenchCase> cases;
+    for (int k = 0; k < count; ++k) {
+        const TForwardPet pet =
+            GrownPet(gen, gen.RealisticSpecies(), gen.Uniform(2, 60), false, gen.Uniform(60, 150), 6);
+        const TAnalysisCase c = AnalysisCaseOf(pet, 6, k % 3 == 0, k % 2 == 0);
+        cases.push_back({c, Describe(c)});
+    }
+    return cases;
+}
+
+template <typename Calculator> void RunCases(benchmark::State& state, const std::vector<TBenchCase>& cases) {
+    // The other benchmarks time one search thread's own work.
+    SearchThreads = 1;
+    std::vector<double> ms(cases.size());
+    for (auto _ : state)
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const double start = ThreadSeconds();
+            Calculator calc;
+            benchmark::DoNotOptimize(RunAnalysis(calc, cases[i].input));
+            ms[i] = (ThreadSeconds() - start) * 1e3;
+        }
+    Report(state, cases, ms);
+}
+
 template <typename Calculator>
 void Register(const std::string& name, const std::vector<TBenchCase>& cases, int iterations) {
     benchmark::RegisterBenchmark(name.c_str(),
                                  [cases](benchmark::State& state) { RunCases<Calculator>(state, cases); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(iterations);
+}
+
+// A search on `threads` threads (0: one per core), timed by the wall clock (what the player waits)
+// and by the processor time of the whole process (what all its threads worked, which other programs
+// on the machine do not inflate).
+void RunThreaded(benchmark::State& state, const std::vector<TBenchCase>& cases, int threads) {
+    SearchThreads = threads;
+    std::vector<double> wall(cases.size());
+    std::vector<double> cpu(cases.size());
+    for (auto _ : state)
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const double startCpu = ProcessSeconds();
+            TDownOstravo calc;
+            benchmark::DoNotOptimize(RunAnalysis(calc, cases[i].input));
+            cpu[i] = (ProcessSeconds() - startCpu) * 1e3;
+            wall[i] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        }
+    SearchThreads = 1;
+    std::vector<double> sorted = cpu;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["cpu_median_ms"] = sorted[sorted.size() / 2];
+    state.counters["cpu_max_ms"] = sorted.back();
+    Report(state, cases, wall);
 }
 
 bool EnvSet(const char* name) {
@@ -120,6 +175,16 @@ int main(int argc, char** argv) {
     const auto mixedFew = Pets(15, 10, 6, 2, 60, 1, 1, false);
     Register<TDownOstravo>("MixedLaterOneLevel/shipped", mixedFew, 3);
     Register<TLiteralDownOstravo>("MixedLaterOneLevel/literal", mixedFew, 1);
+
+    // Pets raised far past their catch: mixed spending caught at levels 2 to 60 with 60 to 150 levels
+    // gained, grades above the maxima tried in half of them, the catch-level stats typed in a third.
+    const auto longGrowth = LongGrowthPets(16, 60);
+    for (const int threads : {1, 0})
+        benchmark::RegisterBenchmark(
+            threads == 0 ? "MixedLongGrowth/every_core" : "MixedLongGrowth/one_thread",
+            [longGrowth, threads](benchmark::State& state) { RunThreaded(state, longGrowth, threads); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
 
     // Spending on one attribute or none.
     for (std::int32_t mode = 0; mode <= 5; ++mode) {

@@ -1,10 +1,12 @@
 #include "config.h"
 
+#include "config_location.h"
 #include "int_conversion.h"
 #include "message_boxes.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 namespace ostravo {
@@ -35,6 +37,14 @@ std::function<void()>& TerminateHandler() {
 
 } // namespace
 
+std::string MissingConfigText(const std::vector<std::string>& lookedIn) {
+    std::string text = MissingConfigMessage;
+    text += "\n已搜尋:";
+    for (const std::string& place : lookedIn)
+        text += "\n" + place;
+    return text;
+}
+
 std::string DefaultConfigPath() {
     std::error_code error;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -49,11 +59,11 @@ ERecordRefused::ERecordRefused(const std::string& path, const TPetDefine& pet, T
                             " 的資料下次啟動時會讀不回來: " + RecordFaultText(fault)),
       fault_(fault) {}
 
-TConfigInfo::TConfigInfo(const std::string& path) : path_(path) {
+TConfigInfo::TConfigInfo(const std::string& path, const std::vector<std::string>& lookedIn) : path_(path) {
     std::error_code error;
     // A folder of that name is no configuration file either.
-    if (!std::filesystem::is_regular_file(path_, error)) {
-        ShowError(MissingConfigMessage);
+    if (path_.empty() || !std::filesystem::is_regular_file(path_, error)) {
+        ShowError(MissingConfigText(lookedIn.empty() ? std::vector<std::string>{path_} : lookedIn));
         TerminateHandler()();
         return;
     }
@@ -112,9 +122,16 @@ void TConfigInfo::LoadPets() {
 }
 
 TConfigInfo& ConfigInfo() {
+    // The commands of a batch may ask for it first from several threads at once.
+    static std::mutex creating;
+    const std::lock_guard<std::mutex> lock(creating);
     std::unique_ptr<TConfigInfo>& instance = Instance();
-    if (!instance)
-        instance = std::make_unique<TConfigInfo>(PathOverride().value_or(DefaultConfigPath()));
+    if (!instance && PathOverride()) {
+        instance = std::make_unique<TConfigInfo>(*PathOverride());
+    } else if (!instance) {
+        const TConfigLocation location = LocateConfig(CurrentConfigSearch());
+        instance = std::make_unique<TConfigInfo>(location.path, location.lookedIn);
+    }
     return *instance;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ostravo {
 
@@ -34,9 +35,10 @@ class TConfigInfo {
     TAllPetList Pets;
     std::unique_ptr<TIniFile> IniFile; // null when config.ini was missing
 
-    // Opens the file at `path` and loads the catalogue. When the file is missing it tells the player,
-    // asks the program to end, and stays usable: reads answer their defaults, writes do nothing.
-    explicit TConfigInfo(const std::string& path);
+    // Opens the file at `path` and loads the catalogue. When the file is missing it tells the player
+    // where it looked (`lookedIn`, else `path`), asks the program to end, and stays usable: reads
+    // answer their defaults, writes do nothing.
+    explicit TConfigInfo(const std::string& path, const std::vector<std::string>& lookedIn = {});
     TConfigInfo(const TConfigInfo&) = delete;
     TConfigInfo& operator=(const TConfigInfo&) = delete;
 
@@ -61,14 +63,18 @@ class TConfigInfo {
     std::string path_;
 };
 
-// The process-wide configuration object, created on the first call.
+// The missing-file message followed by the places looked in, one a line.
+std::string MissingConfigText(const std::vector<std::string>& lookedIn);
+
+// The process-wide configuration object, created on the first call from the path SetConfigPath
+// gave, else from the first config.ini that LocateConfig finds or makes.
 TConfigInfo& ConfigInfo();
 
 // config.ini in the folder of the running executable; the current directory plays no part.
 std::string DefaultConfigPath();
 
-// Where ConfigInfo() looks, instead of config.ini beside the running executable. Must be called
-// before the first ConfigInfo(); for tests and the command line's --config.
+// The one config.ini ConfigInfo() opens, instead of looking for one. Must be called before the
+// first ConfigInfo(); for tests and both programs' --config.
 void SetConfigPath(const std::string& fullPath);
 
 // What ending the program means after the missing-file message: the windows quit their event loop,

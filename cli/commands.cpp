@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "analysis.h"
+#include "batch.h"
 #include "config.h"
 #include "errors.h"
 #include "growth_record.h"
@@ -8,10 +9,14 @@
 #include "message_boxes.h"
 #include "options.h"
 #include "prediction.h"
+#include "program_version.h"
 #include "run_setup.h"
 
+#include <csv.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +33,7 @@ const char* const NoSolutionText = "無解! 請檢查資料!";
 const char* const NoRowText = "請選取一條結果進行二次分析!";
 const char* const BadTargetLevelText = "參數設定有誤!";
 
-const char* const GeneralHelp = "usage: ostravo-cli <command> [options]\n"
+const char* const GeneralHelp = "Usage: ostravo-cli <command> [options]\n"
                                 "\n"
                                 "commands:\n"
                                 "  predict   BP prediction from the stats of a freshly caught pet\n"
@@ -36,8 +41,30 @@ const char* const GeneralHelp = "usage: ostravo-cli <command> [options]\n"
                                 "  explain   second analysis of one prediction row\n"
                                 "  grow      growth record of one prediction row\n"
                                 "  species   list the species catalogue\n"
+                                "  batch     run a file of predict, analyze, explain and grow commands\n"
                                 "\n"
                                 "Run 'ostravo-cli <command> --help' for a command's options.\n";
+
+// What --help adds to the summary above: the exit codes, every command's options and where the
+// catalogue is found.
+const char* const ExitStatusHelp =
+    "\n"
+    "Exit status:\n"
+    "  0  answered\n"
+    "  1  no solution (species: no species with the --id given)\n"
+    "  2  bad input or no config.ini; the message and the option at fault go to\n"
+    "     standard error\n";
+const char* const GlobalOptionsHelp = "\n"
+                                      "Options:\n"
+                                      "  -h, --help     print this help and exit\n"
+                                      "  --version      print the program's name and version and exit\n";
+const char* const FilesHelp =
+    "\n"
+    "Files:\n"
+    "  config.ini, the species catalogue: the file --config names; else config.ini beside the program;\n"
+    "  else $XDG_CONFIG_HOME/ostravo/config.ini (by default ~/.config/ostravo/config.ini), which the\n"
+    "  first run makes from the first ostravo/config.ini in $XDG_DATA_DIRS (by default /usr/local/share\n"
+    "  and /usr/share).\n";
 
 const char* const SpeciesUsage =
     "  (--species ID | --grades V,S,T,Q,M) [--max-grade-sum N] [--config PATH]\n"
@@ -48,7 +75,12 @@ const char* const PredictUsage =
     "     --special: a pet whose scale starts at 300, always caught at level 1.\n"
     "     --bp: the five BP as the game lists them (體力, 力量, 強度, 速度, 魔法).\n";
 const char* const CommonUsage = "  [--time] prints calculate_us=<microseconds> on standard error.\n";
-const char* const FormatUsage = "  [--format text|csv|json]\n";
+const char* const FormatUsage =
+    "  [--format text|csv|json]\n"
+    "     csv: a header of the column titles, then one line per row. json: an array of one object per\n"
+    "     row keyed by the column titles; every cell that holds a number is a JSON number (the\n"
+    "     probability as its percentage, e.g. 68.75), the others (a drop marked ?, add points with BP,\n"
+    "     the analysis's random points, one digit per attribute) are strings.\n";
 
 struct TCommandSyntax {
     std::set<std::string> valued;
@@ -202,26 +234,44 @@ class TProgressLine {
     bool shown_ = false;
 };
 
+// The option that gave the species: --species or --grades.
+const char* SpeciesOption(const TOptions& options) {
+    return options.Has("--species") ? "--species" : "--grades";
+}
+
+// The engine's refusal of run inputs as a usage error naming the options that gave them.
+EUsageError RefusedInputs(const ERunInputError& error, const TOptions& options, bool analysis) {
+    if (error.Inputs == InputMaxGradeSum && !options.Has("--max-grade-sum"))
+        return EUsageError(std::string(SpeciesOption(options)) +
+                           ": the grades add up to more than 32 bits hold; give --max-grade-sum");
+    const std::pair<unsigned, const char*> names[] = {
+        {InputSpecies, SpeciesOption(options)},
+        {InputMaxGradeSum, "--max-grade-sum"},
+        {InputCatchLevel, "--catch-level"},
+        {InputCurrentLevel, "--current-level"},
+        {InputStats, "--stats"},
+        {InputInitialStats, analysis ? "--catch-stats" : "--bp"},
+    };
+    std::string named;
+    for (const auto& [input, option] : names)
+        if (error.Inputs & input)
+            named += (named.empty() ? "" : ", ") + std::string(option);
+    return EUsageError(named + ": " + error.what());
+}
+
 // Fills a calculator from the options and runs it; answers the number of rows.
 int Calculate(TOstravo& calc, const TOptions& options, const TPetDefine& species, bool analysis,
               TStreams streams) {
     const TRunForm form = BuildForm(options, species, analysis);
-    try {
-        PrepareRun(calc, &species, form);
-    } catch (const EAssertionFailed&) {
-        throw EUsageError("--current-level: must be above the catch level");
-    } catch (const ERangeError&) {
-        throw EUsageError(std::string(analysis ? "--catch-stats" : "--bp") +
-                          ": 1000 times a value leaves the 32-bit range");
-    }
     TProgressLine progress(streams);
     progress.Attach(calc);
     const auto started = std::chrono::steady_clock::now();
     int count;
     try {
+        PrepareRun(calc, &species, form);
         count = calc.Calculate();
-    } catch (const ERangeError&) {
-        throw EUsageError("a value of the run leaves the calculator's 32-bit range");
+    } catch (const ERunInputError& error) {
+        throw RefusedInputs(error, options, analysis);
     }
     if (options.Has("--time")) {
         const auto elapsed = std::chrono::steady_clock::now() - started;
@@ -231,37 +281,58 @@ int Calculate(TOstravo& calc, const TOptions& options, const TPetDefine& species
     return count;
 }
 
+// A CSV field as RFC 4180 has it: quoted (by libcsv) only when it holds a separator, a quote or a line
+// break.
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
-    std::string quoted = "\"";
-    for (char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
+    std::string quoted(csv_write(nullptr, 0, text.data(), text.size()), '\0');
+    csv_write(quoted.data(), quoted.size(), text.data(), text.size());
+    return quoted;
 }
 
-std::string JsonString(const std::string& text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            quoted += escape;
-        } else {
-            quoted += c;
-        }
+// Digits, with one decimal point between digits at most, after an optional minus.
+bool IsDecimal(std::string_view text) {
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::size_t point = text.find('.');
+    return point == std::string_view::npos ? digits(text)
+                                           : digits(text.substr(0, point)) && digits(text.substr(point + 1));
+}
+
+// A cell as JSON: a number when its text is one (the probability's percentage without its sign);
+// texts that only look like numbers stay strings.
+nlohmann::ordered_json JsonCell(const std::string& text, bool keepText) {
+    std::string_view number = text;
+    if (number.ends_with('%'))
+        number.remove_suffix(1);
+    if (keepText || !IsDecimal(number))
+        return text;
+    const char* const end = number.data() + number.size();
+    if (number.find('.') == std::string_view::npos) {
+        std::int64_t whole = 0;
+        if (std::from_chars(number.data(), end, whole).ptr == end)
+            return whole;
+    } else {
+        double fraction = 0;
+        if (std::from_chars(number.data(), end, fraction).ptr == end)
+            return fraction;
     }
-    return quoted + "\"";
+    return text;
 }
 
-void PrintRows(const TOstravo& calc, const std::string& format, std::ostream& out) {
+void PrintRows(const TOstravo& calc, bool analysis, const std::string& format, const TJob& job,
+               std::ostream& out) {
+    // The analysis's last column lists the random points, one digit per attribute: a text.
+    constexpr std::size_t RandomPointsColumn = 12;
     TCells cells;
     if (format == "csv") {
+        out << (job.number > 0 ? "job," : "");
         for (std::size_t i = 0; i < ColumnTitles.size(); ++i)
-            out << (i ? "," : "") << ColumnTitles[i];
+            out << (i ? "," : "") << CsvField(ColumnTitles[i]);
         out << "\n";
     } else if (format == "json") {
         out << "[";
@@ -269,14 +340,18 @@ void PrintRows(const TOstravo& calc, const std::string& format, std::ostream& ou
     for (int r = 0; r < calc.Results.Count(); ++r) {
         calc.Results.Items(r).GetCells(cells);
         if (format == "csv") {
+            if (job.number > 0)
+                out << job.number << ",";
             for (std::size_t i = 0; i < cells.size(); ++i)
                 out << (i ? "," : "") << CsvField(cells[i]);
             out << "\n";
         } else if (format == "json") {
-            out << (r ? ",\n " : "\n ") << "{";
+            nlohmann::ordered_json row;
+            if (job.number > 0)
+                row["job"] = job.number;
             for (std::size_t i = 0; i < cells.size(); ++i)
-                out << (i ? ", " : "") << JsonString(ColumnTitles[i]) << ": " << JsonString(cells[i]);
-            out << "}";
+                row[ColumnTitles[i]] = JsonCell(cells[i], analysis && i == RandomPointsColumn);
+            out << (r ? ",\n " : "\n ") << row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         } else {
             // The window's copy format: every cell followed by one blank.
             for (const auto& cell : cells)
@@ -288,7 +363,7 @@ void PrintRows(const TOstravo& calc, const std::string& format, std::ostream& ou
         out << (calc.Results.Count() ? "\n]\n" : "]\n");
 }
 
-int RunCalculator(const TOptions& options, bool analysis, TStreams streams) {
+int RunCalculator(const TOptions& options, bool analysis, TStreams streams, const TJob& job) {
     const std::string format = options.Text("--format").value_or("text");
     if (format != "text" && format != "csv" && format != "json")
         throw EUsageError("--format: expected text, csv or json");
@@ -303,7 +378,7 @@ int RunCalculator(const TOptions& options, bool analysis, TStreams streams) {
         streams.err << NoSolutionText << "\n";
         return ExitNoSolution;
     }
-    PrintRows(*calc, format, streams.out);
+    PrintRows(*calc, analysis, format, job, streams.out);
     return ExitOk;
 }
 
@@ -315,7 +390,11 @@ template <typename Action> int WithPredictionRow(const TOptions& options, TStrea
     TOtherOstravo calc;
     const int count = Calculate(calc, options, species, false, streams);
     if (row < 1 || row > count) {
-        streams.err << NoRowText << "\n";
+        streams.err << NoRowText << "\n--row: ";
+        if (count < 1)
+            streams.err << "the prediction has no rows\n";
+        else
+            streams.err << "expected 1 to " << count << "\n";
         return ExitBadInput;
     }
     return action(dynamic_cast<TOtherPetResult&>(calc.Results.Items(row - 1)), species);
@@ -354,7 +433,8 @@ int Grow(const TOptions& options, TStreams streams) {
         }
         const auto target = TryStrToInt(options.Text("--to-level").value_or("120"));
         if (!target) {
-            streams.err << BadTargetLevelText << "\n";
+            streams.err << BadTargetLevelText << "\n--to-level: '" << *options.Text("--to-level")
+                        << "' is not an integer\n";
             return static_cast<int>(ExitBadInput);
         }
         if (std::int64_t{*target} - CatchLevel > MaxRecordedLevels) {
@@ -366,7 +446,9 @@ int Grow(const TOptions& options, TStreams streams) {
         try {
             lines = GrowthRecord(row, species, CatchLevel, *target, choice);
         } catch (const ERangeError&) {
-            throw EUsageError("a grade of the species minus its drop lies outside 0 to 60");
+            // The level span is checked above, so only a grade without a growth entry is left.
+            throw EUsageError(std::string(SpeciesOption(options)) +
+                              ": a grade of the species minus its drop lies outside 0 to 60");
         }
         for (const auto& line : lines)
             streams.out << line << "\n";
@@ -395,7 +477,6 @@ int ListSpecies(const TOptions& options, TStreams streams) {
 } // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    TStreams streams{out, err};
     // The catalogue's message boxes become lines on standard error; a missing config.ini ends the
     // program as bad input.
     SetMessageBoxHandler([&err](const std::string& text, const std::string&, unsigned) {
@@ -408,9 +489,31 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         std::exit(ExitBadInput);
     });
 
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        (args.empty() ? err : out) << GeneralHelp;
-        return args.empty() ? ExitBadInput : ExitOk;
+    if (args.empty()) {
+        err << GeneralHelp;
+        return ExitBadInput;
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        out << GeneralHelp << ExitStatusHelp << GlobalOptionsHelp;
+        for (const char* command : {"predict", "analyze", "explain", "grow", "species"})
+            out << "\n" << SyntaxFor(command).help;
+        out << FilesHelp;
+        return ExitOk;
+    }
+    if (args[0] == "--version") {
+        out << "ostravo-cli " << ProgramVersion << "\n";
+        return ExitOk;
+    }
+    if (args[0] == "batch")
+        return RunBatch(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+    return RunCommand(args, out, err, TJob{});
+}
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const TJob& job) {
+    TStreams streams{out, err};
+    if (args.empty()) {
+        err << GeneralHelp;
+        return ExitBadInput;
     }
     const std::string& command = args[0];
     try {
@@ -422,7 +525,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return ExitOk;
         }
         if (command == "predict" || command == "analyze")
-            return RunCalculator(options, command == "analyze", streams);
+            return RunCalculator(options, command == "analyze", streams, job);
         if (command == "explain")
             return Explain(options, streams);
         if (command == "grow")

@@ -2,11 +2,23 @@
 // prediction row, and the species catalogue, without the windows.
 #include "commands.h"
 
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return ostravo::cli::Run(args, std::cout, std::cerr);
+    try {
+        return ostravo::cli::Run(args, std::cout, std::cerr);
+    } catch (const std::exception& error) {
+        // Last resort: every input the commands refuse is reported where it is checked, naming its
+        // option. Anything else still ends as a refused run with its reason, never as an abort.
+        std::cout.flush();
+        std::cerr << "輸入格式有誤, 請檢查!\nostravo-cli: unexpected failure: " << error.what() << "\n";
+        return ostravo::cli::ExitBadInput;
+    } catch (...) {
+        std::cerr << "輸入格式有誤, 請檢查!\nostravo-cli: unexpected failure\n";
+        return ostravo::cli::ExitBadInput;
+    }
 }

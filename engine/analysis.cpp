@@ -1,6 +1,11 @@
 #include "analysis.h"
 
 #include <algorithm>
+#include <bit>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace ostravo {
 
@@ -163,9 +168,8 @@ TRange AddPointsWithin(const TRange& bp, std::int64_t rest, std::int64_t fewest,
 constexpr std::uint32_t AllSums = (1u << (RandomPointTotal + 1)) - 1;
 std::uint32_t AddCounts(std::uint32_t sums, std::uint32_t counts) {
     std::uint32_t result = 0;
-    for (int x = 0; x <= RandomPointTotal; ++x)
-        if (counts & (1u << x))
-            result |= sums << x;
+    for (; counts != 0; counts &= counts - 1)
+        result |= sums << std::countr_zero(counts);
     return result & AllSums;
 }
 
@@ -196,13 +200,16 @@ TPointBudget Combine(const TPointBudget& a, const TPointBudget& b) {
     return sum;
 }
 
-// Whether the attributes behind `rest` can complete random-point sums in `sums` to ten points and
-// `adds` add points.
-bool CanComplete(std::uint32_t sums, const TPointBudget& rest, std::int64_t adds) {
-    for (int t = 0; t <= RandomPointTotal; ++t)
-        if ((sums & (1u << t)) && rest[RandomPointTotal - t].Contains(adds))
-            return true;
-    return false;
+// Of the random-point sums `sums`, those that the attributes behind `rest` can complete to ten points
+// and `adds` add points.
+std::uint32_t Completable(std::uint32_t sums, const TPointBudget& rest, std::int64_t adds) {
+    std::uint32_t kept = 0;
+    for (std::uint32_t bits = sums; bits != 0; bits &= bits - 1) {
+        const int t = std::countr_zero(bits);
+        if (rest[RandomPointTotal - t].Contains(adds))
+            kept |= 1u << t;
+    }
+    return kept;
 }
 
 // Per row of the stat formula over the attributes from `first` on: the smallest and largest
@@ -314,12 +321,15 @@ int TDownOstravo::Calculate() {
     Results.Clear();
     const std::int64_t n = LevelsGained();
     std::int64_t sum = 0;
+    const unsigned levels = InputCurrentLevel | InputCatchLevel;
+    const char* reason = "the tolerances of so many levels gained leave the 32-bit range";
     for (int i = 0; i < 5; ++i) {
-        LevelTolerance[i] = Narrow32(std::max(LeastTolerance, n * TolerancePerTenLevels[i] / 10));
+        LevelTolerance[i] =
+            NarrowInput(std::max(LeastTolerance, n * TolerancePerTenLevels[i] / 10), levels, reason);
         sum += LevelTolerance[i];
     }
-    ToleranceSum = Narrow32(sum);
-    Narrow32(sum + SlackAllowance);
+    ToleranceSum = NarrowInput(sum, levels, reason);
+    NarrowInput(sum + SlackAllowance, levels, reason);
     return TOstravo::Calculate();
 }
 
@@ -425,8 +435,16 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
 
 bool TDownOstravo::PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate,
                                      bool lessTolerance) const {
+    std::array<TCatchRange, 5> ranges;
+    for (int i = 0; i < 5; ++i)
+        ranges[i] = CatchRange(grades, i, rate);
+    return PassesCatchRanges(upper, ranges, lessTolerance);
+}
+
+bool TDownOstravo::PassesCatchRanges(const TFive& upper, const std::array<TCatchRange, 5>& ranges,
+                                     bool lessTolerance) const {
     for (int i = 0; i < 5; ++i) {
-        const TCatchRange range = CatchRange(grades, i, rate);
+        const TCatchRange range = ranges[i];
         const std::int64_t top = std::int64_t{upper[i]} - (lessTolerance ? LevelTolerance[i] : 0);
         if (!(range.Low < upper[i] && top < range.High))
             return false;
@@ -434,7 +452,18 @@ bool TDownOstravo::PassesCatchRanges(const TFive& upper, const TFive& grades, st
     return true;
 }
 
-bool TDownOstravo::TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints) {
+// What FitAddPoints knows of one add-point distribution when it hands it to TryAddPoints: per rate the
+// catch-level stats of the grades alone, the growth by grade, the stat rows of the add points and,
+// per rate and attribute, the random-point counts whose BP windows hold that attribute's add points.
+struct TDownOstravo::TLeafFit {
+    std::array<std::array<std::int64_t, 5>, Rates.size()> base{};
+    std::array<std::int64_t, 5> growthByGrade{};
+    std::array<std::int64_t, 6> addRows{};
+    std::array<std::array<std::uint32_t, 5>, Rates.size()> counts{};
+};
+
+bool TDownOstravo::TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints,
+                                const TCatchRanges& catchRanges, std::uint32_t rates, const TLeafFit& leaf) {
     const TFive noted = bounds.UpperStats;
     bounds.AddPoints = addPoints.Counts;
     for (int i = 0; i < 5; ++i) {
@@ -446,11 +475,84 @@ bool TDownOstravo::TryAddPoints(TRetryParam& bounds, const TFive& grades, const 
         bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
     }
     for (int r = 0; r < RatesTried(); ++r)
-        if (PassesCatchRanges(bounds.UpperStats, grades, Rates[r], false) &&
-            FitRandomPoints(bounds, grades, Rates[r]))
+        if ((rates & (1u << r)) && PassesCatchRanges(bounds.UpperStats, catchRanges[r], false) &&
+            (AddPointMode == 6 ? FitCountedRandomPoints(bounds, r, leaf)
+                               : FitRandomPoints(bounds, grades, Rates[r])))
             return true;
     bounds.UpperStats = noted;
     return false;
+}
+
+bool TDownOstravo::FitCountedRandomPoints(TRetryParam& bounds, int r, const TLeafFit& leaf) const {
+    // FitRandomPoints for mixed spending, walking only the random-point counts the BP windows allow
+    // (every distribution it would accept is among them) in the same order, with the same rule.
+    const std::int64_t scale = Scale(Rates[r]);
+    const auto& base = leaf.base[r];
+    const TWide upper = Widen(bounds.UpperStats);
+    const TWide lower = Widen(bounds.LowerStats);
+    TFive fewest{};
+    std::int64_t fewestSum = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::int64_t x = upper[i] - base[i] - WholeStat - LevelTolerance[i] -
+                               MaxOtherCoefficient[i] * scale * RandomPointTotal;
+        const std::int64_t m =
+            std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * scale));
+        fewestSum += m;
+        if (fewestSum > RandomPointTotal)
+            return false;
+        fewest[i] = static_cast<std::int32_t>(m);
+    }
+    TWide growth{};
+    for (int i = 0; i < 5; ++i)
+        growth[i] = leaf.growthByGrade[i] + leaf.addRows[i] * AddPointBp;
+    const bool typedAtCatch = HasInitialStats && CatchLevel == 1;
+    const TWide current = Widen(bounds.CurrentScaled);
+    const std::int64_t slackLimit = std::int64_t{ToleranceSum} + SlackAllowance;
+
+    TWide chosen{};
+    std::int64_t slack = 0;
+    auto accept = [&](const TFive& random) {
+        slack = 0;
+        for (int i = 0; i < 5; ++i) {
+            chosen[i] = base[i] + RowSum(i, random) * scale;
+            if (chosen[i] < lower[i] || chosen[i] >= upper[i])
+                return false;
+            const std::int64_t grown = chosen[i] + growth[i];
+            if (grown < current[i] - LevelTolerance[i] || grown > current[i] + WholeStat + LevelTolerance[i])
+                return false;
+            if (typedAtCatch && chosen[i] >= lower[i] + WholeStat)
+                return false;
+            slack += upper[i] - chosen[i];
+        }
+        return slack <= slackLimit;
+    };
+    // Ascending vitality, then strength, toughness and quickness; magic takes the rest.
+    const auto& counts = leaf.counts[r];
+    TFive random{};
+    auto walk = [&](auto& self, int a, std::int32_t left) -> bool {
+        if (a == 4) {
+            if (left < fewest[4] || !(counts[4] & (1u << left)))
+                return false;
+            random[4] = left;
+            return accept(random);
+        }
+        for (std::uint32_t bits = counts[a] >> fewest[a] << fewest[a]; bits != 0; bits &= bits - 1) {
+            const auto x = static_cast<std::int32_t>(std::countr_zero(bits));
+            if (x > left)
+                break;
+            random[a] = x;
+            if (self(self, a + 1, left - x))
+                return true;
+        }
+        return false;
+    };
+    if (!walk(walk, 0, RandomPointTotal))
+        return false;
+    for (int i = 0; i < 5; ++i)
+        bounds.UpperStats[i] = static_cast<std::int32_t>(chosen[i]);
+    bounds.ChosenRandom = random;
+    bounds.Slack = static_cast<std::int32_t>(slack);
+    return true;
 }
 
 bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) {
@@ -504,6 +606,10 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
 
     // What the add points take from the upper bounds must leave them at or above the lower bounds and,
     // at some rate, inside the catch ranges: bounds on the stat rows applied to the add points.
+    TCatchRanges catchRanges{};
+    for (int r = 0; r < rateCount; ++r)
+        for (int i = 0; i < 5; ++i)
+            catchRanges[r][i] = CatchRange(grades, i, Rates[r]);
     TRowBounds rows;
     rows.low[5] = -Unbounded;
     rows.high[5] = Unbounded;
@@ -513,7 +619,7 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
         rows.high[i] = FloorDiv(upper - bounds.LowerStats[i], AddPointBp);
         std::int64_t highest = -Unbounded;
         for (int r = 0; r < rateCount; ++r) {
-            const TCatchRange range = CatchRange(grades, i, Rates[r]);
+            const TCatchRange range = catchRanges[r][i];
             rows.low[i] = std::min(rows.low[i], FloorDiv(upper - range.High, AddPointBp) + 1);
             highest = std::max(highest, CeilDiv(upper - range.Low, AddPointBp) - 1);
         }
@@ -533,34 +639,74 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
             for (const TRange& range : rest[r][a])
                 if (!range.Empty())
                     Stretch(restSpan[a], range.low, range.high);
+    TLeafFit leaf;
+    for (int r = 0; r < rateCount; ++r)
+        leaf.base[r] = BaseStats(grades, Scale(Rates[r]));
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            leaf.growthByGrade[i] += StatCoefficients[i][j] * GrowthPerLevel[grades[j]] * n;
     auto walk = [&](auto& self, int a, std::int64_t chosen, const TSums& sums,
                     const TRowSums& rowSums) -> bool {
         const std::int64_t left = n - chosen;
         const std::int64_t low = std::max(span[a].low, left - restSpan[a + 1].high);
         const std::int64_t high = std::min(span[a].high, left - restSpan[a + 1].low);
+        // Per live rate and add-point count, the random-point counts whose windows hold it, laid out
+        // once per prefix when the range is short (the windows are a point or two wide each).
+        constexpr std::int64_t Laid = 128;
+        std::uint32_t laid[Rates.size()][Laid];
+        const bool isLaid = high - low < Laid;
+        if (isLaid)
+            for (int r = 0; r < rateCount; ++r) {
+                if (sums[r] == 0)
+                    continue;
+                std::fill_n(laid[r], high - low + 1, 0u);
+                for (int x = 0; x <= RandomPointTotal; ++x) {
+                    const TRange& w = window[r][a][x];
+                    for (std::int64_t v = std::max(w.low, low); v <= std::min(w.high, high); ++v)
+                        laid[r][v - low] |= 1u << x;
+                }
+            }
         for (std::int64_t v = low; v <= high; ++v) {
             if (++steps % 256 == 0)
-                Progress(fractionDone_);
-            TRowSums nextRows = rowSums;
-            AddToRows(nextRows, a, v);
-            if (!RowsReachable(nextRows, left - v, a + 1, rows))
-                continue;
+                Tick();
+            // Only the sums some completion reaches are kept: a rate whose prefix has none is dead.
             TSums next{};
             bool possible = false;
             for (int r = 0; r < rateCount; ++r) {
+                if (sums[r] == 0)
+                    continue;
                 std::uint32_t counts = 0;
-                for (int x = 0; x <= RandomPointTotal; ++x)
-                    if (window[r][a][x].Contains(v))
-                        counts |= 1u << x;
-                next[r] = AddCounts(sums[r], counts);
-                if (!CanComplete(next[r], rest[r][a + 1], left - v))
-                    next[r] = 0;
+                if (isLaid)
+                    counts = laid[r][v - low];
+                else
+                    for (int x = 0; x <= RandomPointTotal; ++x)
+                        if (window[r][a][x].Contains(v))
+                            counts |= 1u << x;
+                if (counts == 0)
+                    continue;
+                leaf.counts[r][a] = counts;
+                next[r] = Completable(AddCounts(sums[r], counts), rest[r][a + 1], left - v);
                 possible = possible || next[r] != 0;
             }
             if (!possible)
                 continue;
+            TRowSums nextRows = rowSums;
+            AddToRows(nextRows, a, v);
+            if (!RowsReachable(nextRows, left - v, a + 1, rows))
+                continue;
             temp.Counts[a] = static_cast<std::int32_t>(v);
-            if (a == 4 ? TryAddPoints(bounds, grades, temp) : self(self, a + 1, chosen + v, next, nextRows))
+            if (a < 4) {
+                if (self(self, a + 1, chosen + v, next, nextRows))
+                    return true;
+                continue;
+            }
+            // A rate can only fit random points whose counts its windows allow, ten in all.
+            std::uint32_t rates = 0;
+            for (int r = 0; r < rateCount; ++r)
+                if (next[r] & (1u << RandomPointTotal))
+                    rates |= 1u << r;
+            leaf.addRows = nextRows;
+            if (TryAddPoints(bounds, grades, temp, catchRanges, rates, leaf))
                 return true;
         }
         return false;
@@ -587,19 +733,23 @@ void TDownOstravo::SearchWithInitial() {
 
 void TDownOstravo::CheckRunRange(bool withInitial) const {
     // The largest catch-level stat any grade combination reaches, all points on HP's row.
-    Narrow32(StatBase + MostRowSum * (MaxGrade + RandomPointTotal) * Scale(Rates[0]));
+    NarrowInput(StatBase + MostRowSum * (MaxGrade + RandomPointTotal) * Scale(Rates[0]), InputCatchLevel,
+                "the catch-level stats of this catch level leave the 32-bit range");
+    // The bounds below join the typed stats with the growth and tolerances of the levels gained.
+    const unsigned levels = InputCurrentLevel | InputCatchLevel;
+    const char* reason = "the bounds these stats and levels give leave the 32-bit range";
     const std::int64_t n = LevelsGained();
     for (int i = 0; i < 5; ++i) {
         std::int64_t mostGrowth = 0;
         for (int j = 0; j < 5; ++j)
             mostGrowth += StatCoefficients[i][j] * (GrowthPerLevel[MaxGrade] + AddPointBp);
         const std::int64_t top = CurrentScaled(i) + WholeStat + LevelTolerance[i];
-        Narrow32(top);
-        Narrow32(top - mostGrowth * n);
+        NarrowInput(top, InputStats | levels, reason);
+        NarrowInput(top - mostGrowth * n, InputStats | levels, reason);
         if (withInitial) {
             const std::int64_t typed = InitialScaled(i);
-            Narrow32(typed + LevelTolerance[i] + WholeStat);
-            Narrow32(typed - LevelTolerance[i]);
+            NarrowInput(typed + LevelTolerance[i] + WholeStat, InputInitialStats | levels, reason);
+            NarrowInput(typed - LevelTolerance[i], InputInitialStats | levels, reason);
         }
     }
 }
@@ -668,8 +818,10 @@ void TDownOstravo::Search(bool withInitial) {
         }
     }
 
+    // The grade combinations that survive the budgets, in the grade loop's order; each is screened on
+    // its own, so the screening is shared out among the threads and the rows are kept in this order.
     using TBudgets = std::array<TPointBudget, 6>;
-    TRetryParam bounds;
+    std::vector<TCandidate> candidates;
     TFive grades{};
     auto walk = [&](auto& self, int a, std::int64_t index, const TBudgets& held) -> void {
         for (std::int32_t g = lowest[a]; g <= highest[a]; ++g) {
@@ -691,19 +843,103 @@ void TDownOstravo::Search(bool withInitial) {
             if (!possible)
                 continue;
             grades[a] = g;
-            if (a < 4) {
+            if (a < 4)
                 self(self, a + 1, at, next);
-                continue;
-            }
-            fractionDone_ = static_cast<double>(at) / static_cast<double>(total);
-            Progress(fractionDone_);
-            if (withInitial ? ScreenWithInitial(bounds, grades) : ScreenWithoutInitial(bounds, grades))
-                AppendRow(bounds, grades);
+            else
+                candidates.push_back({grades, static_cast<double>(at) / static_cast<double>(total)});
         }
+        Progress(0);
     };
     TBudgets start{};
     start.fill(NoAttribute());
     walk(walk, 0, 0, start);
+    ScreenAll(candidates, withInitial);
+}
+
+void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool withInitial) {
+    const std::size_t count = candidates.size();
+    std::vector<TRetryParam> found(count);
+    std::vector<char> fits(count, 0);
+    candidates_ = &candidates;
+    claimed_ = 0;
+    screened_ = 0;
+    stopWorkers_ = false;
+    callingThread_ = std::this_thread::get_id();
+
+    // Each thread takes the next unscreened combination until none is left.
+    auto screen = [&] {
+        TRetryParam bounds;
+        for (std::size_t i = claimed_++; i < count && !stopWorkers_; i = claimed_++) {
+            Tick();
+            if (withInitial ? ScreenWithInitial(bounds, candidates[i].grades)
+                            : ScreenWithoutInitial(bounds, candidates[i].grades)) {
+                found[i] = bounds;
+                fits[i] = 1;
+            }
+            ++screened_;
+        }
+    };
+
+    const int wanted =
+        SearchThreads > 0 ? SearchThreads : static_cast<int>(std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>(static_cast<std::size_t>(std::max(wanted, 1)), count) -
+                                std::min<std::size_t>(count, 1);
+    std::vector<std::thread> workers;
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    // Stops and joins the workers however this thread leaves, a cancel included.
+    struct TJoin {
+        std::vector<std::thread>& workers;
+        std::atomic<bool>& stop;
+        ~TJoin() {
+            stop = true;
+            for (auto& worker : workers)
+                worker.join();
+        }
+    } join{workers, stopWorkers_};
+    const TThreadRunInputs inputs = CurrentThreadRunInputs();
+    for (std::size_t w = 0; w < helpers; ++w)
+        workers.emplace_back([&, inputs] {
+            UseThreadRunInputs(inputs);
+            try {
+                screen();
+            } catch (const TSearchStopped&) {
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(failureLock);
+                if (!failure)
+                    failure = std::current_exception();
+                stopWorkers_ = true;
+            }
+        });
+    screen();
+    // The last combinations may still be screened by the workers: keep reporting meanwhile, so that
+    // a cancel takes effect.
+    while (screened_ < count && !stopWorkers_) {
+        Progress(ClaimedFraction());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    stopWorkers_ = true;
+    for (auto& worker : workers)
+        worker.join();
+    workers.clear();
+    candidates_ = nullptr;
+    if (failure)
+        std::rethrow_exception(failure);
+    for (std::size_t i = 0; i < count; ++i)
+        if (fits[i])
+            AppendRow(found[i], candidates[i].grades);
+}
+
+double TDownOstravo::ClaimedFraction() const {
+    const std::size_t claimed = std::min(claimed_.load(), candidates_->size());
+    return claimed == 0 ? 0.0 : (*candidates_)[claimed - 1].fraction;
+}
+
+void TDownOstravo::Tick() {
+    if (std::this_thread::get_id() == callingThread_)
+        Progress(ClaimedFraction());
+    else if (stopWorkers_)
+        throw TSearchStopped{};
 }
 
 namespace {

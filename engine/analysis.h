@@ -12,7 +12,10 @@
 
 #include "calculator.h"
 
+#include <atomic>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 namespace ostravo {
 
@@ -49,9 +52,10 @@ class TDownOstravo : public TOstravo {
     TFive LevelTolerance{};
     std::int32_t ToleranceSum = 0;
 
-    // Sets the tolerances, then runs the search. Catch levels below 1 give no rows. Raises ERangeError,
-    // before looking at any grade combination, when the levels, the catch level or the typed stats
-    // are so large that the tolerances, the catch-level stats or their bounds would leave 32 bits.
+    // Sets the tolerances, then runs the search. Catch levels below 1 give no rows. Raises
+    // ERunInputError naming the inputs, before looking at any grade combination, when the levels, the
+    // catch level or the typed stats are so large that the tolerances, the catch-level stats or their
+    // bounds would leave 32 bits.
     int Calculate() override;
 
     TCatchRange CatchRange(const TFive& grades, int stat, std::int32_t rate) const;
@@ -79,12 +83,21 @@ class TDownOstravo : public TOstravo {
     // (less the stat's tolerance when `lessTolerance`).
     bool PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate,
                            bool lessTolerance) const;
+    bool PassesCatchRanges(const TFive& upper, const std::array<TCatchRange, 5>& ranges,
+                           bool lessTolerance) const;
+    // Per rate tried and stat, the catch range of the grades.
+    using TCatchRanges = std::array<std::array<TCatchRange, 5>, Rates.size()>;
     bool FitAddPointsAtFirstRate(TRetryParam& bounds, const TFive& grades);
-    // FitAddPoints' test of one add-point distribution: some rate's catch ranges and random points.
-    bool TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints);
+    // FitAddPoints' test of one add-point distribution: some rate's catch ranges and random points,
+    // trying only the rates in the bit mask `rates` (the others cannot fit).
+    struct TLeafFit;
+    bool TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints,
+                      const TCatchRanges& catchRanges, std::uint32_t rates, const TLeafFit& leaf);
+    // FitRandomPoints at Rates[r] for mixed spending, from what FitAddPoints already knows.
+    bool FitCountedRandomPoints(TRetryParam& bounds, int r, const TLeafFit& leaf) const;
     void AppendRow(const TRetryParam& bounds, const TFive& grades);
 
-    // Raises ERangeError when a bound the search derives could leave 32 bits.
+    // Raises ERunInputError when a bound the search derives could leave 32 bits.
     void CheckRunRange(bool withInitial) const;
     std::int64_t LevelsGained() const;
     std::int64_t Scale(std::int32_t rate) const;
@@ -93,8 +106,24 @@ class TDownOstravo : public TOstravo {
     std::int64_t CurrentScaled(int stat) const;
     std::int64_t InitialScaled(int stat) const;
 
-    // The fraction of the grade box done, for progress reports from inside the fits.
-    double fractionDone_ = 0;
+    // A grade combination to screen and the fraction of the grade box before it.
+    struct TCandidate {
+        TFive grades;
+        double fraction;
+    };
+    // Screens the combinations on SearchThreads threads and appends their rows in the given order.
+    void ScreenAll(const std::vector<TCandidate>& candidates, bool withInitial);
+    double ClaimedFraction() const;
+    // Called often from inside the fits: on the run's own thread it reports progress (and so may
+    // cancel the run); on a worker it ends the worker once the run is stopping.
+    void Tick();
+    struct TSearchStopped {};
+
+    const std::vector<TCandidate>* candidates_ = nullptr;
+    std::atomic<std::size_t> claimed_{0};
+    std::atomic<std::size_t> screened_{0};
+    std::atomic<bool> stopWorkers_{false};
+    std::thread::id callingThread_;
 };
 
 } // namespace ostravo

@@ -15,6 +15,21 @@ constexpr std::int32_t MaxWholeStat = 200000;
 
 } // namespace
 
+TThreadRunInputs CurrentThreadRunInputs() {
+    return {SelectedDefine, CatchLevel,  CurrentLevel, AddPointMode,
+            ShortGradeMode, TargetStats, SearchThreads};
+}
+
+void UseThreadRunInputs(const TThreadRunInputs& inputs) {
+    SelectedDefine = inputs.selectedDefine;
+    CatchLevel = inputs.catchLevel;
+    CurrentLevel = inputs.currentLevel;
+    AddPointMode = inputs.addPointMode;
+    ShortGradeMode = inputs.shortGradeMode;
+    TargetStats = inputs.targetStats;
+    SearchThreads = inputs.searchThreads;
+}
+
 TOstravo::TOstravo() = default;
 
 int TOstravo::Calculate() {
@@ -22,7 +37,7 @@ int TOstravo::Calculate() {
     cancelled_ = false;
     for (std::int32_t stat : CurrentStats)
         if (stat > MaxWholeStat || stat < -MaxWholeStat)
-            throw ERangeError("Range check error");
+            throw ERunInputError(InputStats, "every stat must lie within -200000 to 200000");
     TargetStats.Vit = CurrentStats[0];
     TargetStats.Mgc = CurrentStats[1];
     TargetStats.Str = CurrentStats[2];

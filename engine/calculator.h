@@ -11,18 +11,36 @@
 
 namespace ostravo {
 
-// Process-wide run inputs, written by the window before every run. Only one run may be under way at
-// a time, since every calculator reads these and shares TargetStats.
-inline const TPetDefine* SelectedDefine = nullptr;
-inline std::int32_t CatchLevel = 0;
-inline std::int32_t CurrentLevel = 0;
+// The run inputs, written by the window (or a command) before every run. Each thread has its own, so
+// that runs on different threads (a batch of commands side by side) do not share them; a run started
+// on another thread than the one that wrote them takes them along with CurrentThreadRunInputs and
+// UseThreadRunInputs. Every calculator of a thread reads these and shares TargetStats, so only one run per
+// thread may be under way at a time.
+inline thread_local const TPetDefine* SelectedDefine = nullptr;
+inline thread_local std::int32_t CatchLevel = 0;
+inline thread_local std::int32_t CurrentLevel = 0;
 // How the add points (one per level gained) were spent: 0..4 all on vitality, strength, toughness,
 // quickness, magic; 5 none; 6 mixed, distribution unknown.
-inline std::int32_t AddPointMode = 0;
+inline thread_local std::int32_t AddPointMode = 0;
 // Also try grades up to four above each species maximum.
-inline bool ShortGradeMode = false;
+inline thread_local bool ShortGradeMode = false;
 // The whole current stats of the run: Vit = HP, Str = attack, Tgh = defence, Qui = agility, Mgc = MP.
-inline TPetDefine TargetStats;
+inline thread_local TPetDefine TargetStats;
+// The threads one analysis search runs on; 0 for one per core.
+inline thread_local int SearchThreads = 0;
+
+// All of the calling thread's run inputs, to hand to another thread.
+struct TThreadRunInputs {
+    const TPetDefine* selectedDefine = nullptr;
+    std::int32_t catchLevel = 0;
+    std::int32_t currentLevel = 0;
+    std::int32_t addPointMode = 0;
+    bool shortGradeMode = false;
+    TPetDefine targetStats;
+    int searchThreads = 0;
+};
+TThreadRunInputs CurrentThreadRunInputs();
+void UseThreadRunInputs(const TThreadRunInputs& inputs);
 
 using TPetResultList = TOwnedList<TPet>;
 
@@ -47,9 +65,9 @@ class TOstravo {
     bool IsSpecialPet = false;
     std::int32_t Base = 0;
 
-    // Runs the search and answers the number of rows; below 1 means no solution. Raises the engine's
-    // errors (ERangeError for values that leave the 32-bit range) to the caller. A cancelled run
-    // answers 0 with no rows.
+    // Runs the search and answers the number of rows; below 1 means no solution. Raises
+    // ERunInputError, naming the inputs, for values that would take the run out of the 32-bit range;
+    // other engine errors reach the caller as they are. A cancelled run answers 0 with no rows.
     virtual int Calculate();
 
     // Optional; with none set a run costs nothing extra. The hook is called from the running thread

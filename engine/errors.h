@@ -33,4 +33,25 @@ class EAssertionFailed : public std::logic_error {
     using std::logic_error::logic_error;
 };
 
+// The inputs of a run, as bits: a refusal names every input that together led to it, so that the
+// window or the command line can point at the boxes or options at fault.
+enum TRunInput : unsigned {
+    InputSpecies = 1u << 0,      // the species' maximum grades
+    InputMaxGradeSum = 1u << 1,  // E_MaxBP
+    InputCatchLevel = 1u << 2,   // E_Level
+    InputCurrentLevel = 1u << 3, // E_Level_N
+    InputStats = 1u << 4,        // the five stats typed
+    InputInitialStats = 1u << 5, // the catch-level BP or stats
+};
+
+// A run input the run cannot take: a text that is not an integer, levels in the wrong order, or
+// values so large that the run's 32-bit arithmetic would leave its range. Raised before any candidate
+// that would leave the range is computed. A range error like any other to callers that only report
+// bad input.
+class ERunInputError : public ERangeError {
+  public:
+    ERunInputError(unsigned inputs, const std::string& message) : ERangeError(message), Inputs(inputs) {}
+    unsigned Inputs;
+};
+
 } // namespace ostravo

@@ -38,6 +38,26 @@ inline constexpr TFive OwnCoefficient = {80, 27, 30, 20, 100};
 inline constexpr TFive MaxOtherCoefficient = {30, 3, 3, 2, 20};
 inline constexpr TFive MinOtherCoefficient = {10, 2, 2, 1, 10};
 
+// The three tables are read off the stat formula; a change to either side that breaks that fails the
+// build.
+constexpr bool PerStatTablesFollowTheFormula() {
+    for (int stat = 0; stat < 5; ++stat) {
+        std::int32_t most = INT32_MIN;
+        std::int32_t least = INT32_MAX;
+        for (int attribute = 0; attribute < 5; ++attribute) {
+            if (attribute == stat)
+                continue;
+            most = StatCoefficients[stat][attribute] > most ? StatCoefficients[stat][attribute] : most;
+            least = StatCoefficients[stat][attribute] < least ? StatCoefficients[stat][attribute] : least;
+        }
+        if (OwnCoefficient[stat] != StatCoefficients[stat][stat] || MaxOtherCoefficient[stat] != most ||
+            MinOtherCoefficient[stat] != least)
+            return false;
+    }
+    return true;
+}
+static_assert(PerStatTablesFollowTheFormula());
+
 // Position of each catalogue-order item in stat order, and back.
 inline constexpr std::array<int, 5> CatalogueToStat = {0, 2, 3, 4, 1};
 inline constexpr std::array<int, 5> StatToCatalogue = {0, 4, 1, 2, 3};
@@ -76,6 +96,14 @@ std::int64_t StatFromBp(int statInCatalogueOrder, const TFive& bpInStatOrder);
 inline std::int32_t Narrow32(std::int64_t value) {
     if (value < INT32_MIN || value > INT32_MAX)
         throw ERangeError("Range check error");
+    return static_cast<std::int32_t>(value);
+}
+
+// The 32-bit value of an intermediate that only the run's inputs can push out of the range, or
+// ERunInputError naming those inputs (TRunInput bits) with `reason`.
+inline std::int32_t NarrowInput(std::int64_t value, unsigned inputs, const char* reason) {
+    if (value < INT32_MIN || value > INT32_MAX)
+        throw ERunInputError(inputs, reason);
     return static_cast<std::int32_t>(value);
 }
 

@@ -82,14 +82,16 @@ TBoxBounds FirstLookBounds(std::int32_t scale, const TFive& target, const TFive&
     return bounds;
 }
 
-// Raises ERangeError when a candidate of the box would compute a BP or a stat beyond 32 bits. Points
-// and coefficients are never negative, so the upper corner holds every maximum.
-void CheckBoxRange(const TPointRanges& windows, std::int32_t scale) {
+// Raises ERunInputError naming `inputs`, the inputs the windows came from, when a candidate of the box
+// would compute a BP or a stat beyond 32 bits. Points and coefficients are never negative, so the
+// upper corner holds every maximum.
+void CheckBoxRange(const TPointRanges& windows, std::int32_t scale, unsigned inputs) {
+    const char* reason = "a BP or stat of the candidates leaves the 32-bit range";
     TFive bp{};
     for (int attribute = 0; attribute < 5; ++attribute)
-        bp[attribute] = Narrow32(std::int64_t{windows[attribute].Last} * scale);
+        bp[attribute] = NarrowInput(std::int64_t{windows[attribute].Last} * scale, inputs, reason);
     for (int stat = 0; stat < 5; ++stat)
-        Narrow32(StatFromBp(stat, bp));
+        NarrowInput(StatFromBp(stat, bp), inputs, reason);
 }
 
 // Walks the box of one pass like the nested loops of the literal enumeration, in the same order,
@@ -158,7 +160,10 @@ std::vector<TPredictionPass> PredictionPasses(std::int32_t catchLevel, std::int3
         return {{base, 0}};
     std::vector<TPredictionPass> passes;
     for (std::int32_t rate : Rates)
-        passes.push_back({Narrow32(std::int64_t{rate} * (std::int64_t{catchLevel} - 1) + base), rate - 45});
+        passes.push_back(
+            {NarrowInput(std::int64_t{rate} * (std::int64_t{catchLevel} - 1) + base, InputCatchLevel,
+                         "the scale of this catch level leaves the 32-bit range"),
+             rate - 45});
     return passes;
 }
 
@@ -190,25 +195,28 @@ TPointRanges BpWindows(const TFive& milliBp, std::int32_t scale) {
 
 void TOtherOstravo::SearchWithoutInitial() {
     const TFive target = TargetInStatOrder();
-    Search([&target](std::int32_t scale) { return StatsWindows(target, scale); });
+    // The stats place the windows and the catch level's scale widens them.
+    Search([&target](std::int32_t scale) { return StatsWindows(target, scale); },
+           InputStats | InputCatchLevel);
 }
 
 void TOtherOstravo::SearchWithInitial() {
-    Search([this](std::int32_t scale) { return BpWindows(InitialStats, scale); });
+    // Each window holds the points whose BP lies within one point of the typed BP, whatever the scale.
+    Search([this](std::int32_t scale) { return BpWindows(InitialStats, scale); }, InputInitialStats);
 }
 
-template <typename WindowsOfPass> void TOtherOstravo::Search(WindowsOfPass windowsOf) {
+template <typename WindowsOfPass> void TOtherOstravo::Search(WindowsOfPass windowsOf, unsigned windowInputs) {
     const std::vector<TPredictionPass> passes = PredictionPasses(CatchLevel, Base);
     const double span = 1.0 / static_cast<double>(passes.size());
     for (std::size_t p = 0; p < passes.size(); ++p)
-        SearchPass(passes[p], windowsOf(passes[p].Scale), static_cast<double>(p) * span, span);
+        SearchPass(passes[p], windowsOf(passes[p].Scale), windowInputs, static_cast<double>(p) * span, span);
 }
 
-void TOtherOstravo::SearchPass(const TPredictionPass& pass, const TPointRanges& windows, double progressFrom,
-                               double progressSpan) {
+void TOtherOstravo::SearchPass(const TPredictionPass& pass, const TPointRanges& windows,
+                               unsigned windowInputs, double progressFrom, double progressSpan) {
     if (std::any_of(windows.begin(), windows.end(), [](const TPointRange& w) { return w.Empty(); }))
         return;
-    CheckBoxRange(windows, pass.Scale);
+    CheckBoxRange(windows, pass.Scale, windowInputs);
     const TBoxBounds bounds = FirstLookBounds(pass.Scale, TargetInStatOrder(), RowTolerance(), MaxGradeSum);
 
     auto candidate = std::make_unique<TOtherPetResult>();

@@ -29,7 +29,8 @@ struct TPredictionPass {
 };
 
 // No pass below catch level 1; at catch level 1 the rate plays no part, so one pass at the base;
-// above it one pass per rate from 45 down. Raises ERangeError when a scale leaves 32 bits.
+// above it one pass per rate from 45 down. Raises ERunInputError (the catch level) when a scale leaves
+// 32 bits.
 std::vector<TPredictionPass> PredictionPasses(std::int32_t catchLevel, std::int32_t base);
 
 // The points worth trying when only the whole stats (stat order: HP, MP, attack, defence, agility)
@@ -45,8 +46,9 @@ TPointRanges BpWindows(const TFive& milliBp, std::int32_t scale);
 // innermost, through the row test MatchStats; the search only skips combinations that test would
 // reject on their first look at the stats or at the total drop.
 //
-// Catch levels so large that a value of some candidate (the scale, points x scale, or a stat) would
-// leave 32 bits make the run raise ERangeError, which the run reports as bad input. A pass whose
+// Catch levels, stats or BP so large that a value of some candidate (the scale, points x scale, or a
+// stat) would leave 32 bits make the run raise ERunInputError naming them, which the run reports as
+// bad input. A pass whose
 // windows leave nothing to try raises nothing, as no candidate is ever computed.
 class TOtherOstravo : public TOstravo {
   protected:
@@ -56,9 +58,10 @@ class TOtherOstravo : public TOstravo {
     void FinishSearch() override;
 
   private:
-    template <typename WindowsOfPass> void Search(WindowsOfPass windowsOf);
-    void SearchPass(const TPredictionPass& pass, const TPointRanges& windows, double progressFrom,
-                    double progressSpan);
+    // `windowInputs`: the run inputs (TRunInput bits) the windows of a pass are computed from.
+    template <typename WindowsOfPass> void Search(WindowsOfPass windowsOf, unsigned windowInputs);
+    void SearchPass(const TPredictionPass& pass, const TPointRanges& windows, unsigned windowInputs,
+                    double progressFrom, double progressSpan);
 };
 
 } // namespace ostravo

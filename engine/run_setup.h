@@ -56,10 +56,11 @@ struct TRunInputs {
     TFive initialStats{}; // only with hasInitialStats; 1000 x the typed values
 };
 
-// Converts and checks every box of the form, writing nothing. Raises EConvertError for a text that is
-// not an integer, EAssertionFailed when no species is chosen or when an analysis's current level is
-// not above its catch level, ERangeError when 1000 x a catch-level value leaves 32 bits; `fault`, when
-// given, then names the box.
+// Converts and checks every box of the form, writing nothing. Raises ERunInputError naming the run
+// input at fault for a text that is not an integer (the maximum grade sum included, which holds the
+// species' grade sum), when no species is chosen, when an analysis's current level is not above its
+// catch level and when 1000 x a catch-level value leaves 32 bits; `fault`, when given, then names
+// the box.
 TRunInputs ReadRunForm(const TPetDefine* species, const TRunForm& form, TFormFault* fault = nullptr);
 
 // Writes the process-wide run inputs and the calculator's inputs. SelectedDefine points at

@@ -182,11 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         ostravo::PrepareRun(*calc, &species, form);
         count = calc->Calculate();
-    } catch (const ostravo::EConvertError&) {
-        return 0;
-    } catch (const ostravo::ERangeError&) {
-        return 0;
-    } catch (const ostravo::EAssertionFailed&) {
+    } catch (const ostravo::ERunInputError&) {
+        // Inputs the run refuses; any other error escaping a run is a fault.
         return 0;
     }
     CheckRunTime(start, inputs);

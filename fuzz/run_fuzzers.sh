@@ -5,15 +5,22 @@
 set -uo pipefail
 bin=$1 work=$2 seconds=$3
 shift 3
-seeds="$(cd "$(dirname "$0")" && pwd)/corpus"
+here="$(cd "$(dirname "$0")" && pwd)"
+seeds="$here/corpus"
 failed=()
 for target in "$@"; do
     mkdir -p "$work/$target/corpus" "$work/$target/findings"
     log="$work/$target/fuzz.log"
     echo "== $target: ${seconds} s"
+    # A target's dictionary, when it has one, lends the fuzzer the words its input is made of.
+    dict=()
+    if [ -f "$here/$target.dict" ]; then
+        dict=(-dict="$here/$target.dict")
+    fi
     # A single input gets 30 s: the calculators fail a slow run sooner on their own.
     if "$bin/$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$work/$target/findings/" "$work/$target/corpus" "$seeds/$target" >"$log" 2>&1; then
+        "${dict[@]}" -artifact_prefix="$work/$target/findings/" "$work/$target/corpus" "$seeds/$target" \
+        >"$log" 2>&1; then
         grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|cov: .*ft:' "$log" | tail -n 3
     else
         echo "!! $target found a fault; input in $work/$target/findings, log $log"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the formatting, then builds and runs every test: the whole project in
-# the normal build, the engine and catalogue tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, everything but the benchmarks under ThreadSanitizer, and every fuzz
-# target briefly (clang, libFuzzer), where any finding fails the run.
+# the normal build, the Debian package (built and checked without installing it), the engine and
+# catalogue tests again under AddressSanitizer and UndefinedBehaviorSanitizer, everything but the
+# benchmarks under ThreadSanitizer, and every fuzz target briefly (clang, libFuzzer), where any
+# finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,6 +18,10 @@ export QTWEBENGINE_DISABLE_SANDBOX=1
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
+
+# The package holds only the two programs, built in Release of their own; nothing is installed.
+scripts/package.sh | tee build/package.log
+scripts/check_package.sh "$(tail -n 1 build/package.log)"
 
 cmake --preset asan
 cmake --build --preset asan

@@ -59,7 +59,8 @@ TEST_F(Config, MissingFileSaysSoAsksToEndAndThenTouchesNothing) {
     terminateRequests = 0;
 
     TConfigInfo config(path);
-    EXPECT_EQ(messages, std::vector<std::string>{"找不到設定檔案config.ini, 請確保該檔案與程式一起!"});
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "找不到設定檔案config.ini, 請確保該檔案與程式一起!\n已搜尋:\n" + path});
     EXPECT_EQ(lastFlags, MB_ICONERROR);
     EXPECT_EQ(terminateRequests, 1);
     EXPECT_EQ(config.IniFile, nullptr);

@@ -1,10 +1,12 @@
 // Runs the built ostravo-cli as a player or a script would, and checks its output and exit codes.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,8 +38,9 @@ std::vector<std::string> SplitWords(const std::string& line) {
     return words;
 }
 
-// Runs the program with `args`, standard output and error going to files so neither can block.
-TResult RunCli(const std::vector<std::string>& args) {
+// Runs the program with `args`, standard output and error going to files so neither can block, and
+// standard input read from `input` when given.
+TResult RunCli(const std::vector<std::string>& args, const fs::path& input = {}) {
     static const fs::path scratch =
         fs::temp_directory_path() / ("ostravo-cli-test-" + std::to_string(getpid()));
     fs::create_directories(scratch);
@@ -48,6 +51,8 @@ TResult RunCli(const std::vector<std::string>& args) {
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
+        if (!input.empty())
+            dup2(open(input.c_str(), O_RDONLY), STDIN_FILENO);
         std::vector<char*> argv = {const_cast<char*>(OSTRAVO_CLI_PATH)};
         for (const auto& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
@@ -94,55 +99,116 @@ TEST(CliReference, SecondAnalysesAndGrowthRecordsMatchByteForByte) {
     ReplayReferenceSet("rowactions");
 }
 
-TEST(CliErrors, BadInputNamesTheOptionAndExitsTwo) {
+// Every refusal: its exit code and the whole of standard error, which names the option at fault.
+TEST(CliErrors, EveryRefusalNamesItsOptionAndExitsTwo) {
+    // Species 64 (20,24,23,25,8) caught at level 1 with these stats has three prediction rows; the
+    // first has five grade-drop combinations.
+    const std::string run = "--grades 20,24,23,25,8 --catch-level 1 --stats 98,75,38,39,33";
+    const std::string bad = "輸入格式有誤, 請檢查!\n";
+    const std::string config = std::string(" --config ") + OSTRAVO_SAMPLE_CONFIG;
     struct Case {
-        const char* line;
-        const char* option;
+        std::string line;
+        std::string err;
     };
     const Case cases[] = {
-        {"predict --grades 20,24,23,25,8 --stats 100,100,30,30,30", "--catch-level"},
-        {"predict --grades 20,24,23,25,8 --catch-level 1", "--stats"},
-        {"predict --catch-level 1 --stats 100,100,30,30,30", "--species, --grades"},
-        {"predict --grades 20,24,23,25,8 --catch-level x --stats 100,100,30,30,30", "--catch-level"},
-        {"predict --grades 20,24,23,25,8 --catch-level 1 --stats 100,100,30,30", "--stats"},
-        {"predict --grades 20,24,23,25,8 --catch-level 5 --special --stats 100,100,30,30,30",
-         "--catch-level"},
-        {"predict --grades 20,24,23,25,8 --catch-level 1 --stats 100,100,30,30,30 --bp 3000000,1,1,1,1",
-         "--bp"},
-        {"predict --grades 20,24,23,25,8 --catch-level 1 --stats 100,100,30,30,30 --format xml", "--format"},
-        {"predict --grades 20,24,23,25,8 --catch-level 1 --stats 100,100,30,30,30 --row 1", "--row"},
+        // The command line itself.
+        {"frobnicate", bad + "frobnicate: unknown command\n"},
+        {"predict " + run + " --frob 1", bad + "--frob: unknown option for this command\n"},
+        {"predict " + run + " --row 1", bad + "--row: unknown option for this command\n"},
+        {"predict " + run + " --stats 1,1,1,1,1", bad + "--stats: given twice\n"},
+        {"predict " + run + " --catch-level", bad + "--catch-level: missing value\n"},
+        {"predict --grades 20,24,23,25,8 --stats 98,75,38,39,33", bad + "--catch-level: required\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level 1", bad + "--stats: required\n"},
+        {"predict --catch-level 1 --stats 98,75,38,39,33",
+         bad + "--species, --grades: give exactly one of them\n"},
+        {"predict " + run + " --species 64", bad + "--species, --grades: give exactly one of them\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level x --stats 98,75,38,39,33",
+         bad + "--catch-level: 'x' is not an integer\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level 1 --stats 98,75,38,39",
+         bad + "--stats: expected five integers HP,MP,AT,DF,SP\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level 5 --special --stats 98,75,38,39,33",
+         bad + "--catch-level: a special pet is caught at level 1\n"},
+        {"predict " + run + " --format xml", bad + "--format: expected text, csv or json\n"},
+        {"predict " + run + " --max-grade-sum abc", bad + "--max-grade-sum: 'abc' is not an integer\n"},
+        {"predict " + run + " --max-grade-sum 0x100000000",
+         bad + "--max-grade-sum: '0x100000000' is not an integer\n"},
+        {"predict --species 65" + config + " --catch-level 1 --stats 98,75,38,39,33",
+         bad + "--species: no species 65 in " + OSTRAVO_SAMPLE_CONFIG + "\n"},
+        {"species --family 1 --id 64" + config, bad + "--family, --id: give at most one of them\n"},
+        // Values beyond what the calculators' 32-bit arithmetic holds.
+        {"predict --grades 2147483647,24,23,25,8 --catch-level 5 --stats 100,50,30,30,20",
+         bad + "--grades: the grades add up to more than 32 bits hold; give --max-grade-sum\n"},
+        {"predict --grades 0x7FFFFFFF,24,23,25,8 --catch-level 5 --stats 100,50,30,30,20",
+         bad + "--grades: the grades add up to more than 32 bits hold; give --max-grade-sum\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level 2147483647 --stats 2147483647,1,1,1,1",
+         bad + "--stats: every stat must lie within -200000 to 200000\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level 2147483647 --stats 100,50,30,30,20",
+         bad + "--catch-level: the scale of this catch level leaves the 32-bit range\n"},
+        {"predict --grades 20,24,23,25,8 --catch-level 5 --stats 200000,200000,200000,200000,200000",
+         bad + "--catch-level, --stats: a BP or stat of the candidates leaves the 32-bit range\n"},
+        {"predict " + run + " --bp 3000000,1,1,1,1",
+         bad + "--bp: 1000 times a value leaves the 32-bit range\n"},
+        {"predict " + run + " --bp 30000,1,1,1,1",
+         bad + "--bp: a BP or stat of the candidates leaves the 32-bit range\n"},
+        {"analyze --grades 20,24,23,25,8 --catch-level 5 --current-level 2147483647 --add-point 6 "
+         "--stats 100,50,30,30,20",
+         bad + "--catch-level, --current-level: the tolerances of so many levels gained leave the 32-bit "
+               "range\n"},
+        {"analyze --grades 20,24,23,25,8 --catch-level 20000000 --current-level 20000010 --add-point 6 "
+         "--stats 100,50,30,30,20",
+         bad + "--catch-level: the catch-level stats of this catch level leave the 32-bit range\n"},
+        {"analyze --grades 20,24,23,25,8 --catch-level 5 --current-level 10 --add-point 3 "
+         "--stats 100,50,30,30,20 --catch-stats 3000000,1,1,1,1",
+         bad + "--catch-stats: 1000 times a value leaves the 32-bit range\n"},
+        {"analyze --grades 20,24,23,25,8 --catch-level 5 --current-level 10 --add-point 3 "
+         "--stats 100,50,30,30,20 --catch-stats 2000000,1,1,1,1",
+         bad + "--catch-level, --current-level, --catch-stats: the bounds these stats and levels give leave "
+               "the "
+               "32-bit range\n"},
         {"analyze --grades 20,24,23,25,8 --catch-level 5 --current-level 5 --add-point 3 --stats 1,1,1,1,1",
-         "--current-level"},
+         bad + "--catch-level, --current-level: the current level must be above the catch level\n"},
         {"analyze --grades 20,24,23,25,8 --catch-level 5 --current-level 9 --add-point 7 --stats 1,1,1,1,1",
-         "--add-point"},
-        {"frobnicate", "frobnicate"},
+         bad + "--add-point: expected 0 to 6\n"},
+        // The row actions.
+        {"explain " + run + " --row 0", "請選取一條結果進行二次分析!\n--row: expected 1 to 3\n"},
+        {"explain " + run + " --row 4", "請選取一條結果進行二次分析!\n--row: expected 1 to 3\n"},
+        {"explain --grades 20,24,23,25,8 --catch-level 1 --stats 9,9,9,9,9 --row 1",
+         "請選取一條結果進行二次分析!\n--row: the prediction has no rows\n"},
+        {"grow " + run + " --row 1 --drop 5", bad + "--drop: expected 0 to 4\n"},
+        {"grow " + run + " --row 1 --drop -1", bad + "--drop: expected 0 to 4\n"},
+        {"grow " + run + " --row 1 --add 6", bad + "--add: expected 0 to 5\n"},
+        {"grow " + run + " --row 1 --add -1", bad + "--add: expected 0 to 5\n"},
+        {"grow " + run + " --row 1 --add 0 --break 1", bad + "--break: only with --add 1 to 5\n"},
+        {"grow " + run + " --row 1 --add 1 --break 5", bad + "--break: expected 0 to 4\n"},
+        {"grow " + run + " --row 1 --add 1 --break -1", bad + "--break: expected 0 to 4\n"},
+        {"grow " + run + " --row 1 --to-level abc", "參數設定有誤!\n--to-level: 'abc' is not an integer\n"},
+        {"grow " + run + " --row 1 --to-level 2147483647",
+         "參數設定有誤!\n--to-level: at most 10000 levels above the catch level\n"},
+        // Vitality points 0 against a maximum of 2: the combinations dropping it by 3 or 4 (the last
+        // five of fifteen) leave a grade below 0, which has no growth.
+        {"grow --grades 2,23,23,23,8 --catch-level 1 --stats 62,70,36,38,32 --bp 0,5,5,5,2 --row 1 --drop 14",
+         bad + "--grades: a grade of the species minus its drop lies outside 0 to 60\n"},
+        {"grow --grades 2,23,23,23,8 --catch-level 1 --stats 62,70,36,38,32 --bp 0,5,5,5,2 --row 1 --drop 15",
+         bad + "--drop: expected 0 to 14\n"},
     };
     for (const auto& c : cases) {
         const TResult result = RunCliLine(c.line);
         EXPECT_EQ(result.exitCode, 2) << c.line;
-        EXPECT_EQ(result.err.rfind("輸入格式有誤, 請檢查!\n", 0), 0u) << c.line << "\n" << result.err;
-        EXPECT_NE(result.err.find(c.option), std::string::npos) << c.line << "\n" << result.err;
+        EXPECT_EQ(result.err, c.err) << c.line;
         EXPECT_EQ(result.out, "") << c.line;
     }
 }
 
-TEST(CliErrors, RowActionRefusals) {
-    const std::string predict = "--grades 30,37,14,36,46 --catch-level 39 --stats 1002,1343,265,180,186";
-    TResult result = RunCliLine("explain " + predict + " --row 0");
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, "請選取一條結果進行二次分析!\n");
-    result = RunCliLine("grow " + predict + " --row 1 --to-level abc");
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, "參數設定有誤!\n");
-    result = RunCliLine("grow " + predict + " --row 1 --to-level 2147483647");
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err.rfind("參數設定有誤!\n", 0), 0u);
-    result = RunCliLine("grow " + predict + " --row 1 --add 0 --break 1");
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("--break"), std::string::npos);
-    result = RunCliLine("grow " + predict + " --row 1 --drop 999");
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("--drop"), std::string::npos);
+// A mixed add-point analysis shows add points and drop in one cell, "2,-2", which CSV must quote.
+// The rows are those of the independent reference for this pet.
+TEST(CliFormats, CsvQuotesCellsHoldingACommaAndLeavesTheRestBare) {
+    const TResult csv = RunCliLine("analyze --grades 23,16,35,15,32 --catch-level 42 --current-level 46 "
+                                   "--add-point 6 --stats 906,1057,170,297,122 --format csv");
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out, "掉檔,生命,魔力,攻擊,防御,敏捷,體力,力量,強度,速度,魔法,概率,備註\n"
+                       "-9,837.63,957.87,159.27,277.11,111.98,-2,-2,-2,\"2,-2\",\"2,-1\",,32320\n"
+                       "-9,837.63,957.87,159.27,277.11,111.98,-2,-1,-3,\"2,-2\",\"2,-1\",,31420\n"
+                       "-9,837.63,957.87,159.27,277.11,111.98,-2,-1,-2,\"2,-3\",\"2,-1\",,31330\n");
 }
 
 TEST(CliFormats, CsvAndJsonCarryTheColumnTitles) {
@@ -161,13 +227,202 @@ TEST(CliFormats, CsvAndJsonCarryTheColumnTitles) {
 
     const TResult json = RunCliLine(run + " --format json");
     ASSERT_EQ(json.exitCode, 0);
-    EXPECT_EQ(json.out.front(), '[');
     EXPECT_EQ(json.out.substr(json.out.size() - 2), "]\n");
-    std::size_t objects = 0;
-    for (std::size_t at = json.out.find("{\"掉檔\": "); at != std::string::npos;
-         at = json.out.find("{\"掉檔\": ", at + 1))
-        ++objects;
-    EXPECT_EQ(static_cast<long>(objects), rows);
+    const auto array = nlohmann::ordered_json::parse(json.out);
+    ASSERT_EQ(static_cast<long>(array.size()), rows);
+    for (const auto& row : array) {
+        std::vector<std::string> keys;
+        for (const auto& item : row.items())
+            keys.push_back(item.key());
+        EXPECT_EQ(keys, (std::vector<std::string>{"掉檔", "生命", "魔力", "攻擊", "防御", "敏捷", "體力",
+                                                  "力量", "強度", "速度", "魔法", "概率", "備註"}));
+    }
+}
+
+TEST(CliFormats, JsonCellsHoldingNumbersAreNumbers) {
+    // Prediction: every cell a number, the probability as its percentage.
+    const TResult predict = RunCliLine(
+        "predict --grades 30,37,14,36,46 --catch-level 39 --stats 1002,1343,265,180,186 --format json");
+    ASSERT_EQ(predict.exitCode, 0) << predict.err;
+    const auto row = nlohmann::json::parse(predict.out).at(0);
+    EXPECT_EQ(row.at("掉檔"), -4);
+    EXPECT_TRUE(row.at("掉檔").is_number_integer());
+    EXPECT_DOUBLE_EQ(row.at("生命").get<double>(), 1002.8);
+    EXPECT_DOUBLE_EQ(row.at("魔法").get<double>(), 93.6);
+    EXPECT_DOUBLE_EQ(row.at("概率").get<double>(), 100.0);
+    EXPECT_EQ(row.at("備註"), -1);
+
+    // Analysis: add points with BP ("12,-1"), a drop marked "?" and the random points (one digit per
+    // attribute, leading zeros kept) stay strings; the stats are numbers.
+    const TResult analyze =
+        RunCliLine("analyze --grades 29,31,21,26,24 --catch-level 26 --current-level 69 "
+                   "--add-point 6 --short-grade --stats 1491,1379,462,302,230 --format json");
+    ASSERT_EQ(analyze.exitCode, 0) << analyze.err;
+    const TResult text = RunCliLine("analyze --grades 29,31,21,26,24 --catch-level 26 --current-level 69 "
+                                    "--add-point 6 --short-grade --stats 1491,1379,462,302,230");
+    std::istringstream lines(text.out);
+    const auto rows = nlohmann::json::parse(analyze.out);
+    bool sawMarked = false;
+    for (const auto& analysisRow : rows) {
+        std::string line;
+        std::getline(lines, line);
+        const auto cells = SplitWords(line);
+        ASSERT_EQ(cells.size(), 12u) << line; // the empty probability cell leaves no word
+        EXPECT_TRUE(analysisRow.at("生命").is_number()) << line;
+        const char* const bpKeys[] = {"體力", "力量", "強度", "速度", "魔法"};
+        for (int a = 0; a < 5; ++a) {
+            const std::string& cell = cells[6 + static_cast<std::size_t>(a)];
+            if (cell.find(',') != std::string::npos)
+                EXPECT_EQ(analysisRow.at(bpKeys[a]), cell) << line;
+            else
+                EXPECT_EQ(analysisRow.at(bpKeys[a]), std::stoi(cell)) << line;
+        }
+        EXPECT_EQ(analysisRow.at("備註"), cells[11]);
+        EXPECT_EQ(analysisRow.at("概率"), "");
+        if (cells[0].ends_with('?')) {
+            sawMarked = true;
+            EXPECT_EQ(analysisRow.at("掉檔"), cells[0]);
+        } else {
+            EXPECT_EQ(analysisRow.at("掉檔"), std::stoi(cells[0]));
+        }
+    }
+    EXPECT_TRUE(sawMarked);
+}
+
+namespace {
+
+// The reference lines of both sets as a job file, with what each command alone printed.
+struct TReferenceJobs {
+    std::string file;
+    std::string expected;
+    int exitCode = 0; // the largest
+};
+
+TReferenceJobs ReferenceJobs() {
+    const fs::path root = OSTRAVO_REFERENCE_DIR;
+    TReferenceJobs jobs;
+    int job = 0;
+    for (const std::string set : {"mixed", "rowactions"}) {
+        std::ifstream lines(root / (set + ".txt"));
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            jobs.file += line + "\n";
+            const fs::path expected = root / "expected" / set / std::to_string(number);
+            std::string status = ReadFile(expected.string() + ".status");
+            const std::size_t end = status.find('\n');
+            const std::string exitCode = status.substr(5, end - 5);
+            jobs.exitCode = std::max(jobs.exitCode, std::stoi(exitCode));
+            std::string heading = "# job " + std::to_string(++job) + ": exit " + exitCode + "\n";
+            std::string err;
+            std::istringstream errLines(status.substr(end + 1));
+            for (std::string text; std::getline(errLines, text);)
+                err += "# " + text + "\n";
+            jobs.expected += heading + ReadFile(expected.string() + ".out") + err;
+        }
+    }
+    return jobs;
+}
+
+fs::path WriteScratch(const std::string& name, const std::string& text) {
+    const fs::path dir = fs::temp_directory_path() / ("ostravo-cli-batch-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / name, std::ios::binary) << text;
+    return dir / name;
+}
+
+} // namespace
+
+TEST(CliBatch, ReferenceLinesGiveWhatEachCommandAlonePrintsWhateverTheThreads) {
+    const TReferenceJobs jobs = ReferenceJobs();
+    const fs::path file = WriteScratch("reference.jobs", jobs.file);
+    for (const char* threads : {"1", "4"}) {
+        const TResult batch = RunCli({"batch", file.string(), "--jobs", threads});
+        EXPECT_EQ(batch.out, jobs.expected) << threads << " threads";
+        EXPECT_EQ(batch.err, "") << threads << " threads";
+        EXPECT_EQ(batch.exitCode, jobs.exitCode) << threads << " threads";
+    }
+}
+
+TEST(CliBatch, AMalformedLineIsItsOwnJobAndTheBatchGoesOn) {
+    const std::string predict =
+        "predict --grades 30,37,14,36,46 --catch-level 39 --stats 1002,1343,265,180,186";
+    const fs::path file = WriteScratch("malformed.jobs", "# three jobs\n" + predict + "\n\n" +
+                                                             "predict --grades \"30,37 --catch-level 39\n" +
+                                                             predict + " --format csv\r\n");
+    const TResult alone = RunCliLine(predict);
+    const std::string csv = RunCliLine(predict + " --format csv").out;
+    const std::size_t headerEnd = csv.find('\n') + 1;
+    const TResult batch = RunCli({"batch", file.string(), "--jobs", "2"});
+    EXPECT_EQ(batch.exitCode, 2);
+    EXPECT_EQ(batch.err, "");
+    EXPECT_EQ(batch.out,
+              "# job 1: exit 0\n" + alone.out +
+                  "# job 2: exit 2\n# 輸入格式有誤, 請檢查!\n# line 4: a double quote is not closed\n"
+                  "# job 3: exit 0\njob," +
+                  csv.substr(0, headerEnd) + "3," + csv.substr(headerEnd));
+}
+
+TEST(CliBatch, EmptyFileStandardInputAndTheBatchOptions) {
+    const TResult empty = RunCli({"batch", WriteScratch("empty.jobs", "").string()});
+    EXPECT_EQ(empty.exitCode, 0);
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.err, "");
+
+    // "-" reads the jobs from standard input; --format reaches every job that names none, and JSON
+    // rows carry the job number.
+    const std::string analyze = "analyze --grades 29,31,21,26,24 --catch-level 26 --current-level 69 "
+                                "--add-point 1 --stats 1491,1379,462,302,230";
+    const fs::path input =
+        WriteScratch("stdin.jobs", "species\n" + analyze + "\n" + analyze + " --format text\n");
+    const TResult batch = RunCli({"batch", "-", "--format", "json"}, input);
+    EXPECT_EQ(batch.exitCode, 2);
+    const std::size_t second = batch.out.find("# job 2: exit 0\n");
+    const std::size_t third = batch.out.find("# job 3: exit 0\n");
+    ASSERT_NE(second, std::string::npos) << batch.out;
+    ASSERT_NE(third, std::string::npos) << batch.out;
+    EXPECT_EQ(batch.out.rfind("# job 1: exit 2\n# 輸入格式有誤, 請檢查!\n# line 1: species:", 0), 0u)
+        << batch.out;
+    const auto rows = nlohmann::json::parse(batch.out.substr(second + 16, third - second - 16));
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows)
+        EXPECT_EQ(row.at("job"), 2);
+    EXPECT_EQ(batch.out.substr(third + 16), RunCliLine(analyze).out);
+
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"batch"},
+                                                                 {"batch", "-", "--jobs", "0"},
+                                                                 {"batch", "-", "--format", "xml"},
+                                                                 {"batch", "/nonexistent/jobs"}}) {
+        const TResult refused = RunCli(bad);
+        EXPECT_EQ(refused.exitCode, 2) << bad.back();
+        EXPECT_EQ(refused.out, "") << bad.back();
+        EXPECT_EQ(refused.err.rfind("輸入格式有誤, 請檢查!\n", 0), 0u) << refused.err;
+    }
+}
+
+TEST(CliBatch, ConfigAppliesToEveryJobAndAJobMayNotNameItsOwn) {
+    const fs::path config =
+        WriteScratch("config.ini", "[SYSTEM]\nversion=1.00.000\n[PETS]\n64=火焰獸;0;20;24;23;25;8\n");
+    const std::string explain = "explain --species 64 --catch-level 1 --stats 98,75,38,39,33 --row 1";
+    const fs::path file =
+        WriteScratch("config.jobs", explain + "\n" + explain + " --config " + config.string() + "\n");
+    const TResult batch = RunCli({"batch", file.string(), "--config", config.string()});
+    const TResult alone = RunCli({"explain", "--config", config.string(), "--species", "64", "--catch-level",
+                                  "1", "--stats", "98,75,38,39,33", "--row", "1"});
+    ASSERT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_EQ(batch.out,
+              "# job 1: exit 0\n" + alone.out +
+                  "# job 2: exit 2\n# 輸入格式有誤, 請檢查!\n# line 2: --config: give it to the batch, it "
+                  "applies to every job\n");
+
+    // Without a catalogue, each job that needs one says so and exits 2, as it would alone.
+    const TResult missing =
+        RunCli({"batch", file.string(), "--config", (config.parent_path() / "none.ini").string()});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(
+        missing.out.rfind(
+            "# job 1: exit 2\n# 找不到設定檔案config.ini, 請確保該檔案與程式一起!\n# job 2: exit 2\n", 0),
+        0u)
+        << missing.out;
 }
 
 TEST(CliCatalogue, ListsSpeciesFromTheGivenConfig) {
@@ -197,16 +452,27 @@ TEST(CliCatalogue, ListsSpeciesFromTheGivenConfig) {
 
     const TResult missing = RunCli({"species", "--config", (dir / "none" / "config.ini").string()});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(missing.err, "找不到設定檔案config.ini, 請確保該檔案與程式一起!\n");
+    EXPECT_EQ(missing.err, "找不到設定檔案config.ini, 請確保該檔案與程式一起!\n已搜尋:\n" +
+                               (dir / "none" / "config.ini").string() + "\n");
     fs::remove_all(dir);
 }
 
 TEST(CliHelp, EveryCommandExplainsItself) {
-    for (const char* command : {"predict", "analyze", "explain", "grow", "species"}) {
+    for (const char* command : {"predict", "analyze", "explain", "grow", "species", "batch"}) {
         const TResult help = RunCli(std::vector<std::string>{command, "--help"});
         EXPECT_EQ(help.exitCode, 0) << command;
         EXPECT_NE(help.out.find(std::string("ostravo-cli ") + command), std::string::npos) << help.out;
     }
     EXPECT_EQ(RunCli(std::vector<std::string>{}).exitCode, 2);
-    EXPECT_EQ(RunCli(std::vector<std::string>{"--help"}).exitCode, 0);
+    // The manual page is made from --help, so it must name every command's options and the exit codes.
+    const TResult help = RunCli(std::vector<std::string>{"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part :
+         {"ostravo-cli predict", "ostravo-cli analyze", "ostravo-cli explain", "ostravo-cli grow",
+          "ostravo-cli species", "--catch-stats", "--to-level", "--version", "Exit status:", "  2  bad input",
+          "$XDG_CONFIG_HOME/ostravo/config.ini"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    const TResult version = RunCli(std::vector<std::string>{"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "ostravo-cli " OSTRAVO_VERSION "\n");
 }

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -51,7 +53,8 @@ int EnvCount(const char* name, int fallback) {
 // same rows in the same order, and the pet's own grades should be among them. The literal search
 // over mixed spending tries every add-point distribution at every rate for every combination, so
 // those pets gain few levels: above catch level 1 a single level already costs it a third of a
-// second. OSTRAVO_ANALYSIS_CASES sets the number of pets.
+// second. Each pet is searched on one, two and eight threads. OSTRAVO_ANALYSIS_CASES sets the number
+// of pets.
 TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
 #ifdef OSTRAVO_SANITIZED_BUILD
     const int cases = EnvCount("OSTRAVO_ANALYSIS_CASES", 60);
@@ -79,13 +82,20 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
         const TAnalysisCase c = AnalysisCaseOf(pet, mode, gen.Uniform(0, 1) == 1, shortGrade);
 
         TLiteralDownOstravo literal;
-        TDownOstravo shipped;
         const int expected = RunAnalysis(literal, c);
-        ASSERT_EQ(RunAnalysis(shipped, c), expected) << "case " << k;
-        ASSERT_EQ(Rows(shipped), Rows(literal)) << "case " << k;
-        found += HasRowWithGrades(shipped, pet) ? 1 : 0;
+        // The screening shared out among threads keeps every row and its order.
+        for (const int threads : {1, 2, 8}) {
+            SearchThreads = threads;
+            TDownOstravo shipped;
+            ASSERT_EQ(RunAnalysis(shipped, c), expected) << "case " << k << ", " << threads << " threads";
+            ASSERT_EQ(Rows(shipped), Rows(literal)) << "case " << k << ", " << threads << " threads";
+            if (threads == 1)
+                found += HasRowWithGrades(shipped, pet) ? 1 : 0;
+        }
     }
-    std::printf("true grades among the rows: %d of %d pets\n", found, cases);
+    SearchThreads = 0;
+    // Every pet is built forward from the model, so its own grades always explain it.
+    EXPECT_EQ(found, cases) << "pets whose true grades are among the rows";
 }
 
 namespace {
@@ -317,10 +327,12 @@ TEST(AnalysisSearch, NumbersBeyondThirtyTwoBitsAreAnInputError) {
         std::int32_t catchLevel;
         std::int32_t currentLevel;
         std::int32_t typedCatchHp; // x 1000, as the window stores it
+        unsigned inputs;           // the inputs the refusal names
     } cases[] = {
-        {"levels gained", 1, 2000000000, 100000},
-        {"catch level", 20000000, 20000010, 100000},
-        {"typed catch-level stat", 5, 15, 2000000000},
+        {"levels gained", 1, 2000000000, 100000, InputCurrentLevel | InputCatchLevel},
+        {"catch level", 20000000, 20000010, 100000, InputCatchLevel},
+        {"typed catch-level stat", 5, 15, 2000000000,
+         InputInitialStats | InputCurrentLevel | InputCatchLevel},
     };
     for (const auto& c : cases) {
         TAnalysisCase input = PetCase(5, 1, 10, 6, true);
@@ -328,7 +340,12 @@ TEST(AnalysisSearch, NumbersBeyondThirtyTwoBitsAreAnInputError) {
         input.currentLevel = c.currentLevel;
         input.initial[0] = c.typedCatchHp;
         TDownOstravo calc;
-        EXPECT_THROW(RunAnalysis(calc, input), ERangeError) << c.what;
+        try {
+            RunAnalysis(calc, input);
+            ADD_FAILURE() << c.what << " taken";
+        } catch (const ERunInputError& error) {
+            EXPECT_EQ(error.Inputs, c.inputs) << c.what;
+        }
         EXPECT_EQ(calc.Results.Count(), 0) << c.what;
     }
 }
@@ -451,4 +468,36 @@ TEST(AnalysisProgress, ReportsOftenAndStopsWhenAsked) {
     calc.SetProgressHook(nullptr);
     EXPECT_GT(RunAnalysis(calc, PetCase(26, 40, HeavyLevels, 6, false, true)), 0);
     EXPECT_FALSE(calc.WasCancelled());
+}
+
+// Processor time of every thread of the process: the workers' winding down counts too.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+TEST(AnalysisProgress, OnSeveralThreadsTheRunsOwnThreadReportsAndACancelStopsEveryWorker) {
+    for (const int threads : {2, 8}) {
+        SearchThreads = threads;
+        TDownOstravo calc;
+        const auto runThread = std::this_thread::get_id();
+        bool otherThread = false;
+        int reports = 0;
+        double cancelledAt = 0;
+        calc.SetProgressHook([&](double) {
+            otherThread = otherThread || std::this_thread::get_id() != runThread;
+            if (++reports < 2)
+                return true;
+            cancelledAt = ProcessSeconds();
+            return false;
+        });
+        EXPECT_EQ(RunAnalysis(calc, HeavyCase()), 0) << threads;
+        const double windDown = ProcessSeconds() - cancelledAt;
+        EXPECT_TRUE(calc.WasCancelled()) << threads;
+        EXPECT_EQ(calc.Results.Count(), 0) << threads;
+        EXPECT_FALSE(otherThread) << threads;
+        EXPECT_LT(windDown, LongestReportGap) << threads;
+    }
+    SearchThreads = 0;
 }

@@ -74,10 +74,17 @@ TEST(Calculate, StatsBeyondTheEnginesRangeAreAnInputError) {
     calc.rowsToAdd = 1;
     calc.Calculate();
     calc.CurrentStats = {200001, 0, 0, 0, 0};
-    EXPECT_THROW(calc.Calculate(), ERangeError);
+    try {
+        calc.Calculate();
+        ADD_FAILURE() << "a stat of 200001 was taken";
+    } catch (const ERunInputError& error) {
+        EXPECT_EQ(error.Inputs, unsigned{InputStats});
+    }
     EXPECT_EQ(calc.Results.Count(), 0) << "a failed run leaves no stale rows";
     calc.CurrentStats = {0, 0, 0, 0, -200001};
-    EXPECT_THROW(calc.Calculate(), ERangeError);
+    EXPECT_THROW(calc.Calculate(), ERunInputError);
+    calc.CurrentStats = {200000, -200000, 0, 0, 0};
+    EXPECT_EQ(calc.Calculate(), 1);
 }
 
 TEST(Calculate, AProgressHookCanCancelARunWhichThenHasNoRows) {

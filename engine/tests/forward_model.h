@@ -3,6 +3,7 @@
 #pragma once
 
 #include "growth_model.h"
+#include "reference/literal_model.h"
 
 #include <array>
 #include <cstdint>
@@ -40,11 +41,14 @@ struct TForwardPet {
         return bp;
     }
 
-    // Whole stats as the game shows them, catalogue order (HP, attack, defence, agility, MP).
+    // Whole stats as the game shows them, catalogue order (HP, attack, defence, agility, MP), by the
+    // literal stat formula: a fault in the shipped one must not move the targets along with it.
     static TFive WholeStats(const TFive& bpInStatOrder) {
+        const literal::TWide bp = {bpInStatOrder[0], bpInStatOrder[2], bpInStatOrder[3], bpInStatOrder[4],
+                                   bpInStatOrder[1]};
         TFive stats{};
         for (int s = 0; s < 5; ++s)
-            stats[s] = static_cast<std::int32_t>(StatFromBp(s, bpInStatOrder) / 10000);
+            stats[s] = static_cast<std::int32_t>(literal::Stat(s, bp) / 10000);
         return stats;
     }
     TFive CatchStats() const { return WholeStats(CatchBp()); }

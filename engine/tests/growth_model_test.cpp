@@ -1,5 +1,6 @@
 #include "growth_model.h"
 
+#include "decimal_comma_locale.h"
 #include "pet_define.h"
 
 #include <gtest/gtest.h>
@@ -75,12 +76,16 @@ TEST(GrowthModel, TwentyVitalityBpGiveTheDocumentedStats) {
 }
 
 TEST(GrowthModel, FormatFixedIgnoresTheProcessLocale) {
-    const char* previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    EXPECT_EQ(FormatFixed(123.45, 2), "123.45");
-    EXPECT_EQ(FormatFixed(-0.5, 2), "-0.50");
-    EXPECT_EQ(FormatFixed(1.0 / 3, 3), "0.333");
-    if (previous)
-        std::setlocale(LC_NUMERIC, "C");
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    {
+        ostravo::testing::TDecimalCommaLocale comma;
+        if (!comma.Problem().empty())
+            GTEST_SKIP() << "not checked: " << comma.Problem();
+        EXPECT_EQ(FormatFixed(123.45, 2), "123.45");
+        EXPECT_EQ(FormatFixed(-0.5, 2), "-0.50");
+        EXPECT_EQ(FormatFixed(1.0 / 3, 3), "0.333");
+    }
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before) << "the locale before the test is back";
 }
 
 TEST(IntList, ExtractMaxTakesTheFirstOfEqualLargest) {

@@ -1,21 +1,25 @@
 #include "calculator.h"
+#include "literal_model.h"
 #include "pet.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 using namespace ostravo;
+namespace literal = ostravo::testing::literal;
 
 namespace {
 
-// Sets the run's target to the whole stats that a Bp (stat order) gives.
+// Sets the run's target to the whole stats that a Bp (stat order) gives, by the literal formula.
 void TargetWholeStatsOf(const TFive& bp) {
-    TargetStats.Vit = static_cast<std::int32_t>(StatFromBp(0, bp) / 10000);
-    TargetStats.Str = static_cast<std::int32_t>(StatFromBp(1, bp) / 10000);
-    TargetStats.Tgh = static_cast<std::int32_t>(StatFromBp(2, bp) / 10000);
-    TargetStats.Qui = static_cast<std::int32_t>(StatFromBp(3, bp) / 10000);
-    TargetStats.Mgc = static_cast<std::int32_t>(StatFromBp(4, bp) / 10000);
+    const literal::TWide catalogue = {bp[0], bp[2], bp[3], bp[4], bp[1]};
+    TargetStats.Vit = static_cast<std::int32_t>(literal::Stat(0, catalogue) / 10000);
+    TargetStats.Str = static_cast<std::int32_t>(literal::Stat(1, catalogue) / 10000);
+    TargetStats.Tgh = static_cast<std::int32_t>(literal::Stat(2, catalogue) / 10000);
+    TargetStats.Qui = static_cast<std::int32_t>(literal::Stat(3, catalogue) / 10000);
+    TargetStats.Mgc = static_cast<std::int32_t>(literal::Stat(4, catalogue) / 10000);
 }
 
 TPetDefine Species(int vit, int str, int tgh, int qui, int mgc) {
@@ -67,29 +71,93 @@ TEST(MatchStats, RefusesATotalDropOutsideZeroToTwenty) {
     }
 }
 
-TEST(MatchStats, NudgesBpWithinToleranceUntilEveryWholeStatMatches) {
+// Worked by hand from the stat formula. The target is what 20 vitality BP alone give: HP 180, MP 40,
+// attack 24, defence 24, agility 22. Bp and the expected Bp are in stat order (vitality, magic,
+// strength, toughness, quickness).
+TEST(MatchStats, NudgesAsWorkedByHand) {
+    struct Case {
+        const char* what;
+        TFive typed;
+        bool accepted;
+        TFive expected; // Bp after the test
+        TFive stats;    // Stats after the test
+    } cases[] = {
+        // HP 179.92 (whole 179, inside the tolerance of 0.17): vitality +10 gives HP 180.00 and every
+        // other stat its whole target.
+        {"one nudge",
+         {19990, 0, 0, 0, 0},
+         true,
+         {20000, 0, 0, 0, 0},
+         {1800000, 400000, 240000, 240000, 220000}},
+        // HP 179.91 and MP 39.89: vitality +10 twice (179.99, then 180.07), then magic +10 brings MP
+        // from 39.91 to 40.01.
+        {"three nudges on two attributes",
+         {19990, -10, 0, 0, 0},
+         true,
+         {20010, 0, 0, 0, 0},
+         {1800800, 400100, 240020, 240020, 220010}},
+        // HP 179.76 is below 180 less the tolerance: refused at once, nothing nudged.
+        {"outside the tolerance", {19970, 0, 0, 0, 0}, false, {19970, 0, 0, 0, 0}, {1797600, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        TargetWholeStatsOf({20000, 0, 0, 0, 0});
+        auto row = PredictionRow({20, 20, 20, 20, 20}); // total drop 10
+        row->Tolerance = {1700, 1700, 370, 400, 260};
+        row->Bp = c.typed;
+        EXPECT_EQ(row->TPet::MatchStats(), c.accepted) << c.what;
+        EXPECT_EQ(row->Bp, c.expected) << c.what;
+        EXPECT_EQ(row->Stats, c.stats) << c.what;
+    }
+}
+
+// Random BP moved off their stats within the tolerances: the answer, the nudged Bp and the stats are
+// those of the literal row test, and every accepted row matches each whole stat with each attribute
+// moved by whole nudges no further than its stat's tolerance allows.
+TEST(MatchStats, NudgesLikeTheLiteralRowTest) {
     std::mt19937 random(11);
     std::uniform_int_distribution<int> bpValue(2000, 40000);
-    int nudged = 0;
+    std::uniform_int_distribution<int> offset(-3, 3);
+    int accepted = 0;
+    int moved = 0;
     for (int trial = 0; trial < 500; ++trial) {
         TFive bp;
         for (auto& v : bp)
             v = bpValue(random);
         TargetWholeStatsOf(bp);
+        TFive typed = bp;
+        for (auto& v : typed)
+            v += 5 * offset(random); // up to 0.015 BP either way
+        const TFive tolerance = {1700, 1700, 370, 400, 260};
         auto row = PredictionRow({22, 22, 22, 22, 22});
-        row->Tolerance = {1700, 1700, 370, 400, 260};
-        row->Bp = bp;
-        row->Bp[0] += 15; // 0.015 vitality BP: moves HP by 1200 stat units, inside the tolerance
-        if (row->TPet::MatchStats()) {
-            nudged += row->Bp != bp;
-            EXPECT_EQ(row->Stats[0] / 10000, TargetStats.Vit);
-            EXPECT_EQ(row->Stats[1] / 10000, TargetStats.Mgc);
-            EXPECT_EQ(row->Stats[2] / 10000, TargetStats.Str);
-            EXPECT_EQ(row->Stats[3] / 10000, TargetStats.Tgh);
-            EXPECT_EQ(row->Stats[4] / 10000, TargetStats.Qui);
+        row->Tolerance = tolerance;
+        row->Bp = typed;
+        auto expected = PredictionRow({22, 22, 22, 22, 22});
+        expected->Tolerance = tolerance;
+        expected->Bp = typed;
+        const bool answer = literal::MatchBp(*expected);
+        ASSERT_EQ(row->TPet::MatchStats(), answer) << "trial " << trial;
+        if (!answer)
+            continue;
+        ++accepted;
+        EXPECT_EQ(row->Bp, expected->Bp) << "trial " << trial;
+        EXPECT_EQ(row->Stats, expected->Stats) << "trial " << trial;
+        const std::int32_t targets[5] = {TargetStats.Vit, TargetStats.Mgc, TargetStats.Str, TargetStats.Tgh,
+                                         TargetStats.Qui};
+        for (int s = 0; s < 5; ++s) {
+            EXPECT_EQ(row->Stats[s] / 10000, targets[s]) << "trial " << trial << " stat " << s;
+            const std::int32_t distance = row->Bp[s] - typed[s];
+            EXPECT_EQ(distance % 10, 0) << "trial " << trial << " attribute " << s;
+            // A stat gains at least 10 stat units per nudge of its own attribute, and the walk never
+            // leaves its tolerance, so no attribute moves further than that window allows.
+            EXPECT_LE(std::abs(distance), 10 * ((2 * tolerance[s] + 10000) / 10 + 1)) << "trial " << trial;
         }
+        moved += row->Bp != typed;
     }
-    EXPECT_GT(nudged, 0) << "some rows should need a nudge";
+    // The tolerances admit nearly all of these rows (494 of 500 with this seed), and about a
+    // quarter of them need a nudge (123): a row test that refused or skipped the nudges would fall
+    // far short.
+    EXPECT_GT(accepted, 450);
+    EXPECT_GT(moved, 100);
 }
 
 TEST(MatchStats, PredictionRowSetsToleranceOnlyAboveCatchLevelOne) {

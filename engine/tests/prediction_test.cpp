@@ -15,6 +15,7 @@ using namespace ostravo;
 using ostravo::testing::TForwardPet;
 using ostravo::testing::TLiteralOtherOstravo;
 using ostravo::testing::TPetGenerator;
+namespace literal = ostravo::testing::literal;
 
 namespace {
 
@@ -101,6 +102,8 @@ TOutcome Outcome(TOstravo& calc, const TPredictionInput& in) {
     try {
         outcome.answer = RunPrediction(calc, in, species);
     } catch (const ERangeError&) {
+        // The literal form meets the range where it computes; the shipped search refuses the inputs
+        // (ERunInputError) before it starts.
         outcome.rangeError = true;
     }
     outcome.rows = Rows(calc);
@@ -134,6 +137,8 @@ struct TForwardCase {
     // The player typed the pet's own numbers and grade sum, so its true points and rate are among the
     // rows whenever the windows hold them.
     bool typedAsShown = true;
+    // A species of any grades 0 to 60, far from the shape the stats-only windows are centred on.
+    bool extreme = false;
 };
 
 // Mostly realistic species (the stats-only windows are centred for those), some extreme ones; now
@@ -144,6 +149,7 @@ TForwardCase ForwardCase(std::uint32_t seed, bool withBp) {
     const TFive grades = extreme ? gen.Species(0, 60) : gen.RealisticSpecies();
     const int catchLevel = gen.Uniform(0, 3) == 0 ? 1 : gen.Uniform(2, 60);
     TForwardCase c;
+    c.extreme = extreme;
     c.pet = gen.CaughtPet(grades, catchLevel, gen.Uniform(0, 4) == 0);
     c.in.maxGrades = grades;
     c.in.maxGradeSum = grades[0] + grades[1] + grades[2] + grades[3] + grades[4];
@@ -192,7 +198,31 @@ TRuns Runs([[maybe_unused]] TRuns normal, [[maybe_unused]] TRuns sanitized) {
     return runs;
 }
 
-void CheckForwardPets(bool withBp, TRuns runs, std::uint32_t firstSeed) {
+// The stats-only window of each attribute (stat order), from the literal window formula: the factors
+// of its paired stat scaled by scale / 200.
+bool InLiteralStatsWindows(const TFive& points, const TFive& stats, std::int32_t scale) {
+    const double q[5] = {1.6, 2.0, 0.54, 0.6, 0.4};
+    const double m[5] = {0.38, 0.35, 0.05, 0.05, 0.03};
+    const double c = scale / 200.0;
+    for (int a = 0; a < 5; ++a) {
+        const literal::TWindow window = literal::PointWindow(stats[a], q[a] * c, m[a] * c);
+        if (points[a] < window.low || points[a] >= window.high)
+            return false;
+    }
+    return true;
+}
+
+// Of the pets typed as the game showed them, how many the stats-only windows leave out.
+struct TWindowTally {
+    int pets = 0;
+    int typedAsShown = 0;
+    int outside = 0;
+    int realisticTypedAsShown = 0;
+    int realisticOutside = 0;
+};
+
+TWindowTally CheckForwardPets(bool withBp, TRuns runs, std::uint32_t firstSeed) {
+    TWindowTally tally;
     for (int i = 0; i < runs.all; ++i) {
         const TForwardCase c = ForwardCase(firstSeed + static_cast<std::uint32_t>(i), withBp);
         TOtherOstravo calc;
@@ -205,12 +235,12 @@ void CheckForwardPets(bool withBp, TRuns runs, std::uint32_t firstSeed) {
         const std::int32_t rateNote = c.in.catchLevel == 1 ? 0 : c.pet.rate - 45;
         // Typed BP always hold the true points; the stats-only windows miss them for pets far from
         // the shape they are centred on.
-        bool inWindows = true;
-        if (!withBp) {
-            const TPointRanges windows = StatsWindows(c.in.stats, c.pet.Scale());
-            for (int a = 0; a < 5; ++a)
-                inWindows = inWindows && points[a] >= windows[a].First && points[a] <= windows[a].Last;
-        }
+        const bool inWindows = withBp || InLiteralStatsWindows(points, c.in.stats, c.pet.Scale());
+        ++tally.pets;
+        tally.typedAsShown += c.typedAsShown;
+        tally.outside += c.typedAsShown && !inWindows;
+        tally.realisticTypedAsShown += c.typedAsShown && !c.extreme;
+        tally.realisticOutside += c.typedAsShown && !c.extreme && !inWindows;
         bool found = false;
         for (int r = 0; r < calc.Results.Count(); ++r) {
             const auto& row = dynamic_cast<const TOtherPetResult&>(calc.Results.Items(r));
@@ -221,9 +251,10 @@ void CheckForwardPets(bool withBp, TRuns runs, std::uint32_t firstSeed) {
         }
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "seed " << firstSeed + i;
-            return;
+            return tally;
         }
     }
+    return tally;
 }
 
 } // namespace
@@ -235,7 +266,12 @@ TEST(PredictionPasses, OnePassAtCatchLevelOneAndOnePerRateAbove) {
     EXPECT_EQ(
         PredictionPasses(10, 200),
         (std::vector<TPredictionPass>{{605, 0}, {596, -1}, {587, -2}, {578, -3}, {569, -4}, {560, -5}}));
-    EXPECT_THROW(PredictionPasses(INT32_MAX, 200), ERangeError);
+    try {
+        PredictionPasses(INT32_MAX, 200);
+        ADD_FAILURE() << "a scale beyond 32 bits was taken";
+    } catch (const ERunInputError& error) {
+        EXPECT_EQ(error.Inputs, unsigned{InputCatchLevel});
+    }
 }
 
 TEST(PredictionWindows, StatsOnlyWindowsSpan24PointsCutAtZero) {
@@ -322,7 +358,16 @@ TEST(TOtherOstravo, KnownBpRunsGiveTheRowsOfTheLiteralEnumeration) {
 }
 
 TEST(TOtherOstravo, StatsOnlyRunsGiveTheRowsOfTheLiteralEnumeration) {
-    CheckForwardPets(false, Runs({600, 60}, {300, 1}), 2000000);
+    const TWindowTally tally = CheckForwardPets(false, Runs({600, 60}, {300, 1}), 2000000);
+    // The windows are centred for realistic species: over 20,000 seeded pets they left out 74 of 12,769
+    // realistic ones typed as shown (1 in 170) and 1,396 of 15,985 in all, extreme species included.
+    // Narrower windows would leave out many more; a few more than the rate allow for small samples
+    // (the sanitizer build runs half as many pets).
+    EXPECT_LE(tally.realisticOutside, tally.realisticTypedAsShown / 100 + 2)
+        << tally.realisticOutside << " of " << tally.realisticTypedAsShown << " realistic pets outside";
+    EXPECT_LE(tally.outside, tally.typedAsShown / 10 + 5)
+        << tally.outside << " of " << tally.typedAsShown << " outside";
+    EXPECT_GT(tally.realisticTypedAsShown * 2, tally.pets) << "too few realistic pets to judge";
 }
 
 TEST(TOtherOstravo, RunsWithNothingToTryHaveNoRows) {

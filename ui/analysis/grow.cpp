@@ -1,5 +1,6 @@
 #include "grow.h"
 
+#include "growth_chart.h"
 #include "growth_record.h"
 #include "int_conversion.h"
 #include "window_style.h"
@@ -92,6 +93,9 @@ TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
     connect(CB_Add, &QComboBox::currentIndexChanged, this, [this] { CB_AddChange(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    // The chart and the export of the record.
+    new TGrowthTools(*this);
 }
 
 void TDlgGrow::FitAddChoices() {
@@ -192,6 +196,7 @@ void TDlgGrow::Button1Click() {
         if (text[line].startsWith("等級|"))
             headerLine_ = int(line);
     UpdateColumnHeader();
+    emit recordMade();
 }
 
 void TDlgGrow::UpdateColumnHeader() {

@@ -53,6 +53,10 @@ class TDlgGrow : public QDialog {
     void Button1Click();
     void Button2Click();
 
+  signals:
+    // The memo holds a new record.
+    void recordMade();
+
   protected:
     void showEvent(QShowEvent* event) override;
 

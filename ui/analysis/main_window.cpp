@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "analysis.h"
+#include "analysis_extras.h"
 #include "config.h"
 #include "errors.h"
 #include "grow.h"
@@ -162,6 +163,8 @@ TFrmPet::TFrmPet(QWidget* parent) : QWidget(parent), HelpPage(DefaultHelpPage) {
     }
     CreateControls();
     FormCreate();
+    // Export and recent pets: popup items and recording of runs.
+    InstallAnalysisExtras(*this);
     if (!parent && screen())
         move(screen()->availableGeometry().center() - rect().center());
 }
@@ -761,6 +764,11 @@ void TFrmPet::Button4Click() {
 
 void TFrmPet::Button3Click() {
     window()->close();
+}
+
+void TFrmPet::SetSelectedPet(TPetDefine* pet) {
+    selectedPet_ = pet;
+    ShowSelectedPet();
 }
 
 void TFrmPet::SelectPetClick() {

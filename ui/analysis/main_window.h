@@ -62,6 +62,8 @@ class TFrmPet : public QWidget {
     bool IsRunning() const { return runThread_ != nullptr; }
 
     void SwitchMode(std::int32_t m);
+    // Makes `pet` the species of the next run and shows it.
+    void SetSelectedPet(ostravo::TPetDefine* pet);
     ostravo::TOstravo* GetCalc();
     void ShowSelectedPet();
     void ShowStatus(const QString& text);

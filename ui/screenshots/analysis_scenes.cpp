@@ -1,13 +1,17 @@
 // The main window in both modes with the rows of a real run, and the growth simulation of a row.
 #include "scene.h"
 
+#include "analysis_extras.h"
 #include "grow.h"
+#include "growth_chart.h"
 #include "growth_model.h"
 #include "main_window.h"
 
 #include <QComboBox>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 using namespace ostravo;
 
@@ -118,12 +122,43 @@ QWidget* GrowthDialog(TSceneKeep& keep) {
     return keep.back().get();
 }
 
+// The chart of a record in which every point went to quickness, over the faint curves of the
+// record without add points, and the values at level 60 under the mouse.
+QWidget* GrowthChart(TSceneKeep& keep) {
+    ForgetEarlierGrowthRecord();
+    auto* dialog = static_cast<TDlgGrow*>(GrowthDialog(keep));
+    dialog->CB_Add->setCurrentIndex(0);
+    dialog->E_Level_T->setText("120");
+    dialog->Button1Click();
+    dialog->CB_Add->setCurrentIndex(4);
+    dialog->Button1Click();
+    auto* tools = dialog->findChild<TGrowthTools*>();
+    tools->ChartButton()->click();
+    tools->ChartPanel()->ValueLabel()->setText(
+        tools->ChartPanel()->ValueText(60).section(QLatin1Char('\n'), 0, 0));
+    return dialog;
+}
+
+// The recent pets after the two runs of the main window scenes, at fixed times so that the picture
+// stays the same.
+QWidget* RecentPets(TSceneKeep& keep) {
+    static TRecentPets store;
+    TRecentRun runs[2] = {CaptureRun(*AnalysisWindow(keep)), CaptureRun(*PredictionWindow(keep))};
+    runs[0].time = QDateTime(QDate(2026, 3, 14), QTime(20, 5));
+    runs[1].time = QDateTime(QDate(2026, 3, 14), QTime(21, 40));
+    (void)store.Clear();
+    for (const TRecentRun& run : runs)
+        (void)store.Add(run);
+    keep.push_back(std::make_unique<TDlgRecentPets>(store));
+    return keep.back().get();
+}
+
 } // namespace
 
 std::vector<TScene> AnalysisScenes() {
     return {
-        {"main-prediction.png", PredictionWindow},
-        {"main-analysis.png", AnalysisWindow},
-        {"growth-simulation.png", GrowthDialog},
+        {"main-prediction.png", PredictionWindow}, {"main-analysis.png", AnalysisWindow},
+        {"growth-simulation.png", GrowthDialog},   {"growth-chart.png", GrowthChart},
+        {"recent-pets.png", RecentPets},
     };
 }

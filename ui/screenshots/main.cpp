@@ -31,6 +31,9 @@ void Settle() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The scenes run the windows, which record recent pets: into a scratch folder, not the home folder.
+    QTemporaryDir userData;
+    qputenv("XDG_DATA_HOME", userData.path().toLocal8Bit());
     QApplication app(argc, argv);
     const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     if (!QDir().mkpath(output)) {

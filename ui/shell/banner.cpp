@@ -3,6 +3,7 @@
 #include "config.h"
 #include "face_form.h"
 #include "message_boxes.h"
+#include "program_paths.h"
 #include "update_dialog.h"
 #include "versions.h"
 #include "web_addresses.h"
@@ -94,10 +95,10 @@ void TBanner::CheckForUpdates() {
 }
 
 QString TBanner::BannerPictureAddress() const {
-    const QFileInfo local(QDir(programFolder_).filePath(QStringLiteral("bar.gif")));
-    if (local.isFile()) {
+    const QString local = LocalBannerPicture(programFolder_);
+    if (!local.isEmpty()) {
         // Percent-encoded, so that no character of the folder's name can end the page's attribute.
-        return QUrl::fromLocalFile(local.absoluteFilePath()).toString(QUrl::FullyEncoded);
+        return QUrl::fromLocalFile(QFileInfo(local).absoluteFilePath()).toString(QUrl::FullyEncoded);
     }
     return ServerBannerPictureAddress();
 }

@@ -48,7 +48,8 @@ class TBanner : public QObject {
     // "檢查更新(&U)...": the update dialog on the probe browser.
     void CheckForUpdates();
 
-    // The "bar.gif" beside the program as a file address when it is there, else the server's picture.
+    // The local "bar.gif" (beside the program, else in the data folders) as a file address when there
+    // is one, else the server's picture.
     QString BannerPictureAddress() const;
 
     void dispWebDocumentComplete(TWebBrowser* sender, const ostravo::TDocumentElements& document,

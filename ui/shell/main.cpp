@@ -4,19 +4,35 @@
 #include "face_form.h"
 #include "message_box_dialog.h"
 #include "message_boxes.h"
+#include "program_paths.h"
+#include "recent_pets_menu.h"
 #include "skin.h"
+#include "start_options.h"
 #include "web_browser.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include <iostream>
+
 int main(int argc, char* argv[]) {
+    const TStartOptions options = ReadStartOptions(argc, argv);
+    if (const std::optional<int> answered = AnswerWithoutWindows(options, std::cout, std::cerr)) {
+        return *answered;
+    }
     PrepareBrowserEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostravo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ostravo"));
     QApplication::setWindowIcon(ProgramIcon());
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(OSTRAVO_APP_ID));
 
+    if (options.configPath) {
+        ostravo::SetConfigPath(*options.configPath);
+    } else {
+        ostravo::SetConfigSearch(WindowsConfigSearch(QCoreApplication::applicationDirPath()));
+    }
     ostravo::SetMessageBoxHandler(ShowQtMessageBox);
     // A missing config.ini is found while the frame is being built, before the event loop runs: the
     // program then ends as soon as the loop starts, without showing the frame.
@@ -28,6 +44,7 @@ int main(int argc, char* argv[]) {
 
     TfaceForm frame;
     InstallOnlineServices(frame);
+    InstallRecentPetsMenu(frame);
     if (!ending) {
         frame.show();
     }

@@ -3,6 +3,7 @@
 #include "config.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -19,6 +20,14 @@ TMessageBoxRecorder::~TMessageBoxRecorder() {
 }
 
 namespace {
+
+// The windows keep the player's recent pets and export folder under the XDG data folder; a test
+// process keeps them in a scratch folder of its own, never in the real home folder.
+[[maybe_unused]] const bool ScratchUserData = [] {
+    static QTemporaryDir scratch;
+    qputenv("XDG_DATA_HOME", scratch.path().toLocal8Bit());
+    return true;
+}();
 
 QByteArray FileContent(const QString& path) {
     QFile file(path);

@@ -1,5 +1,7 @@
 #include "analysis_reference.h"
 
+#include "literal_model.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -15,7 +17,7 @@ TWide StatsOf(const TWide& points, std::int64_t scale) {
     for (int i = 0; i < 5; ++i) {
         stats[i] = 200000;
         for (int j = 0; j < 5; ++j)
-            stats[i] += StatCoefficients[i][j] * points[j] * scale;
+            stats[i] += literal::Formula[i][j] * points[j] * scale;
     }
     return stats;
 }
@@ -82,8 +84,8 @@ bool TLiteralDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grad
     std::int64_t sum = 0;
     for (int i = 0; i < 5; ++i) {
         const std::int64_t x =
-            bounds.UpperStats[i] - b[i] - 10000 - LevelTolerance[i] - MaxOtherCoefficient[i] * s * 10;
-        m[i] = std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * s));
+            bounds.UpperStats[i] - b[i] - 10000 - LevelTolerance[i] - literal::MostOther(i) * s * 10;
+        m[i] = std::max<std::int64_t>(0, x / ((literal::Own(i) - literal::MostOther(i)) * s));
         sum += m[i];
         if (sum > 10)
             return false;
@@ -123,7 +125,7 @@ bool TLiteralDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grad
         for (int i = 0; i < 5 && chosen; ++i) {
             std::int64_t grown = c.stats[i];
             for (int j = 0; j < 5; ++j)
-                grown += StatCoefficients[i][j] * (GrowthPerLevel[grades[j]] * n + a[j]);
+                grown += literal::Formula[i][j] * (GrowthPerLevel[grades[j]] * n + a[j]);
             chosen = bounds.CurrentScaled[i] - LevelTolerance[i] <= grown &&
                      grown <= bounds.CurrentScaled[i] + std::int64_t{10000} + LevelTolerance[i];
             if (HasInitialStats && CatchLevel == 1)
@@ -149,9 +151,9 @@ bool TLiteralDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades,
     TWide m{};
     std::int64_t sum = 0;
     for (int i = 0; i < 5; ++i) {
-        const std::int64_t h = b[i] + OwnCoefficient[i] * 10 * s;
-        const std::int64_t x = bounds.UpperStats[i] - h - 10000 - MaxOtherCoefficient[i] * 1000 * n;
-        m[i] = std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * 1000));
+        const std::int64_t h = b[i] + literal::Own(i) * 10 * s;
+        const std::int64_t x = bounds.UpperStats[i] - h - 10000 - literal::MostOther(i) * 1000 * n;
+        m[i] = std::max<std::int64_t>(0, x / ((literal::Own(i) - literal::MostOther(i)) * 1000));
         sum += m[i];
         if (sum > n)
             return false;
@@ -162,7 +164,7 @@ bool TLiteralDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades,
         for (int i = 0; i < 5; ++i) {
             std::int64_t upper = bounds.UpperStats[i];
             for (int j = 0; j < 5; ++j)
-                upper -= StatCoefficients[i][j] * d[j] * 1000;
+                upper -= literal::Formula[i][j] * d[j] * 1000;
             bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
             bounds.AddPoints[i] = static_cast<std::int32_t>(d[i]);
         }
@@ -241,7 +243,7 @@ TWorking Working(const TOstravo& calc, const TFive& g) {
         w.i[k] = calc.InitialStats[initialSlot[k]] * std::int64_t{10};
         for (int j = 0; j < 5; ++j) {
             const std::int64_t b = AddPointMode == j ? 1000 : 0;
-            w.p[k] += StatCoefficients[k][j] * (GrowthPerLevel[g[j]] + b);
+            w.p[k] += literal::Formula[k][j] * (GrowthPerLevel[g[j]] + b);
         }
     }
     return w;
@@ -318,7 +320,7 @@ void TLiteralDownOstravo::SearchWithInitial() {
             for (int i = 0; i < 5; ++i) {
                 const std::int64_t u = w.c[i] - w.p[i] * n + 10000 + LevelTolerance[i];
                 bounds.UpperStats[i] = static_cast<std::int32_t>(u);
-                if (u - MinOtherCoefficient[i] * 1000 * n < w.i[i])
+                if (u - literal::LeastOther(i) * 1000 * n < w.i[i])
                     return false;
             }
             for (int i = 0; i < 5; ++i) {

@@ -1,6 +1,7 @@
 #include "prediction_reference.h"
 
 #include "growth_model.h"
+#include "literal_model.h"
 
 #include <stdexcept>
 
@@ -31,11 +32,9 @@ void TLiteralOtherOstravo::SearchWithoutInitial() {
         std::array<std::int64_t, 5> lower{};
         std::array<std::int64_t, 5> upper{};
         for (int a = 0; a < 5; ++a) {
-            std::int32_t low = 0;
-            std::int32_t high = 0;
-            PointWindow(stats[a], q[a] * c, m[a] * c, low, high);
-            lower[a] = std::int64_t{low} * scale;
-            upper[a] = std::int64_t{high} * scale;
+            const literal::TWindow window = literal::PointWindow(stats[a], q[a] * c, m[a] * c);
+            lower[a] = window.low * scale;
+            upper[a] = window.high * scale;
         }
         Enumerate(scale, rateNote, lower, upper, double(p) / passes.size(), 1.0 / passes.size());
     }
@@ -82,7 +81,7 @@ void TLiteralOtherOstravo::Enumerate(std::int32_t scale, std::int32_t rateNote,
                     for (x[4] = first[4]; x[4] * scale < upper[4]; ++x[4]) {
                         for (int a = 0; a < 5; ++a)
                             candidate->Points[a] = static_cast<std::int32_t>(x[a]);
-                        if (candidate->MatchStats()) {
+                        if (literal::MatchStats(*candidate)) {
                             auto next = std::make_unique<TOtherPetResult>();
                             next->Assign(*candidate);
                             Results.Add(std::move(candidate));
@@ -95,7 +94,7 @@ void TLiteralOtherOstravo::Enumerate(std::int32_t scale, std::int32_t rateNote,
 void TLiteralOtherOstravo::FinishSearch() {
     std::int64_t sum = 0;
     for (int i = 0; i < Results.Count(); ++i) {
-        Results.Items(i).EnumerateDrops(*SelectedDefine);
+        literal::EnumerateDrops(Results.Items(i), *SelectedDefine);
         sum += Results.Items(i).TotalWeight;
     }
     for (int i = 0; i < Results.Count(); ++i)

@@ -1,7 +1,7 @@
 // The BP prediction as the game's model states it, without any shortcut: every point combination of
 // every window goes through the row test. A stats-only run tries up to 24^5 combinations per rate,
 // which takes a good part of a second; the tests and the benchmark hold the shipped TOtherOstravo
-// against it.
+// against it. Its windows, row test and weights are the literal forms of literal_model.h.
 #pragma once
 
 #include "calculator.h"

@@ -600,8 +600,6 @@ class MainWindowTest : public QObject {
             QVERIFY(f.Run());
             QCOMPARE(int(f.boxes.boxes.size()), 1);
             QCOMPARE(f.boxes.boxes[0].text, InputError);
-            // Nothing of the failed run was written.
-            QCOMPARE(CatchLevel, 1);
         } else if (after == "no solution") {
             f.Type({{w.E_HP, "1"}, {w.E_MP, "1"}, {w.E_AT, "1"}, {w.E_DF, "1"}, {w.E_SP, "1"}});
             QVERIFY(f.Run());

@@ -1,0 +1,275 @@
+#include "analysis_extras.h"
+
+#include "config.h"
+#include "main_window.h"
+#include "message_boxes.h"
+#include "result_export.h"
+#include "window_font.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace ostravo;
+
+namespace {
+
+// Every box the player types into, by control name.
+const char* const TypedBoxes[] = {"E_MaxBP", "E_HP",   "E_MP",   "E_AT",   "E_DF",   "E_SP",   "E_Level_N",
+                                  "E_HP_B",  "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B", "E_Level"};
+// Check boxes in the order they are put back: the catch-level lock last but one, since it writes the
+// catch level, which the boxes then overwrite.
+const char* const CheckBoxes[] = {"CB_SelectPet", "CB_BPList", "CB_Special", "CB_NoQuestion"};
+
+const char* const NoSolutionStatus = "無解! 請檢查資料!";
+
+template <typename T> T* Control(const TFrmPet& window, const char* name) {
+    return window.findChild<T*>(QString::fromUtf8(name));
+}
+
+// A failed write is told once per start of the program, not after every run.
+bool& RecordFailureTold() {
+    static bool told = false;
+    return told;
+}
+
+void RecordRun(TFrmPet& window) {
+    const bool rowsShown = window.InfoPanel->isHidden() && window.LB_result->rowCount() > 0;
+    if (!rowsShown && window.InfoPanel->text() != QString::fromUtf8(NoSolutionStatus))
+        return; // an input error or a cancelled run: nothing worth remembering
+    TRecentPets store;
+    const QString failure = store.Add(CaptureRun(window));
+    if (!store.Problem().isEmpty())
+        ShowWarning(store.Problem().toStdString());
+    if (!failure.isEmpty() && failure != store.Problem() && !RecordFailureTold()) {
+        RecordFailureTold() = true;
+        ShowWarning(QStringLiteral("無法記錄最近的寵物: %1").arg(failure).toStdString());
+    }
+}
+
+QString ModeName(int mode) {
+    return mode == 0 ? QStringLiteral("預測") : QStringLiteral("分析");
+}
+
+// The levels and the typed stats in screen order, short enough for one cell.
+QString InputSummary(const TRecentRun& run) {
+    const auto joined = [&run](std::initializer_list<const char*> boxes) {
+        QStringList texts;
+        for (const char* box : boxes)
+            texts.append(run.boxes.value(box));
+        return texts.join(QLatin1Char('/'));
+    };
+    const QString stats = joined({"E_HP", "E_MP", "E_AT", "E_DF", "E_SP"});
+    // The third column top to bottom: BP in prediction, the stats at the catch in analysis.
+    const QString third = joined({"E_HP_B", "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B"});
+    const QString catchLevel = QStringLiteral("入手%1級").arg(run.boxes.value("E_Level"));
+    const bool thirdKnown = run.checks.value("CB_BPList");
+    if (run.mode == 0)
+        return catchLevel + ' ' + stats + (thirdKnown ? QStringLiteral(", BP ") + third : QString());
+    return QStringLiteral("目前%1級 ").arg(run.boxes.value("E_Level_N")) + stats + QStringLiteral(", ") +
+           catchLevel + (thirdKnown ? ' ' + third : QString());
+}
+
+} // namespace
+
+void InstallAnalysisExtras(TFrmPet& window) {
+    QMenu* menu = window.PopupMenu1;
+    menu->addSeparator();
+    QAction* exportItem = menu->addAction(QStringLiteral("匯出..."));
+    exportItem->setObjectName(QStringLiteral("E1"));
+    QAction* recentItem = menu->addAction(QStringLiteral("最近的寵物..."));
+    recentItem->setObjectName(QStringLiteral("R1"));
+
+    QObject::connect(menu, &QMenu::aboutToShow, &window, [&window, exportItem, recentItem] {
+        exportItem->setEnabled(!window.IsRunning() && window.InfoPanel->isHidden() &&
+                               window.LB_result->rowCount() > 0);
+        recentItem->setEnabled(!window.IsRunning());
+    });
+    QObject::connect(exportItem, &QAction::triggered, &window, [&window] {
+        const QString path = AskCsvPath(&window, QStringLiteral("分析結果.csv"));
+        if (!path.isEmpty())
+            ExportResultRows(window, path);
+    });
+    QObject::connect(recentItem, &QAction::triggered, &window, [&window] { ShowRecentPets(window); });
+    QObject::connect(&window, &TFrmPet::runFinished, &window, [&window] { RecordRun(window); });
+}
+
+bool ExportResultRows(TFrmPet& window, const QString& path) {
+    const QString reason = SaveFileAtomically(path, CsvBytes(GridTable(*window.LB_result)));
+    if (reason.isEmpty())
+        return true;
+    ShowError(ExportFailureText(path, reason).toStdString());
+    return false;
+}
+
+TRecentRun CaptureRun(const TFrmPet& window) {
+    TRecentRun run;
+    run.time = QDateTime::currentDateTimeUtc();
+    run.mode = window.Mode();
+    if (const TPetDefine* pet = window.SelectedPet()) {
+        run.speciesId = pet->ID;
+        run.speciesName = QString::fromStdString(pet->Name);
+    }
+    for (const char* name : TypedBoxes)
+        if (const auto* box = Control<QLineEdit>(window, name))
+            run.boxes.insert(QString::fromUtf8(name), box->text());
+    for (const char* name : CheckBoxes)
+        if (const auto* box = Control<QCheckBox>(window, name))
+            run.checks.insert(QString::fromUtf8(name), box->isChecked());
+    run.addPoint = window.CB_AddPoint->currentIndex();
+    if (window.InfoPanel->isHidden() && window.LB_result->rowCount() > 0) {
+        run.rowCount = window.LB_result->rowCount();
+        for (int column = 0; column < window.LB_result->columnCount(); ++column) {
+            const QTableWidgetItem* item = window.LB_result->item(0, column);
+            run.firstRow.append(item ? item->text() : QString());
+        }
+    }
+    return run;
+}
+
+void FillFromRun(TFrmPet& window, const TRecentRun& run) {
+    if (window.IsRunning())
+        return;
+    // The mode first: switching moves texts between the columns.
+    window.SwitchMode(run.mode);
+    TAllPetList& catalogue = ConfigInfo().Pets;
+    TPetDefine* pet = catalogue.FindByID(run.speciesId);
+    if (!pet || QString::fromStdString(pet->Name) != run.speciesName) {
+        // The catalogue changed since: the species goes by its name, if any still carries it.
+        TPetDefine* byName = nullptr;
+        for (int i = 0; i < catalogue.List.Count() && !byName; ++i)
+            if (QString::fromStdString(catalogue.List.Items(i).Name) == run.speciesName)
+                byName = &catalogue.List.Items(i);
+        pet = byName ? byName : pet;
+    }
+    if (pet)
+        window.SetSelectedPet(pet);
+    else
+        ShowWarning(QStringLiteral("寵物資料裡已經沒有[%1], 仍使用目前選擇的寵物。")
+                        .arg(run.speciesName)
+                        .toStdString());
+    for (const char* name : CheckBoxes)
+        if (auto* box = Control<QCheckBox>(window, name); box && run.checks.contains(name))
+            box->setChecked(run.checks.value(name));
+    if (run.addPoint >= 0 && run.addPoint < window.CB_AddPoint->count())
+        window.CB_AddPoint->setCurrentIndex(run.addPoint);
+    for (const char* name : TypedBoxes)
+        if (auto* box = Control<QLineEdit>(window, name); box && run.boxes.contains(name))
+            box->setText(run.boxes.value(name));
+}
+
+TDlgRecentPets::TDlgRecentPets(TRecentPets& store, QWidget* parent) : QDialog(parent), store_(store) {
+    setObjectName(QStringLiteral("DlgRecentPets"));
+    setWindowTitle(QStringLiteral("最近的寵物"));
+    setFont(WindowFont());
+    resize(800, 340);
+
+    LB_Recent = new QTableWidget(0, 6, this);
+    LB_Recent->setObjectName(QStringLiteral("LB_Recent"));
+    LB_Recent->setHorizontalHeaderLabels({QStringLiteral("時間"), QStringLiteral("模式"),
+                                          QStringLiteral("寵物"), QStringLiteral("輸入資料"),
+                                          QStringLiteral("結果數"), QStringLiteral("第一條結果")});
+    LB_Recent->verticalHeader()->hide();
+    LB_Recent->verticalHeader()->setDefaultSectionSize(19);
+    LB_Recent->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LB_Recent->setSelectionMode(QAbstractItemView::SingleSelection);
+    LB_Recent->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LB_Recent->horizontalHeader()->setStretchLastSection(true);
+    EmptyLabel = new QLabel(QStringLiteral("還沒有記錄。每次按「分析結果」後, 寵物的資料會記在這裡。"), this);
+    EmptyLabel->setObjectName(QStringLiteral("EmptyLabel"));
+    ChooseButton = new QPushButton(QStringLiteral("填入資料"), this);
+    ChooseButton->setObjectName(QStringLiteral("ChooseButton"));
+    ChooseButton->setToolTip(QStringLiteral("把選取的寵物填回輸入框, 再按「分析結果」即可重新分析"));
+    ChooseButton->setDefault(true);
+    ClearButton = new QPushButton(QStringLiteral("清除記錄"), this);
+    ClearButton->setObjectName(QStringLiteral("ClearButton"));
+    CloseButton = new QPushButton(QStringLiteral("關閉"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LB_Recent, 1);
+    layout->addWidget(EmptyLabel);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ClearButton);
+    buttons->addStretch(1);
+    buttons->addWidget(ChooseButton);
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+
+    connect(ChooseButton, &QPushButton::clicked, this, &TDlgRecentPets::Choose);
+    connect(ClearButton, &QPushButton::clicked, this, &TDlgRecentPets::ClearList);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(LB_Recent, &QTableWidget::cellDoubleClicked, this, &TDlgRecentPets::Choose);
+    connect(LB_Recent, &QTableWidget::itemSelectionChanged, this,
+            [this] { ChooseButton->setEnabled(LB_Recent->currentRow() >= 0); });
+
+    runs_ = store_.Runs();
+    if (!store_.Problem().isEmpty())
+        ShowWarning(store_.Problem().toStdString());
+    Fill();
+}
+
+void TDlgRecentPets::Fill() {
+    LB_Recent->setRowCount(static_cast<int>(runs_.size()));
+    for (int row = 0; row < runs_.size(); ++row) {
+        const TRecentRun& run = runs_[row];
+        const QStringList cells = {run.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                                   ModeName(run.mode),
+                                   run.speciesName,
+                                   InputSummary(run),
+                                   QString::number(run.rowCount),
+                                   run.rowCount > 0 ? run.firstRow.join(QLatin1Char(' '))
+                                                    : QStringLiteral("無解")};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
+            LB_Recent->setItem(row, column, item);
+        }
+    }
+    LB_Recent->resizeColumnsToContents();
+    if (!runs_.isEmpty())
+        LB_Recent->setCurrentCell(0, 0);
+    const bool empty = runs_.isEmpty();
+    EmptyLabel->setVisible(empty);
+    ChooseButton->setEnabled(!empty && LB_Recent->currentRow() >= 0);
+    ClearButton->setEnabled(!empty);
+}
+
+const TRecentRun* TDlgRecentPets::Chosen() const {
+    const int row = LB_Recent->currentRow();
+    if (result() != QDialog::Accepted || row < 0 || row >= runs_.size())
+        return nullptr;
+    return &runs_[row];
+}
+
+void TDlgRecentPets::Choose() {
+    if (LB_Recent->currentRow() >= 0)
+        accept();
+}
+
+void TDlgRecentPets::ClearList() {
+    const QString failure = store_.Clear();
+    if (!failure.isEmpty()) {
+        ShowError(QStringLiteral("無法清除最近的寵物: %1").arg(failure).toStdString());
+        return;
+    }
+    runs_.clear();
+    Fill();
+}
+
+void ShowRecentPets(TFrmPet& window) {
+    TRecentPets store;
+    TDlgRecentPets dialog(store, &window);
+    if (dialog.exec() == QDialog::Accepted)
+        if (const TRecentRun* run = dialog.Chosen())
+            FillFromRun(window, *run);
+}

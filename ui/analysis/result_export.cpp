@@ -1,0 +1,117 @@
+#include "result_export.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+namespace {
+
+QString CsvCell(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+void AppendLine(QByteArray& out, const QStringList& cells) {
+    QStringList quoted;
+    quoted.reserve(cells.size());
+    for (const QString& cell : cells)
+        quoted.append(CsvCell(cell));
+    out += quoted.join(QLatin1Char(',')).toUtf8();
+    out += "\r\n";
+}
+
+// The export folder outlives the program: it is kept with the player's other data of this program.
+QString SettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/ostravo/settings.ini");
+}
+
+const char* const ExportFolderKey = "export/folder";
+
+bool WithoutWritePermission(const QFileInfo& info) {
+    return !(info.permissions() &
+             (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+}
+
+} // namespace
+
+QByteArray CsvBytes(const TTextTable& table) {
+    QByteArray out("\xEF\xBB\xBF");
+    AppendLine(out, table.columns);
+    for (const QStringList& row : table.rows)
+        AppendLine(out, row);
+    return out;
+}
+
+QString SaveFileAtomically(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (target.isDir())
+        return QStringLiteral("這是一個資料夾, 不是檔案。");
+    if (!folder.isDir())
+        return QStringLiteral("資料夾不存在。");
+    if (target.exists() && WithoutWritePermission(target))
+        return QStringLiteral("檔案是唯讀的, 不能覆寫。");
+    if (WithoutWritePermission(folder) || !folder.isWritable())
+        return QStringLiteral("沒有在這個資料夾寫入檔案的權限。");
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("無法建立檔案, 請確認有寫入的權限。");
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return QStringLiteral("寫入時發生錯誤, 磁碟可能已滿。");
+    }
+    if (!file.commit())
+        return QStringLiteral("無法完成寫入, 磁碟可能已滿或檔案正被其他程式使用。");
+    return {};
+}
+
+TTextTable GridTable(const QTableWidget& grid) {
+    TTextTable table;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        const QTableWidgetItem* title = grid.horizontalHeaderItem(column);
+        table.columns.append(title ? title->text() : QString());
+    }
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QTableWidgetItem* item = grid.item(row, column);
+            cells.append(item ? item->text() : QString());
+        }
+        table.rows.append(cells);
+    }
+    return table;
+}
+
+QString AskCsvPath(QWidget* parent, const QString& suggestedName) {
+    QSettings settings(SettingsPath(), QSettings::IniFormat);
+    QString folder = settings.value(ExportFolderKey).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(parent, QStringLiteral("匯出"), folder,
+                       QStringLiteral("CSV 檔案 (*.csv);;所有檔案 (*)"));
+    dialog.setObjectName(QStringLiteral("ExportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().first();
+    if (!path.isEmpty())
+        settings.setValue(ExportFolderKey, QFileInfo(path).absolutePath());
+    return path;
+}
+
+QString ExportFailureText(const QString& path, const QString& reason) {
+    return QStringLiteral("無法匯出到 %1\n%2").arg(QDir::toNativeSeparators(path), reason);
+}

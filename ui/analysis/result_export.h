@@ -1,0 +1,37 @@
+// Saving results as CSV files that spreadsheet programs open directly: the main window's rows and the
+// growth record. One table format for both, one atomic write, one remembered folder.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTableWidget;
+class QWidget;
+
+// Column titles and rows of texts, as the player sees them.
+struct TTextTable {
+    QStringList columns;
+    QList<QStringList> rows;
+};
+
+// The table as CSV: a UTF-8 byte-order mark (spreadsheet programs need it to read the Chinese titles),
+// the titles, then one line per row, every line ended by CR LF. A cell holding a comma, a quote or a
+// line break is quoted, its quotes doubled.
+QByteArray CsvBytes(const TTextTable& table);
+
+// Writes `bytes` to `path` through a temporary file renamed over it, so the file is at every moment
+// wholly old or wholly new. A file without any write permission counts as read-only, also for an
+// administrator, and is left alone. Answers the reason in the players' words when the file was not
+// written, an empty text when it was.
+QString SaveFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The texts of every row of a grid, under its column titles.
+TTextTable GridTable(const QTableWidget& grid);
+
+// Asks for the file through the desktop's save dialog, starting in the folder of the last export;
+// answers an empty text when the player cancelled.
+QString AskCsvPath(QWidget* parent, const QString& suggestedName);
+
+// The text that tells the player why the file at `path` was not saved.
+QString ExportFailureText(const QString& path, const QString& reason);

@@ -1,0 +1,95 @@
+// The windows under a locale that writes a decimal comma: a run's grid and the growth record keep
+// their decimal point, as the game shows its numbers and as the copied rows are read back.
+#include "decimal_comma_locale.h"
+#include "grow.h"
+#include "main_window.h"
+#include "test_support.h"
+#include "window_test_support.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ostravo;
+
+namespace {
+
+// Qt's default locale, put back when the test ends however it ends.
+struct TQtLocaleGuard {
+    const QLocale saved;
+    ~TQtLocaleGuard() { QLocale::setDefault(saved); }
+};
+
+// Reference outputs keep "\n" line ends and an empty species name.
+QString Reference(const QString& name) {
+    return QString::fromUtf8(TestData(name));
+}
+
+} // namespace
+
+class LocaleTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { QCOMPARE(VisibleTopLevelCount(), 0); }
+
+    void runAndGrowthRecordKeepTheirDecimalPoint() {
+        // Both the C library's locale (printf) and Qt's default locale write "0,5" here.
+        ostravo::testing::TDecimalCommaLocale comma;
+        if (!comma.Problem().empty())
+            QSKIP(qPrintable("not checked: " + QString::fromStdString(comma.Problem())));
+        const TQtLocaleGuard restoreQtLocale{QLocale()};
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(QLocale().toString(0.5, 'f', 1), QString("0,5"));
+
+        TMessageBoxRecorder boxes;
+        TConfigFixture config(QByteArray("[PETS]\n64=石背狼;0;39;40;44;36;30\n"));
+        TFrmPet window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // A pet caught at level 1 with its BP known; BP boxes top to bottom: vitality, strength,
+        // toughness, quickness, magic.
+        const std::pair<QLineEdit*, const char*> typed[] = {
+            {window.E_HP, "153"}, {window.E_MP, "138"},  {window.E_AT, "49"},  {window.E_DF, "53"},
+            {window.E_SP, "39"},  {window.E_Level, "1"}, {window.E_HP_B, "7"}, {window.E_AT_B, "8"},
+            {window.E_DF_B, "8"}, {window.E_SP_B, "7"},  {window.E_MP_B, "6"}};
+        for (const auto& [box, text] : typed)
+            box->setText(text);
+        QSignalSpy finished(&window, &TFrmPet::runFinished);
+        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        QVERIFY(!finished.isEmpty() || finished.wait(60000));
+        QVERIFY(boxes.boxes.empty());
+        QCOMPARE(window.LB_result->item(0, 1)->text(), QString("153.20"));
+        window.N1Click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), Reference("predict_rows.out").replace("\n", "\r\n"));
+
+        window.LB_result->setCurrentCell(6, 0);
+        QString record;
+        TWhenModal<TDlgGrow> simulate([&](TDlgGrow& dialog) {
+            dialog.CB_Add->setCurrentIndex(1);
+            dialog.CB_Break->setCurrentIndex(1);
+            dialog.E_Level_T->setText("30");
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            record = dialog.M_Result->toPlainText();
+            QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        });
+        QTest::mouseClick(window.Button5, Qt::LeftButton);
+        QVERIFY(simulate.acted);
+        QVERIFY(boxes.boxes.empty());
+        QCOMPARE(record + "\n", Reference("grow_row7.out").replace("[]", "[石背狼]"));
+
+        window.close();
+    }
+};
+
+QTEST_MAIN(LocaleTest)
+#include "locale_test.moc"

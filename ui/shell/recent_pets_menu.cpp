@@ -1,0 +1,21 @@
+#include "recent_pets_menu.h"
+
+#include "analysis_extras.h"
+#include "face_form.h"
+#include "main_window.h"
+
+#include <QAction>
+#include <QMenu>
+
+void InstallRecentPetsMenu(TfaceForm& frame) {
+    auto* item = new QAction(QStringLiteral("最近的寵物(&R)..."), frame.MainMenu);
+    item->setObjectName(QStringLiteral("R1"));
+    frame.MainMenu->insertAction(frame.N2, item);
+    // While a run reads the boxes, no other pet may be filled in.
+    QObject::connect(frame.MainMenu, &QMenu::aboutToShow, item,
+                     [&frame, item] { item->setEnabled(frame.FrmPet() && !frame.FrmPet()->IsRunning()); });
+    QObject::connect(item, &QAction::triggered, &frame, [&frame] {
+        if (TFrmPet* window = frame.FrmPet(); window && !window->IsRunning())
+            ShowRecentPets(*window);
+    });
+}

@@ -1,0 +1,77 @@
+#include "start_options.h"
+
+#include "program_version.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace {
+
+const char* const StartHelp =
+    "Usage: ostravo [--config PATH]\n"
+    "Ostravo works out what the game hides about a pet from what it shows: its growth grades, the\n"
+    "grades it lost when it was caught and its random points. It also simulates a pet's growth and\n"
+    "keeps a catalogue of species.\n"
+    "\n"
+    "Options:\n"
+    "  --config PATH  use this config.ini (species catalogue and settings) instead of looking for one\n"
+    "  -h, --help     print this help and exit\n"
+    "  --version      print the program's name and version and exit\n"
+    "\n"
+    "Qt's own options, such as -platform or -style, are passed on to Qt.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the window was closed\n"
+    "  1  no config.ini was found or could be made\n"
+    "  2  an option was given wrongly\n"
+    "\n"
+    "Files:\n"
+    "  config.ini, the species catalogue and settings: the file --config names; else config.ini beside\n"
+    "  the program; else $XDG_CONFIG_HOME/ostravo/config.ini (by default ~/.config/ostravo/config.ini),\n"
+    "  which the first start makes from the first ostravo/config.ini in $XDG_DATA_DIRS (by default\n"
+    "  /usr/local/share and /usr/share). Updates and edited species are written there.\n"
+    "\n"
+    "  bar.gif, the banner picture: beside the program, else in ostravo/ in the same data folders.\n";
+
+} // namespace
+
+TStartOptions ReadStartOptions(int argc, const char* const* argv) {
+    TStartOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--config") {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+                options.error = "--config needs the path of a config.ini";
+                break;
+            }
+            options.configPath = argv[++i];
+        } else if (arg.substr(0, 9) == "--config=") {
+            if (arg.size() == 9) {
+                options.error = "--config needs the path of a config.ini";
+                break;
+            }
+            options.configPath = std::string(arg.substr(9));
+        }
+    }
+    return options;
+}
+
+std::optional<int> AnswerWithoutWindows(const TStartOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.help) {
+        out << StartHelp;
+        return 0;
+    }
+    if (options.version) {
+        out << "ostravo " << ostravo::ProgramVersion << "\n";
+        return 0;
+    }
+    if (!options.error.empty()) {
+        err << "ostravo: " << options.error << "\n" << StartHelp;
+        return 2;
+    }
+    return std::nullopt;
+}
