@@ -90,25 +90,22 @@ void TConfigInfo::SavePet(const TPetDefine& pet) {
     if (!IniFile)
         return;
     TIniDocument document = IniFile->ReadForWrite();
-    const std::string key = keyOf(pet.ID);
+    const std::string key = StoredKey(document, pet.ID);
     if (TRecordFault fault = RecordFault(pet, document, key); fault != TRecordFault::None)
         throw ERecordRefused(path_, pet, fault);
     document.WriteString(PetsSection, key, FormatPetRecord(pet));
     IniFile->Write(document);
-    keys_.emplace(pet.ID, key);
 }
 
 TRecordFault TConfigInfo::SaveFault(const TPetDefine& pet) const {
-    return IniFile ? RecordFault(pet, FileText(), keyOf(pet.ID)) : TRecordFault::None;
+    if (!IniFile)
+        return TRecordFault::None;
+    const TIniDocument document = FileText();
+    return RecordFault(pet, document, StoredKey(document, pet.ID));
 }
 
 TIniDocument TConfigInfo::FileText() const {
     return IniFile ? IniFile->Read() : TIniDocument();
-}
-
-std::string TConfigInfo::keyOf(std::int32_t id) const {
-    const auto stored = keys_.find(id);
-    return stored != keys_.end() ? stored->second : std::to_string(id);
 }
 
 void TConfigInfo::LoadPets() {
@@ -117,9 +114,7 @@ void TConfigInfo::LoadPets() {
     // One pass over the file for the whole catalogue instead of one per species.
     for (const auto& [key, record] : IniFile->Read().ReadSectionValues(PetsSection)) {
         try {
-            const std::int32_t id = StrToInt(key);
-            Pets.AddFromText(id, record);
-            keys_[id] = key;
+            Pets.AddFromText(StrToInt(key), record);
         } catch (const std::exception&) {
             // A damaged line costs only its own species.
         }

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,9 +46,9 @@ class TConfigInfo {
     std::string GetUpdateUrl();
     // The writes raise EWriteError when the file refuses them, leaving the file as it was.
     void SetVersion(const std::string& version);
-    // Writes the record of `pet` under the key its number was read from (the key made from the
-    // number for a species not in the file), so that the line written is the one the next start
-    // reads. Raises ERecordRefused, writing nothing, for a species that start would not get back.
+    // Writes the record of `pet` under the key the next start reads for its number (two keys of
+    // one number, "7" and "07", load as the later one; see StoredKey), so that the edit comes back. Raises
+    // ERecordRefused, writing nothing, for a species that start would not get back.
     void SavePet(const TPetDefine& pet);
     // Why SavePet would refuse `pet` with the file as it is now; None when it would write it.
     TRecordFault SaveFault(const TPetDefine& pet) const;
@@ -61,12 +60,7 @@ class TConfigInfo {
     const std::string& Path() const { return path_; }
 
   private:
-    std::string keyOf(std::int32_t id) const;
-
     std::string path_;
-    // The key each species was loaded or last saved under, where it is not its number in decimal
-    // ("07", "$10"): two keys of one number load as the later one, which a save must change.
-    std::map<std::int32_t, std::string> keys_;
 };
 
 // The missing-file message followed by the places looked in, one a line.

@@ -134,6 +134,14 @@ std::optional<TPetDefine> LoadedSpecies(const TIniDocument& file, std::int32_t i
     return loaded;
 }
 
+std::string StoredKey(const TIniDocument& file, std::int32_t id) {
+    std::string stored = std::to_string(id);
+    for (const auto& [key, record] : file.ReadSectionValues(PetsSection))
+        if (TryStrToInt(key) == id && ParsePetRecord(id, record))
+            stored = key;
+    return stored;
+}
+
 TRecordFault RecordFault(const TPetDefine& pet, const TIniDocument& file, const std::string& key) {
     for (std::int32_t number : {pet.Family, pet.Vit, pet.Str, pet.Tgh, pet.Qui, pet.Mgc})
         if (number < 0)
@@ -158,7 +166,7 @@ TRecordFault RecordFault(const TPetDefine& pet, const TIniDocument& file, const 
 }
 
 bool RecordReadsBack(const TPetDefine& pet, const TIniDocument& file) {
-    return RecordFault(pet, file, std::to_string(pet.ID)) == TRecordFault::None;
+    return RecordFault(pet, file, StoredKey(file, pet.ID)) == TRecordFault::None;
 }
 
 std::string RecordFaultText(TRecordFault fault) {

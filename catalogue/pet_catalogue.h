@@ -46,6 +46,10 @@ std::optional<TPetDefine> ParsePetRecord(std::int32_t id, std::string_view text)
 // key that converts to `id` and holds a valid record wins. Nothing when no key does.
 std::optional<TPetDefine> LoadedSpecies(const TIniDocument& file, std::int32_t id);
 
+// The key under which a save of species `id` must go so that the next start reads it: the last key
+// of that number holding a valid record ("07" after "7", "$10" for 16), else the number in decimal.
+std::string StoredKey(const TIniDocument& file, std::int32_t id);
+
 // Why config.ini would not give a species back as it was saved, most telling reason first.
 enum class TRecordFault {
     None,
@@ -64,7 +68,7 @@ enum class TRecordFault {
 // gives the same species; otherwise the first fault found.
 TRecordFault RecordFault(const TPetDefine& pet, const TIniDocument& file, const std::string& key);
 
-// The same under the key made from the species' number, against an empty UTF-8 file by default.
+// The same under the key a save would use (StoredKey), against an empty UTF-8 file by default.
 bool RecordReadsBack(const TPetDefine& pet, const TIniDocument& file = TIniDocument());
 
 // The fault in the player's words, e.g. "名稱含有「;」".

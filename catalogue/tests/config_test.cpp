@@ -206,11 +206,12 @@ TEST_F(Config, SavePetRefusesASpeciesTheNextStartWouldNotGetBack) {
         }
         EXPECT_EQ(ReadBytes(path), *c.file) << c.what;
     }
-    // A later key of the same number written by another program meanwhile would hide the line.
+    // A later key of the same number, written by another program meanwhile, is where the save goes.
     WriteConfig(before);
     TConfigInfo config(path);
     WriteConfig(before + "064=another;0;1;1;1;1;1\n");
-    EXPECT_THROW(config.SavePet(*config.Pets.FindByID(64)), ERecordRefused);
+    config.SavePet(*config.Pets.FindByID(64));
+    EXPECT_EQ(ReadBytes(path), before + "064=石背狼;0;20;24;23;25;8\n");
 }
 
 TEST_F(Config, RefusedWriteRaisesAndLeavesTheFileAlone) {

@@ -130,6 +130,16 @@ TEST(PetRecord, ReadsBackOnlyWhatTheFileKeepsAsItIs) {
     pet.Name = "wolf😀";
     EXPECT_TRUE(ostravo::RecordReadsBack(pet));
     EXPECT_FALSE(ostravo::RecordReadsBack(pet, big5));
+
+    // Of two keys of one number the next start reads the later: the check writes where a save would.
+    const auto twoKeys = ostravo::TIniDocument::FromBytes("[PETS]\n7=early;1;1;1;1;1;1\n07=late;1;1;1;1;1;1\n"
+                                                          "08=eight;1;1;1;1;1;1\n8=broken;-1;1;1;1;1;1\n");
+    EXPECT_EQ(ostravo::StoredKey(twoKeys, 7), "07");
+    EXPECT_EQ(ostravo::StoredKey(twoKeys, 8), "08") << "a key whose record is invalid is not read";
+    EXPECT_EQ(ostravo::StoredKey(twoKeys, 9), "9");
+    EXPECT_TRUE(ostravo::RecordReadsBack(Species(7, 2, "edited"), twoKeys));
+    EXPECT_EQ(ostravo::RecordFault(Species(7, 2, "edited"), twoKeys, "7"), ostravo::TRecordFault::NotReadBack)
+        << "the earlier key is hidden by the later one";
 }
 
 TEST(AllPetList, KeepsSpeciesSortedAndReplacesByNumber) {
