@@ -27,12 +27,14 @@ cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
 
-# The engine, the catalogue and the windows with their tests under ThreadSanitizer: the windows run
-# each calculation on a worker thread, and their tests change the catalogue while one runs. Any
-# report fails the run.
+# What runs on more than one thread, under ThreadSanitizer: the analysis search shared out among
+# threads, the command line's batch, and the windows, which run each calculation on a worker thread
+# while their tests change the catalogue. Any report fails the run.
+tsan_targets=(analysis_tests cli_tests main_window_test grow_test levels_test modify_pet_test
+    sel_pet_test wait_form_test face_form_test about_box_test)
 cmake --preset tsan
-cmake --build --preset tsan
-ctest --preset tsan
+cmake --build --preset tsan --target "${tsan_targets[@]}"
+ctest --preset tsan -R '^(Analysis[A-Za-z]*\..*|CliBatch\..*|CliFormats\..*|main_window_test|grow_test|levels_test|modify_pet_test|sel_pet_test|wait_form_test|face_form_test|about_box_test)$'
 
 # A tree of its own: the fuzz targets need clang and instrument every library. The windows' libraries
 # are configured too, since the MAINFACE reader lives with the frame; only what the fuzz targets need

@@ -116,6 +116,8 @@ TdlgUpdate::~TdlgUpdate() = default;
 void TdlgUpdate::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
+        // Offers of an earlier opening are not this page's: the list fills again once it arrives.
+        ClearItems();
         BitBtn1->setEnabled(false);
         SpeedButton1Click();
     }
