@@ -230,6 +230,13 @@ TEST_F(Merge, ARefusedWriteChangesNeitherTheFileNorTheCatalogue) {
 // Ten thousand offered species: read, checked and merged, each in well under a second of this
 // thread's time. Looking each species up, checking or writing each on its own grows with the
 // square of the count.
+// Looking each element up on its own, or writing config.ini once per species, takes minutes here.
+#ifdef OSTRAVO_SANITIZED_BUILD
+constexpr double BigPageSeconds = 10.0;
+#else
+constexpr double BigPageSeconds = 1.0;
+#endif
+
 TEST_F(Merge, TenThousandSpeciesReadAndMergeQuickly) {
     constexpr int count = 10000;
     std::vector<TPage> species;
@@ -250,8 +257,8 @@ TEST_F(Merge, TenThousandSpeciesReadAndMergeQuickly) {
     MergeOfferedSpecies(*config, chosen, offer.NewVersion);
     const double merged = ostravo::testing::ThreadSeconds() - start;
     std::printf("10000 offered species: read and checked in %.3f s, merged in %.3f s\n", read, merged);
-    EXPECT_LT(read, 1.0);
-    EXPECT_LT(merged, 1.0);
+    EXPECT_LT(read, BigPageSeconds);
+    EXPECT_LT(merged, BigPageSeconds);
     EXPECT_EQ(TConfigInfo(path).Pets.List.Count(), count + 2);
 }
 
