@@ -301,6 +301,25 @@ bool FirstDistribution(TTempParam& temp, const TFive& fewest, std::int64_t total
     return walk(walk, 0, sums, left);
 }
 
+// The paired attribute must hold enough points for its stat to reach the upper bound less a point
+// and the tolerance, even with every other point on the largest other coefficient; false when those
+// fewest points already add up to more than the random points there are.
+bool FewestPairedPoints(const TWide& upper, const TWide& base, const TFive& tolerance, std::int64_t scale,
+                        TFive& fewest) {
+    std::int64_t fewestSum = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::int64_t x =
+            upper[i] - base[i] - WholeStat - tolerance[i] - MaxOtherCoefficient[i] * scale * RandomPointTotal;
+        const std::int64_t m =
+            std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * scale));
+        fewestSum += m;
+        if (fewestSum > RandomPointTotal)
+            return false;
+        fewest[i] = static_cast<std::int32_t>(m);
+    }
+    return true;
+}
+
 } // namespace
 
 std::int64_t TDownOstravo::LevelsGained() const {
@@ -354,20 +373,9 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
     const TWide upper = Widen(bounds.UpperStats);
     const TWide lower = Widen(bounds.LowerStats);
 
-    // The paired attribute must hold enough points for its stat to reach the upper bound less a
-    // point and the tolerance, even with every other point on the largest other coefficient.
     TFive fewest{};
-    std::int64_t fewestSum = 0;
-    for (int i = 0; i < 5; ++i) {
-        const std::int64_t x = upper[i] - base[i] - WholeStat - LevelTolerance[i] -
-                               MaxOtherCoefficient[i] * scale * RandomPointTotal;
-        const std::int64_t m =
-            std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * scale));
-        fewestSum += m;
-        if (fewestSum > RandomPointTotal)
-            return false;
-        fewest[i] = static_cast<std::int32_t>(m);
-    }
+    if (!FewestPairedPoints(upper, base, LevelTolerance, scale, fewest))
+        return false;
 
     // What the levels gained add to each stat: growth by grade and the add points.
     const std::int64_t n = LevelsGained();
@@ -491,17 +499,8 @@ bool TDownOstravo::FitCountedRandomPoints(TRetryParam& bounds, int r, const TLea
     const TWide upper = Widen(bounds.UpperStats);
     const TWide lower = Widen(bounds.LowerStats);
     TFive fewest{};
-    std::int64_t fewestSum = 0;
-    for (int i = 0; i < 5; ++i) {
-        const std::int64_t x = upper[i] - base[i] - WholeStat - LevelTolerance[i] -
-                               MaxOtherCoefficient[i] * scale * RandomPointTotal;
-        const std::int64_t m =
-            std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * scale));
-        fewestSum += m;
-        if (fewestSum > RandomPointTotal)
-            return false;
-        fewest[i] = static_cast<std::int32_t>(m);
-    }
+    if (!FewestPairedPoints(upper, base, LevelTolerance, scale, fewest))
+        return false;
     TWide growth{};
     for (int i = 0; i < 5; ++i)
         growth[i] = leaf.growthByGrade[i] + leaf.addRows[i] * AddPointBp;

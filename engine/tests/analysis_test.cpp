@@ -419,15 +419,14 @@ TEST(AnalysisSearch, TypedStatsAtCatchLevelOneAreMatchedInWholePoints) {
 
 namespace {
 
-// Mixed spending caught at level 40 with many levels gained (a hundred take about half a second in
-// the normal build).
-// The window stays responsive when reports come at least every 50 ms of work in the normal build;
-// the sanitized debug build does the same work ten to twenty times slower.
+// Mixed spending caught at level 40 with many levels gained (a hundred and fifty take about a tenth of a
+// second in the normal build). The window stays responsive when reports come at least every 50 ms of work in
+// the normal build; the sanitized debug build does the same work ten to twenty times slower.
 #ifdef OSTRAVO_SANITIZED_BUILD
 constexpr std::int32_t HeavyLevels = 40;
 constexpr double LongestReportGap = 0.5;
 #else
-constexpr std::int32_t HeavyLevels = 100;
+constexpr std::int32_t HeavyLevels = 150;
 constexpr double LongestReportGap = 0.05;
 #endif
 
@@ -459,10 +458,12 @@ TEST(AnalysisProgress, ReportsOftenAndStopsWhenAsked) {
     EXPECT_LT(longestGap, LongestReportGap);
     EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
 
-    // Asked to stop at the second report: no rows, and the next run is whole again.
+    // Asked to stop at its first report: no rows, and the next run is whole again. (The search may
+    // now end within two report periods, so the first report is the one that must stop it.)
     int reports = 0;
-    calc.SetProgressHook([&](double) { return ++reports < 2; });
+    calc.SetProgressHook([&](double) { return ++reports < 1; });
     EXPECT_EQ(RunAnalysis(calc, PetCase(26, 40, HeavyLevels, 6, false, true)), 0);
+    EXPECT_EQ(reports, 1);
     EXPECT_TRUE(calc.WasCancelled());
     EXPECT_EQ(calc.Results.Count(), 0);
     calc.SetProgressHook(nullptr);
@@ -487,7 +488,7 @@ TEST(AnalysisProgress, OnSeveralThreadsTheRunsOwnThreadReportsAndACancelStopsEve
         double cancelledAt = 0;
         calc.SetProgressHook([&](double) {
             otherThread = otherThread || std::this_thread::get_id() != runThread;
-            if (++reports < 2)
+            if (++reports < 1)
                 return true;
             cancelledAt = ProcessSeconds();
             return false;
