@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the formatting, then builds and runs every test: the whole project in
 # the normal build, the Debian package (built and checked without installing it), the engine and
-# catalogue tests again under AddressSanitizer and UndefinedBehaviorSanitizer, everything but the
-# benchmarks under ThreadSanitizer, and every fuzz target briefly (clang, libFuzzer), where any
+# catalogue tests again under AddressSanitizer and UndefinedBehaviorSanitizer, what runs on more
+# than one thread under ThreadSanitizer, and every fuzz target briefly (clang, libFuzzer), where any
 # finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
