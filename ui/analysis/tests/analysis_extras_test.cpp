@@ -411,7 +411,11 @@ class AnalysisExtrasTest : public QObject {
         const QString chosen = QFileInfo(folder.filePath("mine.csv")).absoluteFilePath();
         TWhenModal<QFileDialog> save([&chosen](QFileDialog& dialog) {
             QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
-            dialog.selectFile(chosen);
+            // Typed into the name box, as a player does: selectFile() may be undone while the dialog
+            // still lists its folder.
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(name);
+            name->setText(chosen);
             static_cast<QDialog&>(dialog).accept(); // as the Save button does
         });
         QCOMPARE(AskCsvPath(nullptr, "分析結果.csv"), chosen);
