@@ -7,6 +7,7 @@
 #include "pet_catalogue.h"
 #include "temp_folder.h"
 #include "thread_clock.h"
+#include "update_page_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,39 +20,14 @@
 namespace ostravo {
 namespace {
 
+using testing::Document;
+using testing::Group;
+using testing::Page;
 using testing::ReadBytes;
+using testing::Species;
+using testing::TPage;
 using testing::TTempFolder;
 using testing::WriteBytes;
-using TPage = std::vector<std::pair<std::string, std::string>>;
-
-TDocumentElements Document(const TPage& page) {
-    TDocumentElements document;
-    for (const auto& [name, value] : page)
-        document.Add(name, {true, value});
-    return document;
-}
-
-// One offered species' four elements.
-TPage Species(int n, int i, const std::string& id, const std::string& type, const std::string& name,
-              const std::string& size) {
-    const std::string at = std::to_string(n) + "_" + std::to_string(i);
-    return {{"id_" + at, id}, {"type_" + at, type}, {"name_" + at, name}, {"size_" + at, size}};
-}
-
-TPage Group(int n, const std::string& version, const std::vector<TPage>& species) {
-    TPage group{{"version_" + std::to_string(n), version},
-                {"count_" + std::to_string(n), std::to_string(species.size())}};
-    for (const TPage& one : species)
-        group.insert(group.end(), one.begin(), one.end());
-    return group;
-}
-
-TPage Page(const std::vector<TPage>& groups) {
-    TPage page{{"count", std::to_string(groups.size())}};
-    for (const TPage& group : groups)
-        page.insert(page.end(), group.begin(), group.end());
-    return page;
-}
 
 std::string Text(const TPetDefine& pet) {
     return pet.Name + "[" + std::to_string(pet.ID) + "," + std::to_string(pet.Family) + "](" +

@@ -5,6 +5,7 @@
 #include "online_fixture.h"
 #include "shell_fixture.h"
 #include "update_dialog.h"
+#include "update_page_builder.h"
 #include "web_browser.h"
 
 #include <QAction>
@@ -25,36 +26,11 @@
 
 namespace {
 
-using TPage = std::vector<std::pair<std::string, std::string>>;
-
-ostravo::TDocumentElements Document(const TPage& page) {
-    ostravo::TDocumentElements document;
-    for (const auto& [name, value] : page)
-        document.Add(name, {true, value});
-    return document;
-}
-
-// One offered species' four elements.
-TPage Species(int n, int i, const std::string& id, const std::string& type, const std::string& name,
-              const std::string& size) {
-    const std::string at = std::to_string(n) + "_" + std::to_string(i);
-    return {{"id_" + at, id}, {"type_" + at, type}, {"name_" + at, name}, {"size_" + at, size}};
-}
-
-TPage Group(int n, const std::string& version, std::vector<TPage> species) {
-    TPage group{{"version_" + std::to_string(n), version},
-                {"count_" + std::to_string(n), std::to_string(species.size())}};
-    for (const TPage& one : species)
-        group.insert(group.end(), one.begin(), one.end());
-    return group;
-}
-
-TPage Page(std::vector<TPage> groups) {
-    TPage page{{"count", std::to_string(groups.size())}};
-    for (const TPage& group : groups)
-        page.insert(page.end(), group.begin(), group.end());
-    return page;
-}
+using ostravo::testing::Document;
+using ostravo::testing::Group;
+using ostravo::testing::Page;
+using ostravo::testing::Species;
+using ostravo::testing::TPage;
 
 QStringList Texts(const QListWidget& list, Qt::CheckState* allChecked = nullptr) {
     QStringList texts;
