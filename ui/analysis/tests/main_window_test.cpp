@@ -89,6 +89,24 @@ struct TWindowFixture {
     }
 
     // The prediction of a pet caught at level 1 with its BP known: seven rows.
+    // The analysis pet of the reference rows, caught at level 32 and now 44, in analysis mode with
+    // the given add-point choice.
+    void TypeKnownAnalysis(int addPointMode) {
+        QTest::mouseClick(window->Button6, Qt::LeftButton);
+        window->CB_AddPoint->setCurrentIndex(addPointMode);
+        Type({{window->E_HP, "1308"},
+              {window->E_MP, "1072"},
+              {window->E_AT, "174"},
+              {window->E_DF, "294"},
+              {window->E_SP, "169"}});
+        Type({{window->E_HP_B, "973"},
+              {window->E_AT_B, "811"},
+              {window->E_DF_B, "137"},
+              {window->E_SP_B, "202"},
+              {window->E_MP_B, "132"}});
+        Type({{window->E_Level, "32"}, {window->E_Level_N, "44"}});
+    }
+
     void RunKnownPrediction() {
         Type({{window->E_HP, "153"},
               {window->E_MP, "138"},
@@ -413,12 +431,7 @@ class MainWindowTest : public QObject {
     void analysisRunShowsTheRows() {
         TWindowFixture f(CatalogueWith64("48;13;28;28;30"));
         TFrmPet& w = *f.window;
-        QTest::mouseClick(w.Button6, Qt::LeftButton);
-        w.CB_AddPoint->setCurrentIndex(2);
-        f.Type({{w.E_HP, "1308"}, {w.E_MP, "1072"}, {w.E_AT, "174"}, {w.E_DF, "294"}, {w.E_SP, "169"}});
-        f.Type(
-            {{w.E_HP_B, "973"}, {w.E_AT_B, "811"}, {w.E_DF_B, "137"}, {w.E_SP_B, "202"}, {w.E_MP_B, "132"}});
-        f.Type({{w.E_Level, "32"}, {w.E_Level_N, "44"}});
+        f.TypeKnownAnalysis(2);
         QVERIFY(f.Run());
         QVERIFY(f.boxes.boxes.empty());
         QCOMPARE(f.CopyAll(), WithCrLf(Reference("analyze_rows.out")));
@@ -524,12 +537,7 @@ class MainWindowTest : public QObject {
         TFrmPet& w = *f.window;
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::mouseClick(w.Button6, Qt::LeftButton);
-        w.CB_AddPoint->setCurrentIndex(2);
-        f.Type({{w.E_HP, "1308"}, {w.E_MP, "1072"}, {w.E_AT, "174"}, {w.E_DF, "294"}, {w.E_SP, "169"}});
-        f.Type(
-            {{w.E_HP_B, "973"}, {w.E_AT_B, "811"}, {w.E_DF_B, "137"}, {w.E_SP_B, "202"}, {w.E_MP_B, "132"}});
-        f.Type({{w.E_Level, "32"}, {w.E_Level_N, "44"}});
+        f.TypeKnownAnalysis(2);
         TGateClosed gate;
         QSignalSpy finished(&w, &TFrmPet::runFinished);
         QTest::mouseClick(w.Button1, Qt::LeftButton);
@@ -672,12 +680,7 @@ class MainWindowTest : public QObject {
     void resultCellsShowTheirWholeText() {
         TWindowFixture f(CatalogueWith64("48;13;28;28;30"));
         TFrmPet& w = *f.window;
-        QTest::mouseClick(w.Button6, Qt::LeftButton);
-        w.CB_AddPoint->setCurrentIndex(6);
-        f.Type({{w.E_HP, "1308"}, {w.E_MP, "1072"}, {w.E_AT, "174"}, {w.E_DF, "294"}, {w.E_SP, "169"}});
-        f.Type(
-            {{w.E_HP_B, "973"}, {w.E_AT_B, "811"}, {w.E_DF_B, "137"}, {w.E_SP_B, "202"}, {w.E_MP_B, "132"}});
-        f.Type({{w.E_Level, "32"}, {w.E_Level_N, "44"}});
+        f.TypeKnownAnalysis(6);
         QVERIFY(f.Run());
         QVERIFY(w.LB_result->rowCount() > 0);
         QVERIFY(w.LB_result->item(0, 1)->text().size() >= 6); // an HP of 1000 or more
