@@ -26,6 +26,14 @@ inline thread_local std::int32_t AddPointMode = 0;
 inline thread_local bool ShortGradeMode = false;
 // The whole current stats of the run: Vit = HP, Str = attack, Tgh = defence, Qui = agility, Mgc = MP.
 inline thread_local TPetDefine TargetStats;
+// TargetStats in stat order: HP, MP, attack, defence, agility.
+inline TFive TargetInStatOrder() {
+    const TFive target = TargetStats.Five();
+    TFive inStatOrder{};
+    for (int stat = 0; stat < 5; ++stat)
+        inStatOrder[stat] = target[StatToCatalogue[stat]];
+    return inStatOrder;
+}
 // The threads one analysis search runs on; 0 for one per core.
 inline thread_local int SearchThreads = 0;
 
