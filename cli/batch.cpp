@@ -5,6 +5,7 @@
 #include "config.h"
 #include "message_boxes.h"
 #include "options.h"
+#include "player_messages.h"
 
 #include <unistd.h>
 
@@ -23,8 +24,6 @@
 namespace ostravo::cli {
 
 namespace {
-
-const char* const InputErrorText = "輸入格式有誤, 請檢查!";
 
 const char* const BatchHelp =
     "usage: ostravo-cli batch FILE [--jobs N] [--format text|csv|json] [--config PATH]\n"

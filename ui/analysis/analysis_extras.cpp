@@ -3,6 +3,7 @@
 #include "config.h"
 #include "main_window.h"
 #include "message_boxes.h"
+#include "player_messages.h"
 #include "result_export.h"
 #include "window_font.h"
 
@@ -30,8 +31,6 @@ const char* const TypedBoxes[] = {"E_MaxBP", "E_HP",   "E_MP",   "E_AT",   "E_DF
 // catch level, which the boxes then overwrite.
 const char* const CheckBoxes[] = {"CB_SelectPet", "CB_BPList", "CB_Special", "CB_NoQuestion"};
 
-const char* const NoSolutionStatus = "無解! 請檢查資料!";
-
 template <typename T> T* Control(const TFrmPet& window, const char* name) {
     return window.findChild<T*>(QString::fromUtf8(name));
 }
@@ -44,7 +43,7 @@ bool& RecordFailureTold() {
 
 void RecordRun(TFrmPet& window) {
     const bool rowsShown = window.InfoPanel->isHidden() && window.LB_result->rowCount() > 0;
-    if (!rowsShown && window.InfoPanel->text() != QString::fromUtf8(NoSolutionStatus))
+    if (!rowsShown && window.InfoPanel->text() != QString::fromUtf8(NoSolutionText))
         return; // an input error or a cancelled run: nothing worth remembering
     TRecentPets store;
     const QString failure = store.Add(CaptureRun(window));

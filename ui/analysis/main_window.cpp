@@ -6,6 +6,7 @@
 #include "errors.h"
 #include "grow.h"
 #include "message_boxes.h"
+#include "player_messages.h"
 #include "prediction.h"
 #include "run_setup.h"
 #include "sel_pet.h"
@@ -41,13 +42,10 @@ using namespace ostravo;
 
 namespace {
 
-const char* const InputErrorText = "輸入格式有誤, 請檢查!";
 const char* const InputErrorStatus = "輸入格式有誤, 請檢查重試!";
 const char* const NoSpeciesText = "輸入格式有誤, 請檢查!\n尚未選擇寵物, 請先指定一種寵物!";
-const char* const NoSolutionStatus = "無解! 請檢查資料!";
 const char* const BusyStatus = "正在計算中, 請稍候!";
 const char* const CancelledStatus = "計算已取消! 修改資料後可重新分析。";
-const char* const NoRowText = "請選取一條結果進行二次分析!";
 const char* const StartStatus =
     "看清各個輸入框或其他控制框的標題正確輸入, 計算結果會顯示在這裡       請點擊左上角小老鼠";
 const char* const CreditSuffix = " - Ostravo 團隊製作";
@@ -623,7 +621,7 @@ void TFrmPet::FinishCalculation() {
     if (activeCalc_->WasCancelled()) {
         FinishCancelledRun();
     } else if (runAnswer_ < 1) {
-        ShowStatus(NoSolutionStatus);
+        ShowStatus(NoSolutionText);
         SetLabelText(RowsFoundLabel, "共0組");
     } else {
         const TPetResultList& results = activeCalc_->Results;
@@ -749,7 +747,7 @@ void TFrmPet::Button5Click() {
         return;
     }
     if (row->EnumerateDrops(*selectedPet_) == 0) {
-        ShowInfo("該組資料對於[" + selectedPet_->Name + "]無解!");
+        ShowInfo(NoDropsText(selectedPet_->Name));
         return;
     }
     ShowGrowth(*row, *selectedPet_, rowsCatchLevel_);
