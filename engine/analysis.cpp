@@ -5,6 +5,7 @@
 #include <chrono>
 #include <exception>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 namespace ostravo {
@@ -324,23 +325,30 @@ bool FirstDistribution(TTempParam& temp, const TFive& fewest, std::int64_t total
     return walk(walk, 0, sums, left);
 }
 
-// The paired attribute must hold enough points for its stat to reach the upper bound less a point
-// and the tolerance, even with every other point on the largest other coefficient; false when those
-// fewest points already add up to more than the random points there are.
-bool FewestPairedPoints(const TWide& upper, const TWide& base, const TFive& tolerance, std::int64_t scale,
-                        TFive& fewest) {
+// Of `total` points, each worth `unit` per coefficient of the stat formula, the fewest that each
+// stat's paired attribute must hold for the stat to climb `needed(i)` stat units, even with every
+// other point on the largest other coefficient; false when those fewest points already add up to more
+// than `total`.
+template <typename Needed>
+bool FewestPairedPoints(Needed&& needed, std::int64_t unit, std::int64_t total, TFive& fewest) {
     std::int64_t fewestSum = 0;
     for (int i = 0; i < 5; ++i) {
-        const std::int64_t x =
-            upper[i] - base[i] - WholeStat - tolerance[i] - MaxOtherCoefficient[i] * scale * RandomPointTotal;
+        const std::int64_t x = needed(i) - MaxOtherCoefficient[i] * unit * total;
         const std::int64_t m =
-            std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * scale));
+            std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * unit));
         fewestSum += m;
-        if (fewestSum > RandomPointTotal)
+        if (fewestSum > total)
             return false;
         fewest[i] = static_cast<std::int32_t>(m);
     }
     return true;
+}
+
+// The random points: each stat must reach its upper bound less a point and the tolerance.
+bool FewestPairedRandomPoints(const TWide& upper, const TWide& base, const TFive& tolerance,
+                              std::int64_t scale, TFive& fewest) {
+    return FewestPairedPoints([&](int i) { return upper[i] - base[i] - WholeStat - tolerance[i]; }, scale,
+                              RandomPointTotal, fewest);
 }
 
 } // namespace
@@ -449,7 +457,7 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
     const TWide& current = rule.current;
 
     TFive fewest{};
-    if (!FewestPairedPoints(upper, base, LevelTolerance, scale, fewest))
+    if (!FewestPairedRandomPoints(upper, base, LevelTolerance, scale, fewest))
         return false;
 
     // What the levels gained add to each stat: growth by grade and the add points.
@@ -551,7 +559,7 @@ bool TDownOstravo::FitCountedRandomPoints(TRetryParam& bounds, int r, const TLea
     const auto& base = leaf.base[r];
     TRandomPointRule rule(*this, bounds, base, scale);
     TFive fewest{};
-    if (!FewestPairedPoints(rule.upper, base, LevelTolerance, scale, fewest))
+    if (!FewestPairedRandomPoints(rule.upper, base, LevelTolerance, scale, fewest))
         return false;
     for (int i = 0; i < 5; ++i)
         rule.growth[i] = leaf.growthByGrade[i] + leaf.addRows[i] * AddPointBp;
@@ -591,18 +599,13 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     // Each stat's paired attribute needs enough add points for the stat to reach its upper bound less
     // a point, with all random points on it and every other add point on the largest other coefficient.
     TFive fewest{};
-    std::int64_t fewestSum = 0;
-    for (int i = 0; i < 5; ++i) {
+    auto needed = [&](int i) {
         const std::int64_t allRandom = base[i] + OwnCoefficient[i] * RandomPointTotal * scale;
-        const std::int64_t x =
-            bounds.UpperStats[i] - allRandom - WholeStat - MaxOtherCoefficient[i] * AddPointBp * n;
-        const std::int64_t m =
-            std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * AddPointBp));
-        fewestSum += m;
-        if (fewestSum > n)
-            return false;
-        fewest[i] = static_cast<std::int32_t>(m);
-    }
+        return bounds.UpperStats[i] - allRandom - WholeStat;
+    };
+    if (!FewestPairedPoints(needed, AddPointBp, n, fewest))
+        return false;
+    const std::int64_t fewestSum = std::accumulate(fewest.begin(), fewest.end(), std::int64_t{0});
     // Failing, the game's enumeration ends on its last distribution: every free point on vitality.
     auto giveUp = [&] {
         bounds.AddPoints = fewest;
