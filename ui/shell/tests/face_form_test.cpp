@@ -332,6 +332,19 @@ class TFaceFormTest : public QObject {
         frame.close();
     }
 
+    // The version in config.ini may have been written by an update page: the caption shows it as it
+    // stands, markup and all.
+    void theCaptionShowsOutsideTextAsItStands() {
+        const QString version = QStringLiteral("1.00.003.<b><font color=red size=6>HTML</font></b>");
+        TShellFixture fixture(QStringLiteral("[SYSTEM]\nversion=") + version + QStringLiteral("\n"));
+        TfaceForm frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(frame.LabelCaption->text().contains(version));
+        QVERIFY(ShownAsPlainText(*frame.LabelCaption));
+        frame.close();
+    }
+
     void modeSwitchResizesTheFrameAndFollowsTheCaption() {
         TShellFixture fixture;
         TfaceForm frame;
