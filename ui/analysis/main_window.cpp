@@ -319,8 +319,8 @@ void TFrmPet::CreateControls() {
     Button1->setToolTip(QString("根據資料分析結果 (%1)").arg(RunKeysText()));
 
     // How many rows the last run found, beside the buttons.
-    RowsFoundLabel = MakeLabel(this, "RowsFoundLabel", "", 504, 365);
-    RowsFoundLabel->setToolTip("上次分析找到的結果數");
+    rowsFoundLabel_ = MakeLabel(this, "RowsFoundLabel", "", 504, 365);
+    rowsFoundLabel_->setToolTip("上次分析找到的結果數");
 
     for (QLineEdit* box : {E_HP, E_MP, E_AT, E_DF, E_SP, E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B})
         box->installEventFilter(this);
@@ -409,7 +409,7 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
     GroupBox2->move(GroupBox2->x(), analysis ? 212 : 188);
     for (QToolButton* button : {Button1, Button2, Button3, Button4, Button5, Button6})
         button->move(button->x(), analysis ? 360 : 336);
-    RowsFoundLabel->move(RowsFoundLabel->x(), (analysis ? 360 : 336) + 5);
+    rowsFoundLabel_->move(rowsFoundLabel_->x(), (analysis ? 360 : 336) + 5);
     resize(width(), analysis ? AnalysisHeight : PredictionHeight);
     const QString version = GetProgramVersion();
     setWindowTitle((analysis ? "Corvane Version " : "Tavrel Version ") + version);
@@ -508,7 +508,7 @@ void TFrmPet::Button1Click() {
     // A species changed in place since it was shown is run as it is now.
     RefreshSelectedPet();
     LB_result->setRowCount(1);
-    RowsFoundLabel->clear();
+    rowsFoundLabel_->clear();
     // The rows under the status bar are no longer shown: nothing may act on them.
     rowsCalc_ = nullptr;
     ShowBusy();
@@ -624,7 +624,7 @@ void TFrmPet::FinishCalculation() {
         FinishCancelledRun();
     } else if (runAnswer_ < 1) {
         ShowStatus(NoSolutionStatus);
-        SetLabelText(RowsFoundLabel, "共0組");
+        SetLabelText(rowsFoundLabel_, "共0組");
     } else {
         const TPetResultList& results = activeCalc_->Results;
         LB_result->setRowCount(results.Count());
@@ -641,7 +641,7 @@ void TFrmPet::FinishCalculation() {
         // starts from whatever later runs try.
         rowsCalc_ = activeCalc_;
         rowsCatchLevel_ = runInputs_.catchLevel;
-        SetLabelText(RowsFoundLabel, QString("共%1組").arg(results.Count()));
+        SetLabelText(rowsFoundLabel_, QString("共%1組").arg(results.Count()));
     }
     emit runFinished();
 }

@@ -132,7 +132,7 @@ class TFrmPet : public QWidget {
     QAction* C1;
     QAction* N1;
     // How many rows the last run found.
-    QLabel* RowsFoundLabel;
+    QLabel* rowsFoundLabel_;
 
     void Button1Click();
     void Button2Click();
