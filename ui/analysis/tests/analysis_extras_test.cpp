@@ -40,38 +40,6 @@ using namespace ostravo;
 
 namespace {
 
-// Species 64 of the sample catalogue: grades 20, 24, 23, 25, 8.
-TPetDefine Species() {
-    TPetDefine species;
-    species.Name = "石背狼";
-    species.Vit = 20;
-    species.Str = 24;
-    species.Tgh = 23;
-    species.Qui = 25;
-    species.Mgc = 8;
-    species.ID = 64;
-    return species;
-}
-
-// A prediction row caught at level 1 with BP 20, 10, 10, 10, 5 (vitality, strength, toughness,
-// quickness, magic): the record's first line is the worked example 265, 150, 58, 61, 46.
-struct TGrowRow {
-    TPetDefine species = Species();
-    TOtherPetResult row;
-    TGrowRow() {
-        row.MaxGradeSum = static_cast<std::int32_t>(species.GradeSum());
-        row.Points = {21, 10, 26, 23, 27};
-        row.Bp = {20000, 5000, 10000, 10000, 10000};
-        row.EnumerateDrops(species);
-    }
-    void ShowIn(TDlgGrow& dialog) {
-        dialog.GrowRow = &row;
-        dialog.GrowPet = &species;
-        dialog.StartLevel = 1;
-        dialog.FormShow();
-    }
-};
-
 TGrowthTools& Tools(TDlgGrow& dialog) {
     auto* tools = dialog.findChild<TGrowthTools*>();
     if (!tools)
