@@ -96,10 +96,5 @@ void TDlgLevel::done(int result) {
 }
 
 bool PickGrade(std::int32_t& grade) {
-    auto& dialog = KeptDialog<TDlgLevel>();
-    dialog.Grade = grade;
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    grade = dialog.Grade;
-    return true;
+    return ExchangeInKeptDialog(&TDlgLevel::Grade, grade);
 }

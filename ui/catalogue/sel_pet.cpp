@@ -238,10 +238,5 @@ void TDlgSelPet::done(int result) {
 }
 
 bool SelectPet(ostravo::TPetDefine*& pet) {
-    auto& dialog = KeptDialog<TDlgSelPet>();
-    dialog.ChosenPet = pet;
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    pet = dialog.ChosenPet;
-    return true;
+    return ExchangeInKeptDialog(&TDlgSelPet::ChosenPet, pet);
 }
