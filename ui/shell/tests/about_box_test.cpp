@@ -61,6 +61,9 @@ class TAboutBoxTest : public QObject {
                                        << "Version 1.00.000"
                                        << "http://127.0.0.1:8080/"
                                        << "http://127.0.0.1:8080/halden/product/pet/ostravo.htm";
+        QTest::newRow("version with markup")
+            << "version=1.00.003.<b><font color=red size=6>HTML</font></b>"
+            << "Version 1.00.003.<b><font color=red size=6>HTML</font></b>" << builtInSite << builtInPage;
         QTest::newRow("server that is no web address") << "server=file:///etc"
                                                        << "Version 1.00.000" << builtInSite << builtInPage;
     }
@@ -83,8 +86,8 @@ class TAboutBoxTest : public QObject {
         QVERIFY(box.Edit2->width() >= std::min(6 * static_cast<int>(productPage.size()), 312));
         QVERIFY(box.Edit2->geometry().right() < box.Panel1->contentsRect().right());
         QVERIFY(box.Edit3->text().endsWith(QStringLiteral("/main.aspx?litterno=33")));
-        // The version came from config.ini, where an update page may have written it: plain text.
-        QCOMPARE(box.Version->textFormat(), Qt::PlainText);
+        // The version came from config.ini, where an update page may have written it: shown as it stands.
+        QVERIFY(ShownAsPlainText(*box.Version));
     }
 
     // An address longer than the panel is shortened visibly; the tool tip and a click give all of it.

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QLabel;
+
 // Makes a config.ini of `sections` followed by the fixture catalogue the program's configuration, in
 // a temporary folder, in the first mode. Message boxes are recorded, not shown.
 class TShellFixture : public TMessageBoxRecorder {
@@ -14,3 +16,7 @@ class TShellFixture : public TMessageBoxRecorder {
   private:
     TConfigFixture config_;
 };
+
+// Whether a label shows its text as it stands, markup and all: one line of its own font, as wide as every
+// character of the text. Markup would be drawn in other sizes, without its tags.
+bool ShownAsPlainText(const QLabel& label);
