@@ -36,6 +36,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace ostravo;
@@ -68,6 +69,9 @@ QString RunKeysText() {
     return RunKeys[0].toString(QKeySequence::NativeText) + " / " +
            RunKeys[1].toString(QKeySequence::NativeText);
 }
+
+// The stats as the game shows them, top to bottom.
+const char* const StatNames[5] = {"生命", "魔力", "攻擊", "防御", "敏捷"};
 
 constexpr int ColumnWidths[13] = {30, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 45, 45};
 // Delphi grids count the grid line into the row; Qt's sections include it.
@@ -103,6 +107,22 @@ QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const char* text
     // Speed buttons never take the focus away from the boxes being typed into.
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// One stat of a panel's column: its caption and its number box.
+struct TStatRow {
+    QLabel** label;
+    const char* labelName;
+    QLineEdit** box;
+    const char* boxName;
+};
+
+// A panel's column of the five stats, each caption beside its box.
+void MakeStatColumn(QWidget* panel, const std::array<TStatRow, 5>& rows) {
+    for (int i = 0; i < 5; ++i) {
+        *rows[i].label = MakeLabel(panel, rows[i].labelName, StatNames[i], 24, 32 + 24 * i);
+        *rows[i].box = MakeNumberBox(panel, rows[i].boxName, 64, 28 + 24 * i, 65);
+    }
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, int left, int width) {
@@ -224,29 +244,22 @@ void TFrmPet::CreateControls() {
 
     Panel2 = MakePanel(GroupBox1, "Panel2", 193, 152);
     Label2 = MakeLabel(Panel2, "Label2", "目前五圍資料", 24, 8, colours::Fuchsia);
-    const char* const statNames[5] = {"生命", "魔力", "攻擊", "防御", "敏捷"};
-    QLabel** const currentLabels[5] = {&Label3, &Label4, &Label5, &Label6, &Label7};
-    const char* const currentLabelNames[5] = {"Label3", "Label4", "Label5", "Label6", "Label7"};
-    QLineEdit** const currentBoxes[5] = {&E_HP, &E_MP, &E_AT, &E_DF, &E_SP};
-    const char* const currentBoxNames[5] = {"E_HP", "E_MP", "E_AT", "E_DF", "E_SP"};
-    for (int i = 0; i < 5; ++i) {
-        *currentLabels[i] = MakeLabel(Panel2, currentLabelNames[i], statNames[i], 24, 32 + 24 * i);
-        *currentBoxes[i] = MakeNumberBox(Panel2, currentBoxNames[i], 64, 28 + 24 * i, 65);
-    }
+    MakeStatColumn(Panel2, {{{&Label3, "Label3", &E_HP, "E_HP"},
+                             {&Label4, "Label4", &E_MP, "E_MP"},
+                             {&Label5, "Label5", &E_AT, "E_AT"},
+                             {&Label6, "Label6", &E_DF, "E_DF"},
+                             {&Label7, "Label7", &E_SP, "E_SP"}}});
     Label15 = MakeLabel(Panel2, "Label15", "寵物目前等級", 8, 156);
     E_Level_N = MakeNumberBox(Panel2, "E_Level_N", 87, 152, 57);
 
     Panel3 = MakePanel(GroupBox1, "Panel3", 345, 152);
     Label8 = MakeLabel(Panel3, "Label8", "入手五圍資料", 16, 8, colours::Fuchsia);
-    QLabel** const initialLabels[5] = {&Label9, &Label10, &Label11, &Label12, &Label13};
-    const char* const initialLabelNames[5] = {"Label9", "Label10", "Label11", "Label12", "Label13"};
-    // Top to bottom; the names follow the BP attribute each box holds in prediction mode.
-    QLineEdit** const initialBoxes[5] = {&E_HP_B, &E_AT_B, &E_DF_B, &E_SP_B, &E_MP_B};
-    const char* const initialBoxNames[5] = {"E_HP_B", "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B"};
-    for (int i = 0; i < 5; ++i) {
-        *initialLabels[i] = MakeLabel(Panel3, initialLabelNames[i], statNames[i], 24, 32 + 24 * i);
-        *initialBoxes[i] = MakeNumberBox(Panel3, initialBoxNames[i], 64, 28 + 24 * i, 65);
-    }
+    // The box names follow the BP attribute each box holds in prediction mode.
+    MakeStatColumn(Panel3, {{{&Label9, "Label9", &E_HP_B, "E_HP_B"},
+                             {&Label10, "Label10", &E_AT_B, "E_AT_B"},
+                             {&Label11, "Label11", &E_DF_B, "E_DF_B"},
+                             {&Label12, "Label12", &E_SP_B, "E_SP_B"},
+                             {&Label13, "Label13", &E_MP_B, "E_MP_B"}}});
     Label14 = MakeLabel(Panel3, "Label14", "寵物入手等級", 8, 156);
     E_Level = MakeNumberBox(Panel3, "E_Level", 87, 152, 57);
     E_Level->setText("1");
@@ -317,8 +330,8 @@ void TFrmPet::CreateControls() {
     Button1->setToolTip(QString("根據資料分析結果 (%1)").arg(RunKeysText()));
 
     // How many rows the last run found, beside the buttons.
-    RowsFoundLabel = MakeLabel(this, "RowsFoundLabel", "", 504, 365);
-    RowsFoundLabel->setToolTip("上次分析找到的結果數");
+    rowsFoundLabel_ = MakeLabel(this, "RowsFoundLabel", "", 504, 365);
+    rowsFoundLabel_->setToolTip("上次分析找到的結果數");
 
     for (QLineEdit* box : {E_HP, E_MP, E_AT, E_DF, E_SP, E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B})
         box->installEventFilter(this);
@@ -407,7 +420,7 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
     GroupBox2->move(GroupBox2->x(), analysis ? 212 : 188);
     for (QToolButton* button : {Button1, Button2, Button3, Button4, Button5, Button6})
         button->move(button->x(), analysis ? 360 : 336);
-    RowsFoundLabel->move(RowsFoundLabel->x(), (analysis ? 360 : 336) + 5);
+    rowsFoundLabel_->move(rowsFoundLabel_->x(), (analysis ? 360 : 336) + 5);
     resize(width(), analysis ? AnalysisHeight : PredictionHeight);
     const QString version = GetProgramVersion();
     setWindowTitle((analysis ? "Corvane Version " : "Tavrel Version ") + version);
@@ -415,11 +428,10 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
     SetLabelText(Label2, analysis ? "目前五圍資料" : "入手五圍資料");
     SetLabelText(Label8, analysis ? "入手五圍資料" : "寵物BP分佈");
     CB_BPList->setText(analysis ? "已知入手五圍資料" : "已知寵物BP分佈");
-    const char* const statNames[5] = {"生命", "魔力", "攻擊", "防御", "敏捷"};
     const char* const attributeNames[5] = {"體力", "力量", "強度", "速度", "魔法"};
     QLabel* const initialLabels[5] = {Label9, Label10, Label11, Label12, Label13};
     for (int i = 0; i < 5; ++i)
-        SetLabelText(initialLabels[i], analysis ? statNames[i] : attributeNames[i]);
+        SetLabelText(initialLabels[i], analysis ? StatNames[i] : attributeNames[i]);
     CB_SelectPet->setEnabled(!analysis);
     E_MaxBP->setReadOnly(analysis);
     if (analysis)
@@ -506,7 +518,7 @@ void TFrmPet::Button1Click() {
     // A species changed in place since it was shown is run as it is now.
     RefreshSelectedPet();
     LB_result->setRowCount(1);
-    RowsFoundLabel->clear();
+    rowsFoundLabel_->clear();
     // The rows under the status bar are no longer shown: nothing may act on them.
     rowsCalc_ = nullptr;
     ShowBusy();
@@ -622,7 +634,7 @@ void TFrmPet::FinishCalculation() {
         FinishCancelledRun();
     } else if (runAnswer_ < 1) {
         ShowStatus(NoSolutionText);
-        SetLabelText(RowsFoundLabel, "共0組");
+        SetLabelText(rowsFoundLabel_, "共0組");
     } else {
         const TPetResultList& results = activeCalc_->Results;
         LB_result->setRowCount(results.Count());
@@ -639,7 +651,7 @@ void TFrmPet::FinishCalculation() {
         // starts from whatever later runs try.
         rowsCalc_ = activeCalc_;
         rowsCatchLevel_ = runInputs_.catchLevel;
-        SetLabelText(RowsFoundLabel, QString("共%1組").arg(results.Count()));
+        SetLabelText(rowsFoundLabel_, QString("共%1組").arg(results.Count()));
     }
     emit runFinished();
 }

@@ -354,7 +354,7 @@ class TFaceFormTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         TFrmPet* window = frame.FrmPet();
 
-        window->Button6->click();
+        NamedChild<QToolButton>(*window, "Button6")->click();
         QCOMPARE(frame.height(), 471 + 24);
         QCOMPARE(frame.PanelBkGnd->height(), 365 + 24);
         QCOMPARE(frame.ImageBottom->y(), 471 + 24 - 12);
@@ -368,7 +368,7 @@ class TFaceFormTest : public QObject {
         QVERIFY(!frame.mask().isEmpty());
         QTRY_VERIFY(frame.mask().isEmpty());
 
-        window->Button6->click();
+        NamedChild<QToolButton>(*window, "Button6")->click();
         QCOMPARE(frame.height(), 471);
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("Tavrel Version ")));
         QCOMPARE(frame.LabelCaption->text(), window->windowTitle());
@@ -451,7 +451,7 @@ class TFaceFormTest : public QObject {
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         TRevealWatch watch(&frame);
-        frame.FrmPet()->Button6->click();
+        NamedChild<QToolButton>(*frame.FrmPet(), "Button6")->click();
         QTRY_VERIFY_WITH_TIMEOUT(frame.mask().isEmpty(), 10000);
         QVERIFY(watch.painted);
 

@@ -45,7 +45,7 @@ class RecentPetsMenuTest : public QObject {
         QVERIFY(item->isEnabled());
         item->trigger();
         QVERIFY(choose.acted);
-        QCOMPARE(frame.FrmPet()->E_HP->text(), QString("153"));
+        QCOMPARE(NamedChild<QLineEdit>(*frame.FrmPet(), "E_HP")->text(), QString("153"));
     }
 };
 
