@@ -1,4 +1,4 @@
-#include "config_location.h"
+#include "catalogue/config_location.h"
 
 #include <algorithm>
 #include <cerrno>

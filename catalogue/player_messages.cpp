@@ -1,6 +1,6 @@
-#include "player_messages.h"
+#include "catalogue/player_messages.h"
 
-#include "growth_model.h"
+#include "engine/growth_model.h"
 
 namespace ostravo {
 

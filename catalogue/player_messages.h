@@ -4,7 +4,7 @@
 // the command line on standard error, each adding details of its own. UTF-8, no Qt.
 #pragma once
 
-#include "growth_record.h"
+#include "engine/growth_record.h"
 
 #include <cstdint>
 #include <string>

@@ -1,10 +1,10 @@
-#include "update_page.h"
+#include "catalogue/update_page.h"
 
-#include "errors.h"
-#include "growth_model.h"
-#include "int_conversion.h"
-#include "pet_catalogue.h"
-#include "versions.h"
+#include "catalogue/pet_catalogue.h"
+#include "catalogue/versions.h"
+#include "engine/errors.h"
+#include "engine/growth_model.h"
+#include "engine/int_conversion.h"
 
 #include <array>
 #include <unordered_map>

@@ -1,11 +1,11 @@
-#include "batch.h"
+#include "cli/batch.h"
 
-#include "calculator.h"
-#include "commands.h"
-#include "config.h"
-#include "message_boxes.h"
-#include "options.h"
-#include "player_messages.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/player_messages.h"
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "engine/calculator.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 // ostravo-cli: one run of either calculator, the second analysis and the growth record of a
 // prediction row, and the species catalogue, without the windows.
-#include "commands.h"
-#include "player_messages.h"
+#include "catalogue/player_messages.h"
+#include "cli/commands.h"
 
 #include <exception>
 #include <iostream>

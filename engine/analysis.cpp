@@ -1,4 +1,4 @@
-#include "analysis.h"
+#include "engine/analysis.h"
 
 #include <algorithm>
 #include <bit>

@@ -10,7 +10,7 @@
 // for points; HP, attack, defence, agility, MP for stats. Rows (TDownPetResult) use stat order.
 #pragma once
 
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <atomic>
 #include <cstdint>

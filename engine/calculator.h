@@ -2,8 +2,8 @@
 // its Calculate template, and the list of result rows.
 #pragma once
 
-#include "pet.h"
-#include "pet_define.h"
+#include "engine/pet.h"
+#include "engine/pet_define.h"
 
 #include <chrono>
 #include <cstdint>

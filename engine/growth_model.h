@@ -10,7 +10,7 @@
 // vitality, magic, strength, toughness, quickness).
 #pragma once
 
-#include "errors.h"
+#include "engine/errors.h"
 
 #include <array>
 #include <cstdint>

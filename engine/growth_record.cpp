@@ -1,6 +1,6 @@
-#include "growth_record.h"
+#include "engine/growth_record.h"
 
-#include "growth_model.h"
+#include "engine/growth_model.h"
 
 #include <cstdio>
 #include <utility>

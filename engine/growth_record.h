@@ -3,8 +3,8 @@
 // command line.
 #pragma once
 
-#include "pet.h"
-#include "pet_define.h"
+#include "engine/pet.h"
+#include "engine/pet_define.h"
 
 #include <array>
 #include <cstdint>

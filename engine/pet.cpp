@@ -1,6 +1,6 @@
-#include "pet.h"
+#include "engine/pet.h"
 
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <cstdio>
 #include <numeric>

@@ -2,7 +2,7 @@
 // combination with its weight in Family, and the target stats of a run.
 #pragma once
 
-#include "owned_list.h"
+#include "engine/owned_list.h"
 
 #include <array>
 #include <cstdint>

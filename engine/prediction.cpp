@@ -1,6 +1,6 @@
-#include "prediction.h"
+#include "engine/prediction.h"
 
-#include "errors.h"
+#include "engine/errors.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,14 +3,14 @@
 // escaping, a sanitizer report, or a run that takes more than a second of processor time (in the
 // normal build) is a finding.
 // Built twice: OSTRAVO_FUZZ_ANALYSIS picks the grade-drop analysis, otherwise the BP prediction.
-#include "analysis.h"
-#include "errors.h"
-#include "forward_model.h"
-#include "fuzz_check.h"
-#include "growth_record.h"
-#include "prediction.h"
-#include "run_setup.h"
-#include "thread_clock.h"
+#include "engine/analysis.h"
+#include "engine/errors.h"
+#include "engine/growth_record.h"
+#include "engine/prediction.h"
+#include "engine/run_setup.h"
+#include "engine/tests/forward_model.h"
+#include "engine/tests/thread_clock.h"
+#include "fuzz/fuzz_check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

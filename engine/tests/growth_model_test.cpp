@@ -1,7 +1,7 @@
-#include "growth_model.h"
+#include "engine/growth_model.h"
 
-#include "decimal_comma_locale.h"
-#include "pet_define.h"
+#include "engine/pet_define.h"
+#include "engine/tests/decimal_comma_locale.h"
 
 #include <gtest/gtest.h>
 

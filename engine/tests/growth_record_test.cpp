@@ -1,4 +1,4 @@
-#include "growth_record.h"
+#include "engine/growth_record.h"
 
 #include <gtest/gtest.h>
 

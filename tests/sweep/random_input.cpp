@@ -9,13 +9,13 @@
 // that the test command repeats its run; "random" takes a fresh one). Both are printed first: a
 // failure is retried with the same seed. The choices follow the seed; what they meet may still vary
 // with the timing of calculations on their worker thread.
-#include "config.h"
-#include "face_form.h"
-#include "main_window.h"
-#include "main_window_controls.h"
-#include "message_boxes.h"
-#include "pet_catalogue.h"
-#include "window_test_support.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/pet_catalogue.h"
+#include "ui/analysis/main_window.h"
+#include "ui/shell/face_form.h"
+#include "ui/testing/main_window_controls.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

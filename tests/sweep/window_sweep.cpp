@@ -1,10 +1,10 @@
 // Bad input in every box of the main window and the growth dialog, through the real widgets: each
 // run ends with the input-error message or an answer, never with a crash, a freeze or another box.
-#include "grow.h"
-#include "main_window.h"
-#include "main_window_controls.h"
-#include "message_boxes.h"
-#include "window_test_support.h"
+#include "catalogue/message_boxes.h"
+#include "ui/analysis/grow.h"
+#include "ui/analysis/main_window.h"
+#include "ui/testing/main_window_controls.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QApplication>
 #include <QCheckBox>

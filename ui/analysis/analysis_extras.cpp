@@ -1,11 +1,11 @@
-#include "analysis_extras.h"
+#include "ui/analysis/analysis_extras.h"
 
-#include "config.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "player_messages.h"
-#include "result_export.h"
-#include "window_font.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/player_messages.h"
+#include "ui/analysis/main_window.h"
+#include "ui/analysis/result_export.h"
+#include "ui/common/window_font.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "grow.h"
+#include "ui/analysis/grow.h"
 
-#include "growth_chart.h"
-#include "growth_record.h"
-#include "int_conversion.h"
-#include "player_messages.h"
-#include "window_style.h"
+#include "catalogue/player_messages.h"
+#include "engine/growth_record.h"
+#include "engine/int_conversion.h"
+#include "ui/analysis/growth_chart.h"
+#include "ui/common/window_style.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,9 +6,9 @@
 // click on the status bar cancels it.
 #pragma once
 
-#include "calculator.h"
-#include "pet_define.h"
-#include "run_setup.h"
+#include "engine/calculator.h"
+#include "engine/pet_define.h"
+#include "engine/run_setup.h"
 
 #include <QPoint>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "levels.h"
+#include "ui/catalogue/levels.h"
 
-#include "dialog_parts.h"
-#include "growth_model.h"
-#include "kept_dialog.h"
-#include "window_style.h"
+#include "engine/growth_model.h"
+#include "ui/common/dialog_parts.h"
+#include "ui/common/kept_dialog.h"
+#include "ui/common/window_style.h"
 
 #include <QFrame>
 #include <QHeaderView>

@@ -1,14 +1,14 @@
-#include "modify_pet.h"
+#include "ui/catalogue/modify_pet.h"
 
-#include "config.h"
-#include "dialog_parts.h"
-#include "family_names.h"
-#include "int_conversion.h"
-#include "kept_dialog.h"
-#include "levels.h"
-#include "message_boxes.h"
-#include "pet_catalogue.h"
-#include "window_style.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/pet_catalogue.h"
+#include "engine/int_conversion.h"
+#include "ui/catalogue/family_names.h"
+#include "ui/catalogue/levels.h"
+#include "ui/common/dialog_parts.h"
+#include "ui/common/kept_dialog.h"
+#include "ui/common/window_style.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,12 +1,12 @@
-#include "sel_pet.h"
+#include "ui/catalogue/sel_pet.h"
 
-#include "config.h"
-#include "dialog_parts.h"
-#include "family_names.h"
-#include "kept_dialog.h"
-#include "message_boxes.h"
-#include "modify_pet.h"
-#include "window_style.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "ui/catalogue/family_names.h"
+#include "ui/catalogue/modify_pet.h"
+#include "ui/common/dialog_parts.h"
+#include "ui/common/kept_dialog.h"
+#include "ui/common/window_style.h"
 
 #include <QFrame>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
-#include "wait_form.h"
+#include "ui/catalogue/wait_form.h"
 
-#include "dialog_parts.h"
-#include "window_style.h"
+#include "ui/common/dialog_parts.h"
+#include "ui/common/window_style.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "dialog_parts.h"
+#include "ui/common/dialog_parts.h"
 
-#include "window_font.h"
-#include "window_style.h"
+#include "ui/common/window_font.h"
+#include "ui/common/window_style.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // The main window in both modes with the rows of a real run, and the growth simulation of a row.
-#include "scene.h"
+#include "ui/screenshots/scene.h"
 
-#include "analysis_extras.h"
-#include "grow.h"
-#include "growth_chart.h"
-#include "growth_model.h"
-#include "main_window.h"
+#include "engine/growth_model.h"
+#include "ui/analysis/analysis_extras.h"
+#include "ui/analysis/grow.h"
+#include "ui/analysis/growth_chart.h"
+#include "ui/analysis/main_window.h"
 
 #include <QComboBox>
 #include <QEventLoop>

@@ -1,11 +1,11 @@
-#include "about_box.h"
+#include "ui/shell/about_box.h"
 
-#include "config.h"
-#include "dialog_parts.h"
-#include "kept_dialog.h"
-#include "skin.h"
-#include "web_addresses.h"
-#include "window_style.h"
+#include "catalogue/config.h"
+#include "ui/common/dialog_parts.h"
+#include "ui/common/kept_dialog.h"
+#include "ui/common/window_style.h"
+#include "ui/shell/skin.h"
+#include "ui/shell/web_addresses.h"
 
 #include <QFontMetrics>
 #include <QFrame>

@@ -1,13 +1,13 @@
-#include "banner.h"
+#include "ui/shell/banner.h"
 
-#include "config.h"
-#include "face_form.h"
-#include "message_boxes.h"
-#include "program_paths.h"
-#include "update_dialog.h"
-#include "versions.h"
-#include "web_addresses.h"
-#include "web_browser.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/versions.h"
+#include "ui/shell/face_form.h"
+#include "ui/shell/program_paths.h"
+#include "ui/shell/update_dialog.h"
+#include "ui/shell/web_addresses.h"
+#include "ui/shell/web_browser.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "face_form.h"
+#include "ui/shell/face_form.h"
 
-#include "about_box.h"
-#include "config.h"
-#include "face_layout.h"
-#include "main_window.h"
-#include "web_addresses.h"
-#include "window_font.h"
+#include "catalogue/config.h"
+#include "ui/analysis/main_window.h"
+#include "ui/common/window_font.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/face_layout.h"
+#include "ui/shell/web_addresses.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "face_layout.h"
+#include "ui/shell/face_layout.h"
 
-#include "int_conversion.h"
+#include "engine/int_conversion.h"
 
 #include <QWidget>
 

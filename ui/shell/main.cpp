@@ -1,14 +1,14 @@
 // Ostravo: the skinned frame hosting the main analysis window.
-#include "banner.h"
-#include "config.h"
-#include "face_form.h"
-#include "message_box_dialog.h"
-#include "message_boxes.h"
-#include "program_paths.h"
-#include "recent_pets_menu.h"
-#include "skin.h"
-#include "start_options.h"
-#include "web_browser.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "ui/shell/banner.h"
+#include "ui/shell/face_form.h"
+#include "ui/shell/message_box_dialog.h"
+#include "ui/shell/program_paths.h"
+#include "ui/shell/recent_pets_menu.h"
+#include "ui/shell/skin.h"
+#include "ui/shell/start_options.h"
+#include "ui/shell/web_browser.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "message_box_dialog.h"
+#include "ui/shell/message_box_dialog.h"
 
-#include "message_boxes.h"
+#include "catalogue/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

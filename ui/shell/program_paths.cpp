@@ -1,4 +1,4 @@
-#include "program_paths.h"
+#include "ui/shell/program_paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "skin.h"
+#include "ui/shell/skin.h"
 
 #include <QImage>
 #include <QLinearGradient>

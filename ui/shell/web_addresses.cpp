@@ -1,6 +1,6 @@
-#include "web_addresses.h"
+#include "ui/shell/web_addresses.h"
 
-#include "config.h"
+#include "catalogue/config.h"
 
 #include <QDesktopServices>
 #include <QUrl>

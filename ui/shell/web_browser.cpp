@@ -1,6 +1,6 @@
-#include "web_browser.h"
+#include "ui/shell/web_browser.h"
 
-#include "web_addresses.h"
+#include "ui/shell/web_addresses.h"
 
 #include <QAuthenticator>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "main_window_controls.h"
+#include "ui/testing/main_window_controls.h"
 
-#include "window_test_support.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QAction>
 #include <QCheckBox>

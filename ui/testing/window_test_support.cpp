@@ -1,6 +1,6 @@
-#include "window_test_support.h"
+#include "ui/testing/window_test_support.h"
 
-#include "config.h"
+#include "catalogue/config.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // by name, and the windows a test left open.
 #pragma once
 
-#include "message_boxes.h"
+#include "catalogue/message_boxes.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,6 +1,6 @@
-#include "analysis_reference.h"
+#include "engine/tests/reference/analysis_reference.h"
 
-#include "literal_model.h"
+#include "engine/tests/reference/literal_model.h"
 
 #include <algorithm>
 #include <vector>

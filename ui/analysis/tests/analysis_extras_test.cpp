@@ -1,15 +1,15 @@
 // Beyond the designed windows: the growth chart, CSV export of runs and growth records, and the
 // recent pets, driven through the real windows on the offscreen platform.
-#include "analysis_extras.h"
-#include "grow.h"
-#include "growth_chart.h"
-#include "main_window.h"
-#include "main_window_controls.h"
-#include "message_boxes.h"
-#include "recent_pets.h"
-#include "result_export.h"
-#include "test_support.h"
-#include "window_test_support.h"
+#include "catalogue/message_boxes.h"
+#include "ui/analysis/analysis_extras.h"
+#include "ui/analysis/grow.h"
+#include "ui/analysis/growth_chart.h"
+#include "ui/analysis/main_window.h"
+#include "ui/analysis/recent_pets.h"
+#include "ui/analysis/result_export.h"
+#include "ui/analysis/tests/test_support.h"
+#include "ui/testing/main_window_controls.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QAction>
 #include <QChart>

@@ -1,7 +1,7 @@
 // The growth dialog: its choices, the record it writes into the memo, and its refusals.
-#include "grow.h"
-#include "test_support.h"
-#include "window_test_support.h"
+#include "ui/analysis/grow.h"
+#include "ui/analysis/tests/test_support.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>

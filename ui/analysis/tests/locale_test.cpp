@@ -1,11 +1,11 @@
 // The windows under a locale that writes a decimal comma: a run's grid and the growth record keep
 // their decimal point, as the game shows its numbers and as the copied rows are read back.
-#include "decimal_comma_locale.h"
-#include "grow.h"
-#include "main_window.h"
-#include "main_window_controls.h"
-#include "test_support.h"
-#include "window_test_support.h"
+#include "engine/tests/decimal_comma_locale.h"
+#include "ui/analysis/grow.h"
+#include "ui/analysis/main_window.h"
+#include "ui/analysis/tests/test_support.h"
+#include "ui/testing/main_window_controls.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 // The main analysis window, driven through its real widgets on the offscreen platform.
-#include "analysis.h"
-#include "config.h"
-#include "grow.h"
-#include "main_window.h"
-#include "main_window_controls.h"
-#include "message_boxes.h"
-#include "modify_pet.h"
-#include "prediction.h"
-#include "test_support.h"
-#include "window_test_support.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "engine/analysis.h"
+#include "engine/prediction.h"
+#include "ui/analysis/grow.h"
+#include "ui/analysis/main_window.h"
+#include "ui/analysis/tests/test_support.h"
+#include "ui/catalogue/modify_pet.h"
+#include "ui/testing/main_window_controls.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QAction>
 #include <QApplication>

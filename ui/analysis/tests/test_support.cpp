@@ -1,8 +1,8 @@
-#include "test_support.h"
+#include "ui/analysis/tests/test_support.h"
 
-#include "grow.h"
-#include "main_window_controls.h"
-#include "window_test_support.h"
+#include "ui/analysis/grow.h"
+#include "ui/testing/main_window_controls.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QFile>
 #include <QLineEdit>

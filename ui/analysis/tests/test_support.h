@@ -2,9 +2,9 @@
 // growth dialog's tests simulate.
 #pragma once
 
-#include "growth_model.h"
-#include "pet.h"
-#include "pet_define.h"
+#include "engine/growth_model.h"
+#include "engine/pet.h"
+#include "engine/pet_define.h"
 
 #include <QByteArray>
 #include <QString>

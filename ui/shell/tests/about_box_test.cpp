@@ -1,6 +1,6 @@
-#include "about_box.h"
-#include "config.h"
-#include "shell_fixture.h"
+#include "catalogue/config.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/tests/shell_fixture.h"
 
 #include <QDesktopServices>
 #include <QLabel>

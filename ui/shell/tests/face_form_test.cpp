@@ -1,8 +1,8 @@
-#include "face_form.h"
-#include "main_window.h"
-#include "message_box_dialog.h"
-#include "message_boxes.h"
-#include "shell_fixture.h"
+#include "catalogue/message_boxes.h"
+#include "ui/analysis/main_window.h"
+#include "ui/shell/face_form.h"
+#include "ui/shell/message_box_dialog.h"
+#include "ui/shell/tests/shell_fixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "banner.h"
-#include "face_form.h"
-#include "message_boxes.h"
-#include "online_fixture.h"
-#include "shell_fixture.h"
-#include "web_browser.h"
+#include "catalogue/message_boxes.h"
+#include "ui/shell/banner.h"
+#include "ui/shell/face_form.h"
+#include "ui/shell/tests/online_fixture.h"
+#include "ui/shell/tests/shell_fixture.h"
+#include "ui/shell/web_browser.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "online_fixture.h"
+#include "ui/shell/tests/online_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

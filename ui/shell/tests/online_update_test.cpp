@@ -1,12 +1,12 @@
-#include "banner.h"
-#include "config.h"
-#include "face_form.h"
-#include "message_boxes.h"
-#include "online_fixture.h"
-#include "shell_fixture.h"
-#include "update_dialog.h"
-#include "update_page_builder.h"
-#include "web_browser.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/tests/update_page_builder.h"
+#include "ui/shell/banner.h"
+#include "ui/shell/face_form.h"
+#include "ui/shell/tests/online_fixture.h"
+#include "ui/shell/tests/shell_fixture.h"
+#include "ui/shell/update_dialog.h"
+#include "ui/shell/web_browser.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "config_location.h"
-#include "program_paths.h"
-#include "start_options.h"
+#include "catalogue/config_location.h"
+#include "ui/shell/program_paths.h"
+#include "ui/shell/start_options.h"
 
 #include <QDir>
 #include <QFile>

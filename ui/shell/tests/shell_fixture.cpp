@@ -1,6 +1,6 @@
-#include "shell_fixture.h"
+#include "ui/shell/tests/shell_fixture.h"
 
-#include "message_boxes.h"
+#include "catalogue/message_boxes.h"
 
 #include <QFile>
 #include <QFontMetrics>

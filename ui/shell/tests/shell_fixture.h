@@ -1,7 +1,7 @@
 // The frame and about box tests' fixture.
 #pragma once
 
-#include "window_test_support.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QString>
 
