@@ -164,12 +164,11 @@ void MergeOfferedSpecies(TConfigInfo& config, const std::vector<const TPetDefine
     std::unordered_map<std::int32_t, TPetDefine*> entries;
     for (const auto& entry : config.Pets.List)
         entries.emplace(entry->ID, entry.get());
-    for (const TPetDefine* pet : species) {
+    for (const TPetDefine* pet : species)
         if (const auto entry = entries.find(pet->ID); entry != entries.end())
             entry->second->CopyFrom(*pet);
         else
             entries.emplace(pet->ID, &config.Pets.AddOrReplace(*pet));
-    }
 }
 
 } // namespace ostravo

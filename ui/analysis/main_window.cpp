@@ -442,12 +442,11 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
     // The stats at the catch travel with the mode: third column in analysis, second in prediction.
     QLineEdit* const current[5] = {E_HP, E_MP, E_AT, E_DF, E_SP};
     QLineEdit* const initial[5] = {E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         if (analysis)
             MoveText(initial[i], current[i]);
         else
             MoveText(current[i], initial[i]);
-    }
     setWindowTitle(windowTitle() + CreditSuffix);
     UpdateTabOrder();
 }

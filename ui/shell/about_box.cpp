@@ -97,9 +97,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Label2->setBuddy(Edit1);
     Label3->setBuddy(Edit2);
     Label4->setBuddy(Edit3);
-    for (QLineEdit* link : {Edit1, Edit2, Edit3}) {
+    for (QLineEdit* link : {Edit1, Edit2, Edit3})
         link->installEventFilter(this);
-    }
 
     Memo1 = Place(new QPlainTextEdit(Panel1), "Memo1", 8, 260, 313, 78);
     Memo1->setReadOnly(true);
@@ -164,9 +163,8 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TAboutBox::Edit1Click(QObject* sender) {
-    if (const auto* link = qobject_cast<QLineEdit*>(sender)) {
+    if (const auto* link = qobject_cast<QLineEdit*>(sender))
         OpenWebAddress(LinkAddress(link));
-    }
 }
 
 void ShowAbout() {

@@ -17,9 +17,8 @@
 
 int main(int argc, char* argv[]) {
     const TStartOptions options = ReadStartOptions(argc, argv);
-    if (const std::optional<int> answered = AnswerWithoutWindows(options, std::cout, std::cerr)) {
+    if (const std::optional<int> answered = AnswerWithoutWindows(options, std::cout, std::cerr))
         return *answered;
-    }
     PrepareBrowserEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostravo"));
@@ -27,11 +26,10 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(OSTRAVO_APP_ID));
 
-    if (options.configPath) {
+    if (options.configPath)
         ostravo::SetConfigPath(*options.configPath);
-    } else {
+    else
         ostravo::SetConfigSearch(WindowsConfigSearch(QCoreApplication::applicationDirPath()));
-    }
     ostravo::SetMessageBoxHandler(ShowQtMessageBox);
     // A missing config.ini is found while the frame is being built, before the event loop runs: the
     // program then ends as soon as the loop starts, without showing the frame.
@@ -44,8 +42,7 @@ int main(int argc, char* argv[]) {
     TfaceForm frame;
     InstallOnlineServices(frame);
     InstallRecentPetsMenu(frame);
-    if (!ending) {
+    if (!ending)
         frame.show();
-    }
     return QApplication::exec();
 }

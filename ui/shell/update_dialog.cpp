@@ -103,9 +103,8 @@ void TdlgUpdate::showEvent(QShowEvent* event) {
 
 void TdlgUpdate::SpeedButton1Click() {
     ShowWait(QString::fromUtf8(UpdateCaption), QStringLiteral("正在讀取更新訊息"));
-    if (Browser) {
+    if (Browser)
         Browser->Navigate(UpdatePageAddress(CurVersion));
-    }
 }
 
 void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
@@ -145,9 +144,8 @@ void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
 
 void TdlgUpdate::done(int result) {
     HideWait();
-    if (result == QDialog::Accepted) {
+    if (result == QDialog::Accepted)
         mergeCheckedSpecies();
-    }
     QDialog::done(result);
 }
 
@@ -176,17 +174,15 @@ void TdlgUpdate::ClearItems() {
 }
 
 void TdlgUpdate::ShowWait(const QString& caption, const QString& text) {
-    if (!WaitWindow) {
+    if (!WaitWindow)
         WaitWindow = std::make_unique<TWaitFm>();
-    }
     WaitWindow->setWindowTitle(caption);
     WaitWindow->BeginWait(text);
 }
 
 void TdlgUpdate::HideWait() {
-    if (WaitWindow) {
+    if (WaitWindow)
         WaitWindow->EndWait();
-    }
 }
 
 void TdlgUpdate::showMessage(const QString& text, QMessageBox::Icon icon) {

@@ -53,14 +53,12 @@ ostravo::TDocumentElements ElementsFrom(const QVariant& table) {
     const QJsonArray rows = QJsonDocument::fromJson(table.toString().toUtf8()).array();
     for (const QJsonValue& row : rows) {
         const QJsonArray fields = row.toArray();
-        if (fields.size() != 3) {
+        if (fields.size() != 3)
             continue;
-        }
         ostravo::TDocumentElement element;
         element.IsObject = fields[1].toBool();
-        if (fields[2].isString()) {
+        if (fields[2].isString())
             element.Value = fields[2].toString().toStdString();
-        }
         document.Add(fields[0].toString().toStdString(), std::move(element));
     }
     return document;
@@ -178,9 +176,8 @@ void TWebBrowser::reportDocument(const QString& address) {
     QPointer<TWebBrowser> self(this);
     page()->runJavaScript(QString::fromUtf8(ElementTableScript), QWebEngineScript::ApplicationWorld,
                           [self, address](const QVariant& table) {
-                              if (!self) {
+                              if (!self)
                                   return;
-                              }
                               // Handlers open modal windows; the engine serves no page while its own callback
                               // waits for one, so the handler runs from the event loop instead.
                               QMetaObject::invokeMethod(
@@ -188,9 +185,8 @@ void TWebBrowser::reportDocument(const QString& address) {
                                   [self, address, document = ElementsFrom(table)] {
                                       // Looked up now: the update dialog may have borrowed the handler
                                       // meanwhile.
-                                      if (self && self->OnDocumentComplete) {
+                                      if (self && self->OnDocumentComplete)
                                           self->OnDocumentComplete(self, document, address);
-                                      }
                                   },
                                   Qt::QueuedConnection);
                           });
@@ -211,7 +207,6 @@ QWebEngineProfile* NewBrowserProfile(QObject* parent) {
 
 void PrepareBrowserEngine() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
 }

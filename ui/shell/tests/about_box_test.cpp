@@ -19,14 +19,12 @@ class TBrowserRecorder : public QObject {
 
   public:
     TBrowserRecorder() {
-        for (const char* scheme : schemes) {
+        for (const char* scheme : schemes)
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-        }
     }
     ~TBrowserRecorder() override {
-        for (const char* scheme : schemes) {
+        for (const char* scheme : schemes)
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        }
     }
     QStringList opened;
 
@@ -141,13 +139,11 @@ class TAboutBoxTest : public QObject {
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const std::vector<QWidget*> elsewhere = {box.Label2, box.Label3, box.ProgramIcon, box.Memo1};
-        for (QWidget* widget : elsewhere) {
+        for (QWidget* widget : elsewhere)
             QTest::mouseClick(widget, Qt::LeftButton);
-        }
         QCOMPARE(browser.opened, QStringList{});
-        for (QLineEdit* link : {box.Edit1, box.Edit2, box.Edit3}) {
+        for (QLineEdit* link : {box.Edit1, box.Edit2, box.Edit3})
             QTest::mouseClick(link, Qt::LeftButton);
-        }
         QCOMPARE(browser.opened,
                  QStringList({LinkAddress(box.Edit1), LinkAddress(box.Edit2), LinkAddress(box.Edit3)}));
         box.close();

@@ -124,9 +124,8 @@ class TFaceFormTest : public QObject {
                                             frame.ImageLeftTopDeactive, frame.ImageActiveTop,
                                             frame.ImageRightTopActive,  frame.ImageLeftTopActive,
                                             frame.ImageRightTop,        frame.ImageLeftTop};
-        for (std::size_t i = 0; i < back.size(); ++i) {
+        for (std::size_t i = 0; i < back.size(); ++i)
             QCOMPARE(stackIndex(frame, back[i]), static_cast<int>(i));
-        }
         QVERIFY(stackIndex(frame, frame.PanelBkGnd) > stackIndex(frame, frame.ImageRightBottom));
         QVERIFY(stackIndex(frame, frame.PanelBrowser) > stackIndex(frame, frame.PanelBkGnd));
 
@@ -396,9 +395,8 @@ class TFaceFormTest : public QObject {
         TShellFixture fixture;
         TfaceForm frame;
         QStringList items;
-        for (const QAction* action : frame.MainMenu->actions()) {
+        for (const QAction* action : frame.MainMenu->actions())
             items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        }
         QCOMPARE(items, QStringList({QStringLiteral("關於(&A)..."), QStringLiteral("-"),
                                      QStringLiteral("檢查更新(&U)..."), QStringLiteral("-"),
                                      QStringLiteral("離開(&X)")}));

@@ -226,9 +226,8 @@ class TOnlineBannerTest : public QObject {
         TShellFixture config(configFor(server.Url()));
         QTemporaryDir programFolder;
         const QString localPicture = programFolder.filePath(QStringLiteral("bar.gif"));
-        if (local) {
+        if (local)
             QVERIFY(QFile::copy(QStringLiteral(BANNER_PICTURE), localPicture));
-        }
         TBannerRig rig(programFolder.path());
 
         const QString expected =
