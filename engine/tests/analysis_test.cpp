@@ -98,6 +98,24 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
     EXPECT_EQ(found, cases) << "pets whose true grades are among the rows";
 }
 
+// All ten random points on one attribute is the rarest distribution the game deals, so the seeded pets
+// above seldom hold it: with the add points spread over the attributes, such a pet is still explained
+// by its own grades, and the search agrees with the literal one.
+TEST(AnalysisDifferential, TenRandomPointsOnOneAttributeWithMixedAddPoints) {
+    TPetGenerator gen(20261213);
+    for (int lucky = 0; lucky < 5; ++lucky) {
+        TForwardPet pet = GrownPet(gen, gen.RealisticSpecies(), 1, false, 3, 6);
+        pet.random = {};
+        pet.random[lucky] = 10;
+        const TAnalysisCase c = AnalysisCaseOf(pet, 6, false, false);
+        TLiteralDownOstravo literal;
+        TDownOstravo shipped;
+        ASSERT_EQ(RunAnalysis(shipped, c), RunAnalysis(literal, c)) << lucky;
+        EXPECT_EQ(Rows(shipped), Rows(literal)) << lucky;
+        EXPECT_TRUE(HasRowWithGrades(shipped, pet)) << lucky;
+    }
+}
+
 namespace {
 
 // A calculator set up for calling the fits directly: catch level 1, base 200, no levels gained.
