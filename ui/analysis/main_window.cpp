@@ -170,6 +170,9 @@ TFrmPet::TFrmPet(QWidget* parent) : QWidget(parent), HelpPage(DefaultHelpPage) {
 }
 
 TFrmPet::~TFrmPet() {
+    // QObject drops the connection only after ~QWidget, which moves the focus away and would call
+    // this half-destroyed window's handler.
+    disconnect(qApp, &QApplication::focusChanged, this, &TFrmPet::RefreshSelectedPet);
     // The calculators and the run's inputs die with the window: stop the run before they do.
     if (runThread_) {
         cancelRequested_ = true;
