@@ -2,6 +2,7 @@
 #include "banner.h"
 #include "config.h"
 #include "face_form.h"
+#include "guarded_application.h"
 #include "message_box_dialog.h"
 #include "message_boxes.h"
 #include "program_paths.h"
@@ -13,15 +14,19 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdlib>
+#include <exception>
 #include <iostream>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int RunProgram(int& argc, char* argv[]) {
     const TStartOptions options = ReadStartOptions(argc, argv);
     if (const std::optional<int> answered = AnswerWithoutWindows(options, std::cout, std::cerr)) {
         return *answered;
     }
     PrepareBrowserEngine();
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostravo"));
     QApplication::setWindowIcon(ProgramIcon());
     // Lets the desktop match the window to the installed menu entry and its icon.
@@ -48,4 +53,17 @@ int main(int argc, char* argv[]) {
         frame.show();
     }
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Last resort for what fails outside the event loop (the application guards the loop itself):
+    // a message and a failed exit, never an abort.
+    try {
+        return RunProgram(argc, argv);
+    } catch (...) {
+        std::cerr << "ostravo: " << UnexpectedFailureText(std::current_exception()) << std::endl;
+    }
+    return EXIT_FAILURE;
 }
