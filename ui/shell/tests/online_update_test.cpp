@@ -345,9 +345,15 @@ class TOnlineUpdateTest : public QObject {
         QCOMPARE(ostravo::ConfigInfo().Pets.List.Count(), count + 2);
         // Wall time with the browser engine, on a machine that may be busy: the catalogue's own test
         // holds the reading and the merge to their targets in processor time; this bound still fails
-        // the per-element lookups and per-species writes, which take minutes here.
-        QVERIFY2(listing >= 0 && listing < 10000, qPrintable(QString::number(listing)));
-        QVERIFY2(merging >= 0 && merging < 5000, qPrintable(QString::number(merging)));
+        // the per-element lookups and per-species writes, which take minutes here. A sanitized Debug
+        // build runs several times slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        constexpr qint64 slowdown = 4;
+#else
+        constexpr qint64 slowdown = 1;
+#endif
+        QVERIFY2(listing >= 0 && listing < 10000 * slowdown, qPrintable(QString::number(listing)));
+        QVERIFY2(merging >= 0 && merging < 5000 * slowdown, qPrintable(QString::number(merging)));
         strip.close();
     }
 
