@@ -45,7 +45,7 @@ TWide BaseStats(const TFive& grades, std::int64_t scale) {
     for (int i = 0; i < 5; ++i) {
         stats[i] = StatBase;
         for (int j = 0; j < 5; ++j)
-            stats[i] += StatCoefficients[i][j] * grades[j] * scale;
+            stats[i] += std::int64_t{StatCoefficients[i][j]} * grades[j] * scale;
     }
     return stats;
 }
@@ -643,7 +643,7 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
         leaf.base[r] = BaseStats(grades, Scale(Rates[r]));
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
-            leaf.growthByGrade[i] += StatCoefficients[i][j] * GrowthPerLevel[grades[j]] * n;
+            leaf.growthByGrade[i] += std::int64_t{StatCoefficients[i][j]} * GrowthPerLevel[grades[j]] * n;
     auto walk = [&](auto& self, int a, std::int64_t chosen, const TSums& sums,
                     const TRowSums& rowSums) -> bool {
         const std::int64_t left = n - chosen;

@@ -20,7 +20,7 @@ struct RecordFixture : ::testing::Test {
         row.Drops().Add(std::move(drop));
         row.Drops().Add(std::make_unique<TPetDefine>());
     }
-    std::vector<std::string> Record(int endLevel, TGrowthChoice choice = {}) {
+    std::vector<std::string> Record(int endLevel, const TGrowthChoice& choice = {}) {
         return GrowthRecord(row, species, 1, endLevel, choice);
     }
 };
