@@ -8,9 +8,9 @@
 // OSTRAVO_BENCH_LITERAL=1 also times the literal analysis on mixed spending at catch level 1 (minutes
 // per input). OSTRAVO_BENCH_SWEEP=N adds a sweep over N further mixed-spending inputs above catch
 // level 1, stats exact or a little off, and prints the slowest it met.
-#include "analysis.h"
-#include "analysis_reference.h"
-#include "thread_clock.h"
+#include "engine/analysis.h"
+#include "engine/tests/reference/analysis_reference.h"
+#include "engine/tests/thread_clock.h"
 
 #include <benchmark/benchmark.h>
 

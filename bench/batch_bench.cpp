@@ -2,7 +2,7 @@
 // analysis and growth record of tests/data/reference), one job at a time against two side by side.
 // Wall time per batch, with the process's CPU time beside it; the ratio of the two throughputs is
 // printed at the end.
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // shipped search, on the same pets. Each iteration runs every input once; "run" is the time per run.
 //
 //   build/<dir>/bin/prediction_bench
-#include "forward_model.h"
-#include "prediction.h"
-#include "prediction_reference.h"
+#include "engine/prediction.h"
+#include "engine/tests/forward_model.h"
+#include "engine/tests/reference/prediction_reference.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "config.h"
+#include "catalogue/config.h"
 
-#include "config_location.h"
-#include "int_conversion.h"
-#include "message_boxes.h"
+#include "catalogue/config_location.h"
+#include "catalogue/message_boxes.h"
+#include "engine/int_conversion.h"
 
 #include <cstdlib>
 #include <filesystem>

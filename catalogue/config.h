@@ -3,8 +3,8 @@
 // from then on reads every setting from the file and writes every change straight into it.
 #pragma once
 
-#include "ini_file.h"
-#include "pet_catalogue.h"
+#include "catalogue/ini_file.h"
+#include "catalogue/pet_catalogue.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "config_location.h"
+#include "catalogue/config_location.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -130,11 +130,10 @@ TConfigSearch ConfigSearchFromEnvironment() {
     search.programFolder = ProgramFolder();
 
     const std::string configHome = Environment("XDG_CONFIG_HOME");
-    if (!configHome.empty() && configHome.front() == '/') {
+    if (!configHome.empty() && configHome.front() == '/')
         search.userConfigFolder = CleanPath(configHome);
-    } else if (const std::string home = HomeFolder(); !home.empty()) {
+    else if (const std::string home = HomeFolder(); !home.empty())
         search.userConfigFolder = CleanPath(home + "/.config");
-    }
 
     const std::string dataDirs = Environment("XDG_DATA_DIRS");
     if (dataDirs.empty()) {

@@ -1,4 +1,4 @@
-#include "file_replace.h"
+#include "catalogue/file_replace.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "ini_document.h"
+#include "catalogue/ini_document.h"
 
-#include "text_encoding.h"
+#include "catalogue/text_encoding.h"
 
 #include <unordered_map>
 

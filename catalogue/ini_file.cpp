@@ -1,6 +1,6 @@
-#include "ini_file.h"
+#include "catalogue/ini_file.h"
 
-#include "file_replace.h"
+#include "catalogue/file_replace.h"
 
 #include <cerrno>
 #include <cstdio>

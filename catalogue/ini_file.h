@@ -2,8 +2,8 @@
 // file as it is now, and every write changes the file at once.
 #pragma once
 
-#include "file_replace.h"
-#include "ini_document.h"
+#include "catalogue/file_replace.h"
+#include "catalogue/ini_document.h"
 
 #include <functional>
 #include <stdexcept>

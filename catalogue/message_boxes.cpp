@@ -1,4 +1,4 @@
-#include "message_boxes.h"
+#include "catalogue/message_boxes.h"
 
 #include <iostream>
 

@@ -1,8 +1,8 @@
-#include "pet_catalogue.h"
+#include "catalogue/pet_catalogue.h"
 
-#include "errors.h"
-#include "ini_document.h"
-#include "int_conversion.h"
+#include "catalogue/ini_document.h"
+#include "engine/errors.h"
+#include "engine/int_conversion.h"
 
 #include <array>
 #include <optional>

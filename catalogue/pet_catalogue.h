@@ -3,8 +3,8 @@
 // references to entries.
 #pragma once
 
-#include "ini_document.h"
-#include "pet_define.h"
+#include "catalogue/ini_document.h"
+#include "engine/pet_define.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "update_page.h"
+#include "catalogue/update_page.h"
 
-#include "errors.h"
-#include "growth_model.h"
-#include "int_conversion.h"
-#include "pet_catalogue.h"
-#include "versions.h"
+#include "catalogue/pet_catalogue.h"
+#include "catalogue/versions.h"
+#include "engine/errors.h"
+#include "engine/growth_model.h"
+#include "engine/int_conversion.h"
 
 #include <array>
 #include <unordered_map>
@@ -164,12 +164,11 @@ void MergeOfferedSpecies(TConfigInfo& config, const std::vector<const TPetDefine
     std::unordered_map<std::int32_t, TPetDefine*> entries;
     for (const auto& entry : config.Pets.List)
         entries.emplace(entry->ID, entry.get());
-    for (const TPetDefine* pet : species) {
+    for (const TPetDefine* pet : species)
         if (const auto entry = entries.find(pet->ID); entry != entries.end())
             entry->second->CopyFrom(*pet);
         else
             entries.emplace(pet->ID, &config.Pets.AddOrReplace(*pet));
-    }
 }
 
 } // namespace ostravo

@@ -4,10 +4,10 @@
 // anything is written.
 #pragma once
 
-#include "config.h"
-#include "document_elements.h"
-#include "ini_document.h"
-#include "pet_define.h"
+#include "catalogue/config.h"
+#include "catalogue/document_elements.h"
+#include "catalogue/ini_document.h"
+#include "engine/pet_define.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "versions.h"
+#include "catalogue/versions.h"
 
-#include "int_conversion.h"
+#include "engine/int_conversion.h"
 
 #include <array>
 #include <cstdint>

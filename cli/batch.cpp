@@ -1,10 +1,11 @@
-#include "batch.h"
+#include "cli/batch.h"
 
-#include "calculator.h"
-#include "commands.h"
-#include "config.h"
-#include "message_boxes.h"
-#include "options.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/player_messages.h"
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "engine/calculator.h"
 
 #include <unistd.h>
 
@@ -24,8 +25,6 @@
 namespace ostravo::cli {
 
 namespace {
-
-const char* const InputErrorText = "輸入格式有誤, 請檢查!";
 
 const char* const BatchHelp =
     "usage: ostravo-cli batch FILE [--jobs N] [--format text|csv|json] [--config PATH]\n"

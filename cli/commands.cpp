@@ -1,16 +1,17 @@
-#include "commands.h"
+#include "cli/commands.h"
 
-#include "analysis.h"
-#include "batch.h"
-#include "config.h"
-#include "errors.h"
-#include "growth_record.h"
-#include "int_conversion.h"
-#include "message_boxes.h"
-#include "options.h"
-#include "prediction.h"
-#include "program_version.h"
-#include "run_setup.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/player_messages.h"
+#include "catalogue/program_version.h"
+#include "cli/batch.h"
+#include "cli/options.h"
+#include "engine/analysis.h"
+#include "engine/errors.h"
+#include "engine/growth_record.h"
+#include "engine/int_conversion.h"
+#include "engine/prediction.h"
+#include "engine/run_setup.h"
 
 #include <csv.h>
 #include <nlohmann/json.hpp>
@@ -27,11 +28,6 @@
 namespace ostravo::cli {
 
 namespace {
-
-const char* const InputErrorText = "輸入格式有誤, 請檢查!";
-const char* const NoSolutionText = "無解! 請檢查資料!";
-const char* const NoRowText = "請選取一條結果進行二次分析!";
-const char* const BadTargetLevelText = "參數設定有誤!";
 
 const char* const GeneralHelp = "Usage: ostravo-cli <command> [options]\n"
                                 "\n"
@@ -411,7 +407,7 @@ int Grow(const TOptions& options, TStreams streams) {
     return WithPredictionRow(options, streams, [&](TOtherPetResult& row, const TPetDefine& species) {
         const int drops = row.EnumerateDrops(species);
         if (drops == 0) {
-            streams.err << "該組資料對於[" << species.Name << "]無解!\n";
+            streams.err << NoDropsText(species.Name) << "\n";
             return static_cast<int>(ExitNoSolution);
         }
         TGrowthChoice choice;
@@ -433,24 +429,25 @@ int Grow(const TOptions& options, TStreams streams) {
         }
         const auto target = TryStrToInt(options.Text("--to-level").value_or("120"));
         if (!target) {
-            streams.err << BadTargetLevelText << "\n--to-level: '" << *options.Text("--to-level")
+            streams.err << BadSettingsText << "\n--to-level: '" << *options.Text("--to-level")
                         << "' is not an integer\n";
             return static_cast<int>(ExitBadInput);
         }
-        if (std::int64_t{*target} - CatchLevel > MaxRecordedLevels) {
-            streams.err << BadTargetLevelText << "\n--to-level: at most " << MaxRecordedLevels
+        const TGrowthRecord record = GrowthRecord(row, species, CatchLevel, *target, choice);
+        switch (record.outcome) {
+        case TGrowthOutcome::Recorded:
+            break;
+        case TGrowthOutcome::TooManyLevels:
+            streams.err << BadSettingsText << "\n--to-level: at most " << MaxRecordedLevels
                         << " levels above the catch level\n";
             return static_cast<int>(ExitBadInput);
-        }
-        std::vector<std::string> lines;
-        try {
-            lines = GrowthRecord(row, species, CatchLevel, *target, choice);
-        } catch (const ERangeError&) {
-            // The level span is checked above, so only a grade without a growth entry is left.
+        case TGrowthOutcome::NoDropRecord: // --drop is checked above
+            throw EUsageError("--drop: expected 0 to " + std::to_string(drops - 1));
+        case TGrowthOutcome::GradeWithoutGrowth:
             throw EUsageError(std::string(SpeciesOption(options)) +
                               ": a grade of the species minus its drop lies outside 0 to 60");
         }
-        for (const auto& line : lines)
+        for (const auto& line : record.lines)
             streams.out << line << "\n";
         return static_cast<int>(ExitOk);
     });

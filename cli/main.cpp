@@ -1,6 +1,7 @@
 // ostravo-cli: one run of either calculator, the second analysis and the growth record of a
 // prediction row, and the species catalogue, without the windows.
-#include "commands.h"
+#include "catalogue/player_messages.h"
+#include "cli/commands.h"
 
 #include <exception>
 #include <iostream>
@@ -15,10 +16,10 @@ int main(int argc, char** argv) {
         // Last resort: every input the commands refuse is reported where it is checked, naming its
         // option. Anything else still ends as a refused run with its reason, never as an abort.
         std::cout.flush();
-        std::cerr << "輸入格式有誤, 請檢查!\nostravo-cli: unexpected failure: " << error.what() << "\n";
+        std::cerr << ostravo::InputErrorText << "\nostravo-cli: unexpected failure: " << error.what() << "\n";
         return ostravo::cli::ExitBadInput;
     } catch (...) {
-        std::cerr << "輸入格式有誤, 請檢查!\nostravo-cli: unexpected failure\n";
+        std::cerr << ostravo::InputErrorText << "\nostravo-cli: unexpected failure\n";
         return ostravo::cli::ExitBadInput;
     }
 }

@@ -1,6 +1,6 @@
-#include "options.h"
+#include "cli/options.h"
 
-#include "int_conversion.h"
+#include "engine/int_conversion.h"
 
 namespace ostravo::cli {
 

@@ -1,10 +1,11 @@
-#include "analysis.h"
+#include "engine/analysis.h"
 
 #include <algorithm>
 #include <bit>
 #include <chrono>
 #include <exception>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 namespace ostravo {
@@ -23,13 +24,6 @@ constexpr std::int64_t LeastTolerance = 1000;
 constexpr std::int64_t MostRowSum = 170;
 // A bound no row reaches.
 constexpr std::int64_t Unbounded = std::int64_t{1} << 60;
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
-    return -FloorDiv(-a, b);
-}
 
 using TWide = std::array<std::int64_t, 5>;
 
@@ -200,6 +194,36 @@ TPointBudget Combine(const TPointBudget& a, const TPointBudget& b) {
     return sum;
 }
 
+// What one attribute of `grade` may hold at `scale` after `levels` levels gained, `spent` milli-BP of
+// add points already on it: per random count, the further add points from `fewest` to `most` that keep
+// its current BP inside `bp`.
+TPointBudget AttributeBudget(const TRange& bp, std::int64_t scale, std::int32_t grade, std::int64_t levels,
+                             std::int64_t spent, std::int64_t fewest, std::int64_t most) {
+    TPointBudget budget{};
+    for (int x = 0; x <= RandomPointTotal; ++x) {
+        const std::int64_t held = scale * (grade + x) + GrowthPerLevel[grade] * levels + spent;
+        budget[x] = AddPointsWithin(bp, held, fewest, most);
+    }
+    return budget;
+}
+
+// Per attribute a, what the attributes from a on may hold together; past the last one, nothing.
+using TSuffixBudgets = std::array<TPointBudget, 6>;
+TSuffixBudgets SuffixBudgets(const std::array<TPointBudget, 5>& perAttribute) {
+    TSuffixBudgets rest{};
+    rest[5] = NoAttribute();
+    for (int a = 4; a >= 0; --a)
+        rest[a] = Combine(perAttribute[a], rest[a + 1]);
+    return rest;
+}
+
+// Stretches `span` over every add-point range of `budget`.
+void StretchOver(TRange& span, const TPointBudget& budget) {
+    for (const TRange& range : budget)
+        if (!range.Empty())
+            Stretch(span, range.low, range.high);
+}
+
 // Of the random-point sums `sums`, those that the attributes behind `rest` can complete to ten points
 // and `adds` add points.
 std::uint32_t Completable(std::uint32_t sums, const TPointBudget& rest, std::int64_t adds) {
@@ -301,23 +325,30 @@ bool FirstDistribution(TTempParam& temp, const TFive& fewest, std::int64_t total
     return walk(walk, 0, sums, left);
 }
 
-// The paired attribute must hold enough points for its stat to reach the upper bound less a point
-// and the tolerance, even with every other point on the largest other coefficient; false when those
-// fewest points already add up to more than the random points there are.
-bool FewestPairedPoints(const TWide& upper, const TWide& base, const TFive& tolerance, std::int64_t scale,
-                        TFive& fewest) {
+// Of `total` points, each worth `unit` per coefficient of the stat formula, the fewest that each
+// stat's paired attribute must hold for the stat to climb `needed(i)` stat units, even with every
+// other point on the largest other coefficient; false when those fewest points already add up to more
+// than `total`.
+template <typename Needed>
+bool FewestPairedPoints(Needed&& needed, std::int64_t unit, std::int64_t total, TFive& fewest) {
     std::int64_t fewestSum = 0;
     for (int i = 0; i < 5; ++i) {
-        const std::int64_t x =
-            upper[i] - base[i] - WholeStat - tolerance[i] - MaxOtherCoefficient[i] * scale * RandomPointTotal;
+        const std::int64_t x = needed(i) - MaxOtherCoefficient[i] * unit * total;
         const std::int64_t m =
-            std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * scale));
+            std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * unit));
         fewestSum += m;
-        if (fewestSum > RandomPointTotal)
+        if (fewestSum > total)
             return false;
         fewest[i] = static_cast<std::int32_t>(m);
     }
     return true;
+}
+
+// The random points: each stat must reach its upper bound less a point and the tolerance.
+bool FewestPairedRandomPoints(const TWide& upper, const TWide& base, const TFive& tolerance,
+                              std::int64_t scale, TFive& fewest) {
+    return FewestPairedPoints([&](int i) { return upper[i] - base[i] - WholeStat - tolerance[i]; }, scale,
+                              RandomPointTotal, fewest);
 }
 
 } // namespace
@@ -365,21 +396,73 @@ TCatchRange TDownOstravo::CatchRange(const TFive& grades, int stat, std::int32_t
     return {Narrow32(low / WholeStat * WholeStat), Narrow32(high / WholeStat * WholeStat)};
 }
 
+// The rule a distribution of the random points must pass, the same for every fit: each catch-level
+// stat inside its bounds, each grown stat inside the tolerance window of its current stat, at catch
+// level 1 with typed stats each catch-level stat inside its typed whole point, and the slack within
+// its limit. After an acceptance `chosen` and `slack` describe the distribution.
+struct TDownOstravo::TRandomPointRule {
+    // `base`: the catch-level stats of the grades alone at `scale`. The fit fills in `growth`.
+    TRandomPointRule(const TDownOstravo& search, const TRetryParam& bounds, const TWide& base,
+                     std::int64_t scale)
+        : base(base), upper(Widen(bounds.UpperStats)), lower(Widen(bounds.LowerStats)),
+          current(Widen(bounds.CurrentScaled)), tolerance(search.LevelTolerance), scale(scale),
+          slackLimit(std::int64_t{search.ToleranceSum} + SlackAllowance),
+          typedAtCatch(search.HasInitialStats && CatchLevel == 1) {}
+
+    bool Accepts(const TFive& random) {
+        slack = 0;
+        for (int i = 0; i < 5; ++i) {
+            chosen[i] = base[i] + RowSum(i, random) * scale;
+            if (chosen[i] < lower[i] || chosen[i] >= upper[i])
+                return false;
+            const std::int64_t grown = chosen[i] + growth[i];
+            if (grown < current[i] - tolerance[i] || grown > current[i] + WholeStat + tolerance[i])
+                return false;
+            if (typedAtCatch && chosen[i] >= lower[i] + WholeStat)
+                return false;
+            slack += upper[i] - chosen[i];
+        }
+        return slack <= slackLimit;
+    }
+
+    // Writes the accepted distribution `random` into the bounds.
+    void Keep(TRetryParam& bounds, const TFive& random) const {
+        for (int i = 0; i < 5; ++i)
+            bounds.UpperStats[i] = static_cast<std::int32_t>(chosen[i]);
+        bounds.ChosenRandom = random;
+        bounds.Slack = static_cast<std::int32_t>(slack);
+    }
+
+    const TWide base;
+    TWide growth{}; // what the levels gained add to each stat
+    const TWide upper;
+    const TWide lower;
+    const TWide current;
+    const TFive& tolerance;
+    const std::int64_t scale;
+    const std::int64_t slackLimit;
+    const bool typedAtCatch;
+    TWide chosen{};
+    std::int64_t slack = 0;
+};
+
 bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) {
     if (!GradesHaveGrowth(grades))
         return false;
     const std::int64_t scale = Scale(rate);
     const TWide base = BaseStats(grades, scale);
-    const TWide upper = Widen(bounds.UpperStats);
-    const TWide lower = Widen(bounds.LowerStats);
+    TRandomPointRule rule(*this, bounds, base, scale);
+    const TWide& upper = rule.upper;
+    const TWide& lower = rule.lower;
+    const TWide& current = rule.current;
 
     TFive fewest{};
-    if (!FewestPairedPoints(upper, base, LevelTolerance, scale, fewest))
+    if (!FewestPairedRandomPoints(upper, base, LevelTolerance, scale, fewest))
         return false;
 
     // What the levels gained add to each stat: growth by grade and the add points.
     const std::int64_t n = LevelsGained();
-    TWide growth{};
+    TWide& growth = rule.growth;
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j) {
             std::int64_t adds = 0;
@@ -389,11 +472,8 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
                 adds = bounds.AddPoints[j] * AddPointBp;
             growth[i] += StatCoefficients[i][j] * (GrowthPerLevel[grades[j]] * n + adds);
         }
-    const bool typedAtCatch = HasInitialStats && CatchLevel == 1;
-    const TWide current = Widen(bounds.CurrentScaled);
-    const std::int64_t slackLimit = std::int64_t{ToleranceSum} + SlackAllowance;
 
-    // The tests below as bounds on the rows of the stat formula applied to the random points, for
+    // The rule's tests as bounds on the rows of the stat formula applied to the random points, for
     // skipping: catch-level stat S = base + scale * row.
     TRowBounds rows;
     std::int64_t upperSum = 0;
@@ -401,7 +481,7 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
     for (int i = 0; i < 5; ++i) {
         std::int64_t low = std::max(lower[i], current[i] - LevelTolerance[i] - growth[i]);
         std::int64_t high = std::min(upper[i] - 1, current[i] + WholeStat + LevelTolerance[i] - growth[i]);
-        if (typedAtCatch)
+        if (rule.typedAtCatch)
             high = std::min(high, lower[i] + WholeStat - 1);
         rows.low[i] = CeilDiv(low - base[i], scale);
         rows.high[i] = FloorDiv(high - base[i], scale);
@@ -410,34 +490,15 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
         upperSum += upper[i];
         baseSum += base[i];
     }
-    rows.low[5] = CeilDiv(upperSum - slackLimit - baseSum, scale);
+    rows.low[5] = CeilDiv(upperSum - rule.slackLimit - baseSum, scale);
     rows.high[5] = Unbounded;
 
-    TWide chosen{};
-    std::int64_t slack = 0;
-    // The rule itself; the bounds above only skip what it would refuse.
-    auto accept = [&](const TTempParam& temp) {
-        slack = 0;
-        for (int i = 0; i < 5; ++i) {
-            chosen[i] = base[i] + RowSum(i, temp.Counts) * scale;
-            if (chosen[i] < lower[i] || chosen[i] >= upper[i])
-                return false;
-            const std::int64_t grown = chosen[i] + growth[i];
-            if (grown < current[i] - LevelTolerance[i] || grown > current[i] + WholeStat + LevelTolerance[i])
-                return false;
-            if (typedAtCatch && chosen[i] >= lower[i] + WholeStat)
-                return false;
-            slack += upper[i] - chosen[i];
-        }
-        return slack <= slackLimit;
-    };
+    // The rule decides; the bounds above only skip what it would refuse.
     TTempParam temp;
-    if (!FirstDistribution(temp, fewest, RandomPointTotal, rows, accept))
+    if (!FirstDistribution(temp, fewest, RandomPointTotal, rows,
+                           [&rule](const TTempParam& t) { return rule.Accepts(t.Counts); }))
         return false;
-    for (int i = 0; i < 5; ++i)
-        bounds.UpperStats[i] = static_cast<std::int32_t>(chosen[i]);
-    bounds.ChosenRandom = temp.Counts;
-    bounds.Slack = static_cast<std::int32_t>(slack);
+    rule.Keep(bounds, temp.Counts);
     return true;
 }
 
@@ -496,35 +557,12 @@ bool TDownOstravo::FitCountedRandomPoints(TRetryParam& bounds, int r, const TLea
     // (every distribution it would accept is among them) in the same order, with the same rule.
     const std::int64_t scale = Scale(Rates[r]);
     const auto& base = leaf.base[r];
-    const TWide upper = Widen(bounds.UpperStats);
-    const TWide lower = Widen(bounds.LowerStats);
+    TRandomPointRule rule(*this, bounds, base, scale);
     TFive fewest{};
-    if (!FewestPairedPoints(upper, base, LevelTolerance, scale, fewest))
+    if (!FewestPairedRandomPoints(rule.upper, base, LevelTolerance, scale, fewest))
         return false;
-    TWide growth{};
     for (int i = 0; i < 5; ++i)
-        growth[i] = leaf.growthByGrade[i] + leaf.addRows[i] * AddPointBp;
-    const bool typedAtCatch = HasInitialStats && CatchLevel == 1;
-    const TWide current = Widen(bounds.CurrentScaled);
-    const std::int64_t slackLimit = std::int64_t{ToleranceSum} + SlackAllowance;
-
-    TWide chosen{};
-    std::int64_t slack = 0;
-    auto accept = [&](const TFive& random) {
-        slack = 0;
-        for (int i = 0; i < 5; ++i) {
-            chosen[i] = base[i] + RowSum(i, random) * scale;
-            if (chosen[i] < lower[i] || chosen[i] >= upper[i])
-                return false;
-            const std::int64_t grown = chosen[i] + growth[i];
-            if (grown < current[i] - LevelTolerance[i] || grown > current[i] + WholeStat + LevelTolerance[i])
-                return false;
-            if (typedAtCatch && chosen[i] >= lower[i] + WholeStat)
-                return false;
-            slack += upper[i] - chosen[i];
-        }
-        return slack <= slackLimit;
-    };
+        rule.growth[i] = leaf.growthByGrade[i] + leaf.addRows[i] * AddPointBp;
     // Ascending vitality, then strength, toughness and quickness; magic takes the rest.
     const auto& counts = leaf.counts[r];
     TFive random{};
@@ -533,7 +571,7 @@ bool TDownOstravo::FitCountedRandomPoints(TRetryParam& bounds, int r, const TLea
             if (left < fewest[4] || !(counts[4] & (1u << left)))
                 return false;
             random[4] = left;
-            return accept(random);
+            return rule.Accepts(random);
         }
         for (std::uint32_t bits = counts[a] >> fewest[a] << fewest[a]; bits != 0; bits &= bits - 1) {
             const auto x = static_cast<std::int32_t>(std::countr_zero(bits));
@@ -547,10 +585,7 @@ bool TDownOstravo::FitCountedRandomPoints(TRetryParam& bounds, int r, const TLea
     };
     if (!walk(walk, 0, RandomPointTotal))
         return false;
-    for (int i = 0; i < 5; ++i)
-        bounds.UpperStats[i] = static_cast<std::int32_t>(chosen[i]);
-    bounds.ChosenRandom = random;
-    bounds.Slack = static_cast<std::int32_t>(slack);
+    rule.Keep(bounds, random);
     return true;
 }
 
@@ -564,18 +599,13 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     // Each stat's paired attribute needs enough add points for the stat to reach its upper bound less
     // a point, with all random points on it and every other add point on the largest other coefficient.
     TFive fewest{};
-    std::int64_t fewestSum = 0;
-    for (int i = 0; i < 5; ++i) {
+    auto needed = [&](int i) {
         const std::int64_t allRandom = base[i] + OwnCoefficient[i] * RandomPointTotal * scale;
-        const std::int64_t x =
-            bounds.UpperStats[i] - allRandom - WholeStat - MaxOtherCoefficient[i] * AddPointBp * n;
-        const std::int64_t m =
-            std::max<std::int64_t>(0, x / ((OwnCoefficient[i] - MaxOtherCoefficient[i]) * AddPointBp));
-        fewestSum += m;
-        if (fewestSum > n)
-            return false;
-        fewest[i] = static_cast<std::int32_t>(m);
-    }
+        return bounds.UpperStats[i] - allRandom - WholeStat;
+    };
+    if (!FewestPairedPoints(needed, AddPointBp, n, fewest))
+        return false;
+    const std::int64_t fewestSum = std::accumulate(fewest.begin(), fewest.end(), std::int64_t{0});
     // Failing, the game's enumeration ends on its last distribution: every free point on vitality.
     auto giveUp = [&] {
         bounds.AddPoints = fewest;
@@ -587,20 +617,15 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     // possible; `rest[r][a]` combines the attributes from a on.
     const auto bp = CurrentBpRange(bounds.CurrentScaled, LevelTolerance);
     const int rateCount = RatesTried();
-    TPointBudget window[6][5];
-    TPointBudget rest[6][6];
+    std::array<std::array<TPointBudget, 5>, Rates.size()> window;
+    std::array<TSuffixBudgets, Rates.size()> rest;
     TRange span[5];
     for (int r = 0; r < rateCount; ++r) {
-        rest[r][5] = NoAttribute();
-        for (int a = 4; a >= 0; --a) {
-            for (int x = 0; x <= RandomPointTotal; ++x) {
-                const std::int64_t held = Scale(Rates[r]) * (grades[a] + x) + GrowthPerLevel[grades[a]] * n;
-                window[r][a][x] = AddPointsWithin(bp[a], held, fewest[a], n);
-                if (!window[r][a][x].Empty())
-                    Stretch(span[a], window[r][a][x].low, window[r][a][x].high);
-            }
-            rest[r][a] = Combine(window[r][a], rest[r][a + 1]);
+        for (int a = 0; a < 5; ++a) {
+            window[r][a] = AttributeBudget(bp[a], Scale(Rates[r]), grades[a], n, 0, fewest[a], n);
+            StretchOver(span[a], window[r][a]);
         }
+        rest[r] = SuffixBudgets(window[r]);
     }
 
     // What the add points take from the upper bounds must leave them at or above the lower bounds and,
@@ -635,9 +660,7 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     TRange restSpan[6];
     for (int a = 0; a <= 5; ++a)
         for (int r = 0; r < rateCount; ++r)
-            for (const TRange& range : rest[r][a])
-                if (!range.Empty())
-                    Stretch(restSpan[a], range.low, range.high);
+            StretchOver(restSpan[a], rest[r][a]);
     TLeafFit leaf;
     for (int r = 0; r < rateCount; ++r)
         leaf.base[r] = BaseStats(grades, Scale(Rates[r]));
@@ -754,9 +777,8 @@ void TDownOstravo::CheckRunRange(bool withInitial) const {
 }
 
 std::int64_t TDownOstravo::CurrentScaled(int stat) const {
-    // CurrentStats slots: HP, MP, attack, defence, agility.
-    constexpr int slot[5] = {0, 2, 3, 4, 1};
-    return std::int64_t{CurrentStats[slot[stat]]} * WholeStat;
+    // CurrentStats holds the stats in stat order.
+    return std::int64_t{CurrentStats[CatalogueToStat[stat]]} * WholeStat;
 }
 
 std::int64_t TDownOstravo::InitialScaled(int stat) const {
@@ -769,8 +791,7 @@ void TDownOstravo::Search(bool withInitial) {
     if (CatchLevel < 1 || SelectedDefine == nullptr)
         return;
     CheckRunRange(withInitial);
-    const TPetDefine& species = *SelectedDefine;
-    const std::int64_t maxima[5] = {species.Vit, species.Str, species.Tgh, species.Qui, species.Mgc};
+    const TFive maxima = SelectedDefine->Five();
     const std::int64_t above = ShortGradeMode ? 4 : 0;
     // Grades without a growth entry are left out of the loop.
     TFive lowest{};
@@ -778,7 +799,7 @@ void TDownOstravo::Search(bool withInitial) {
     std::int64_t count[5]{};
     std::int64_t total = 1;
     for (int a = 0; a < 5; ++a) {
-        lowest[a] = static_cast<std::int32_t>(std::max<std::int64_t>(0, maxima[a] - 4));
+        lowest[a] = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{maxima[a]} - 4));
         highest[a] = static_cast<std::int32_t>(std::min<std::int64_t>(MaxGrade, maxima[a] + above));
         if (lowest[a] > highest[a])
             return;
@@ -799,22 +820,20 @@ void TDownOstravo::Search(bool withInitial) {
     const std::int64_t adds = mixed ? n : 0;
     const int rateCount = RatesTried();
     TPointBudget fits[6][5][9];
-    TPointBudget rest[6][6];
+    std::array<TSuffixBudgets, Rates.size()> rest;
     for (int r = 0; r < rateCount; ++r) {
-        rest[r][5] = NoAttribute();
-        for (int a = 4; a >= 0; --a) {
-            TPointBudget anyGrade{};
+        std::array<TPointBudget, 5> anyGrade{};
+        for (int a = 0; a < 5; ++a) {
             const std::int64_t spent = AddPointMode == a ? n * AddPointBp : 0;
-            for (std::int32_t g = lowest[a]; g <= highest[a]; ++g)
-                for (int x = 0; x <= RandomPointTotal; ++x) {
-                    const std::int64_t held = Scale(Rates[r]) * (g + x) + GrowthPerLevel[g] * n + spent;
-                    const TRange range = AddPointsWithin(bp[a], held, 0, adds);
-                    fits[r][a][g - lowest[a]][x] = range;
-                    if (!range.Empty())
-                        Stretch(anyGrade[x], range.low, range.high);
-                }
-            rest[r][a] = Combine(anyGrade, rest[r][a + 1]);
+            for (std::int32_t g = lowest[a]; g <= highest[a]; ++g) {
+                const TPointBudget& fit = fits[r][a][g - lowest[a]] =
+                    AttributeBudget(bp[a], Scale(Rates[r]), g, n, spent, 0, adds);
+                for (int x = 0; x <= RandomPointTotal; ++x)
+                    if (!fit[x].Empty())
+                        Stretch(anyGrade[a][x], fit[x].low, fit[x].high);
+            }
         }
+        rest[r] = SuffixBudgets(anyGrade);
     }
 
     // The grade combinations that survive the budgets, in the grade loop's order; each is screened on
@@ -1015,8 +1034,7 @@ bool TDownOstravo::ScreenWithInitial(TRetryParam& bounds, const TFive& grades) {
 }
 
 void TDownOstravo::AppendRow(const TRetryParam& bounds, const TFive& grades) {
-    const TPetDefine& species = *SelectedDefine;
-    const TFive maxima = {species.Vit, species.Str, species.Tgh, species.Qui, species.Mgc};
+    const TFive maxima = SelectedDefine->Five();
     auto row = std::make_unique<TDownPetResult>();
     for (int a = 0; a < 5; ++a) {
         const int s = CatalogueToStat[a];

@@ -10,7 +10,7 @@
 // for points; HP, attack, defence, agility, MP for stats. Rows (TDownPetResult) use stat order.
 #pragma once
 
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <atomic>
 #include <cstdint>
@@ -93,6 +93,8 @@ class TDownOstravo : public TOstravo {
     struct TLeafFit;
     bool TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints,
                       const TCatchRanges& catchRanges, std::uint32_t rates, const TLeafFit& leaf);
+    // The test every fit of random points applies to a distribution.
+    struct TRandomPointRule;
     // FitRandomPoints at Rates[r] for mixed spending, from what FitAddPoints already knows.
     bool FitCountedRandomPoints(TRetryParam& bounds, int r, const TLeafFit& leaf) const;
     void AppendRow(const TRetryParam& bounds, const TFive& grades);

@@ -1,6 +1,6 @@
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "errors.h"
+#include "engine/errors.h"
 
 namespace ostravo {
 

@@ -2,8 +2,8 @@
 // its Calculate template, and the list of result rows.
 #pragma once
 
-#include "pet.h"
-#include "pet_define.h"
+#include "engine/pet.h"
+#include "engine/pet_define.h"
 
 #include <chrono>
 #include <cstdint>
@@ -26,6 +26,14 @@ inline thread_local std::int32_t AddPointMode = 0;
 inline thread_local bool ShortGradeMode = false;
 // The whole current stats of the run: Vit = HP, Str = attack, Tgh = defence, Qui = agility, Mgc = MP.
 inline thread_local TPetDefine TargetStats;
+// TargetStats in stat order: HP, MP, attack, defence, agility.
+inline TFive TargetInStatOrder() {
+    const TFive target = TargetStats.Five();
+    TFive inStatOrder{};
+    for (int stat = 0; stat < 5; ++stat)
+        inStatOrder[stat] = target[StatToCatalogue[stat]];
+    return inStatOrder;
+}
 // The threads one analysis search runs on; 0 for one per core.
 inline thread_local int SearchThreads = 0;
 

@@ -1,6 +1,6 @@
-#include "growth_model.h"
+#include "engine/growth_model.h"
 
-#include "owned_list.h"
+#include "engine/owned_list.h"
 
 #include <charconv>
 #include <cmath>

@@ -10,7 +10,7 @@
 // vitality, magic, strength, toughness, quickness).
 #pragma once
 
-#include "errors.h"
+#include "engine/errors.h"
 
 #include <array>
 #include <cstdint>
@@ -91,6 +91,18 @@ void PointWindow(std::int32_t stat, double q, double m, std::int32_t& low, std::
 // A stat in stat units from five BP values in milli-BP, both in stat order. Computed in 64 bits: the
 // values stay far inside 32 bits for any real pet; callers narrow with Narrow32.
 std::int64_t StatFromBp(int statInCatalogueOrder, const TFive& bpInStatOrder);
+
+// Division rounding toward minus and plus infinity, for a positive divisor: the searches turn bounds
+// on stats into bounds on points, and a bound below zero must not round toward zero. Exact for every
+// 64-bit numerator: neither negates it.
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t quotient = a / b;
+    return a % b != 0 && a < 0 ? quotient - 1 : quotient;
+}
+constexpr std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t quotient = a / b;
+    return a % b != 0 && a > 0 ? quotient + 1 : quotient;
+}
 
 // The 32-bit value of an intermediate, or ERangeError when it left the range.
 inline std::int32_t Narrow32(std::int64_t value) {

@@ -1,9 +1,9 @@
-#include "growth_record.h"
+#include "engine/growth_record.h"
 
-#include "errors.h"
-#include "growth_model.h"
+#include "engine/growth_model.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace ostravo {
 
@@ -17,33 +17,52 @@ template <typename... Args> std::string Format(const char* format, Args... args)
 
 const std::string RuleLine(76, '_');
 
-// Catalogue-order helpers over a drop record or species record.
-std::array<std::int32_t, 5> Grades(const TPetDefine& r) {
-    return {r.Vit, r.Str, r.Tgh, r.Qui, r.Mgc};
+using TWide = std::array<std::int64_t, 5>;
+
+// Spirit and recovery, which only this record shows: a base of 100 points and their coefficients on
+// vitality, strength, toughness, quickness and magic.
+constexpr std::int64_t MinorStatBase = 1000000;
+constexpr std::int64_t SpiritCoefficients[5] = {-3, -1, 2, -1, 8};
+constexpr std::int64_t RecoveryCoefficients[5] = {8, -1, -1, 2, -3};
+
+template <typename Coefficients>
+std::int64_t Dot(const Coefficients& coefficients, const TWide& perAttribute) {
+    std::int64_t sum = 0;
+    for (int a = 0; a < 5; ++a)
+        sum += coefficients[a] * perAttribute[a];
+    return sum;
 }
 
-// One level line; v, s, t, q, m are BP in milli-BP of vitality, strength, toughness, quickness, magic.
-std::string LevelLine(std::int64_t level, const std::array<std::int64_t, 5>& bp, std::int64_t remaining,
-                      bool noMark) {
-    const auto [v, s, t, q, m] = bp;
-    return Format("%4lld|%4lld|%4lld|%4lld|%4lld|%4lld|%4lld|%4lld|%4lld|%4lld|%4lld|%4lld|%4lld|%4lld| %s",
-                  static_cast<long long>(level),
-                  static_cast<long long>((80 * v + 20 * s + 30 * t + 30 * q + 10 * m + 200000) / 10000),
-                  static_cast<long long>((10 * v + 20 * s + 20 * t + 20 * q + 100 * m + 200000) / 10000),
-                  static_cast<long long>((2 * v + 27 * s + 3 * t + 3 * q + 2 * m + 200000) / 10000),
-                  static_cast<long long>((2 * v + 3 * s + 30 * t + 3 * q + 2 * m + 200000) / 10000),
-                  static_cast<long long>((v + 2 * s + 2 * t + 20 * q + m + 200000) / 10000),
-                  static_cast<long long>((1000000 - 3 * v - s + 2 * t - q + 8 * m) / 10000),
-                  static_cast<long long>((1000000 + 8 * v - s - t + 2 * q - 3 * m) / 10000),
-                  static_cast<long long>(v / 1000), static_cast<long long>(s / 1000),
-                  static_cast<long long>(t / 1000), static_cast<long long>(q / 1000),
-                  static_cast<long long>(m / 1000), static_cast<long long>(remaining), noMark ? "" : "﹟");
+// Stat `stat` (stat order) of the stat formula without its base, from values per attribute in
+// catalogue order.
+std::int64_t StatRow(int stat, const TWide& perAttribute) {
+    return Dot(StatCoefficients[StatToCatalogue[stat]], perAttribute);
+}
+
+// One level line from the BP in milli-BP, catalogue order: the five stats, spirit and recovery cut to
+// whole points, then the whole BP.
+std::string LevelLine(std::int64_t level, const TWide& bp, std::int64_t remaining, bool noMark) {
+    std::array<std::int64_t, 14> fields{};
+    fields[0] = level;
+    for (int s = 0; s < 5; ++s)
+        fields[1 + s] = (StatBase + StatRow(s, bp)) / 10000;
+    fields[6] = (MinorStatBase + Dot(SpiritCoefficients, bp)) / 10000;
+    fields[7] = (MinorStatBase + Dot(RecoveryCoefficients, bp)) / 10000;
+    for (int a = 0; a < 5; ++a)
+        fields[8 + a] = bp[a] / 1000;
+    fields[13] = remaining;
+    std::string line;
+    for (std::int64_t field : fields)
+        line += Format("%4lld|", static_cast<long long>(field));
+    return line + " " + (noMark ? "" : "﹟");
 }
 
 } // namespace
 
 std::vector<std::string> AddChoiceItems() {
-    return {"不加點", "血", "攻", "防", "敏", "魔"};
+    std::vector<std::string> items = {"不加點"};
+    items.insert(items.end(), AttrShortNames.begin(), AttrShortNames.end());
+    return items;
 }
 
 std::vector<std::string> BreakChoiceItems(int addIndex) {
@@ -56,7 +75,7 @@ std::vector<std::string> BreakChoiceItems(int addIndex) {
 
 std::string DropText(const TPetDefine& dropRecord) {
     std::string text;
-    const auto drops = Grades(dropRecord);
+    const auto drops = dropRecord.Five();
     for (int a = 0; a < 5; ++a)
         if (drops[a] > 0) {
             if (!text.empty())
@@ -66,20 +85,21 @@ std::string DropText(const TPetDefine& dropRecord) {
     return text.empty() ? "全滿" : text;
 }
 
-std::vector<std::string> GrowthRecord(const TPet& row, const TPetDefine& species, std::int32_t startLevel,
-                                      std::int32_t endLevel, const TGrowthChoice& choice) {
+TGrowthRecord GrowthRecord(const TPet& row, const TPetDefine& species, std::int32_t startLevel,
+                           std::int32_t endLevel, const TGrowthChoice& choice) {
     if (std::int64_t{endLevel} - startLevel > MaxRecordedLevels)
-        throw ERangeError("Range check error");
-    if (!row.ExistingDrops())
-        RaiseListIndexError(choice.dropIndex);
-    const TPetDefine& drop = row.ExistingDrops()->Items(choice.dropIndex);
+        return {TGrowthOutcome::TooManyLevels, {}};
+    const TPetList* dropRecords = row.ExistingDrops();
+    if (!dropRecords || choice.dropIndex < 0 || choice.dropIndex >= dropRecords->Count())
+        return {TGrowthOutcome::NoDropRecord, {}};
+    const TPetDefine& drop = dropRecords->Items(choice.dropIndex);
 
     // Stat order to catalogue order.
-    std::array<std::int64_t, 5> bp{};
+    TWide bp{};
     for (int a = 0; a < 5; ++a)
         bp[a] = row.Bp[CatalogueToStat[a]];
 
-    std::array<std::int64_t, 5> growth{};
+    TWide growth{};
     const int addTarget = choice.addIndex >= 1 && choice.addIndex <= 5 ? choice.addIndex - 1 : -1;
     if (addTarget >= 0)
         growth[addTarget] = 1000;
@@ -90,18 +110,17 @@ std::vector<std::string> GrowthRecord(const TPet& row, const TPetDefine& species
         breakTarget = k - 1 < 5 ? k - 1 : -1;
     }
 
-    const auto maxima = Grades(species);
-    const auto drops = Grades(drop);
+    const auto maxima = species.Five();
+    const auto drops = drop.Five();
     std::array<std::int32_t, 5> perLevel{};
     for (int a = 0; a < 5; ++a) {
         const std::int64_t grade = std::int64_t{maxima[a]} - drops[a];
         if (!HasGrowthEntry(grade))
-            throw ERangeError("Range check error");
+            return {TGrowthOutcome::GradeWithoutGrowth, {}};
         perLevel[a] = GrowthPerLevel[grade];
         growth[a] += perLevel[a];
     }
 
-    const auto [gv, gs, gt, gq, gm] = growth;
     std::vector<std::string> lines;
     lines.push_back(Format("[%s]類比成長記錄(等級%d-%d) 加班[%s] 暴點[%s]", species.Name.c_str(), startLevel,
                            endLevel, AddChoiceItems().at(static_cast<std::size_t>(choice.addIndex)).c_str(),
@@ -113,14 +132,16 @@ std::vector<std::string> GrowthRecord(const TPet& row, const TPetDefine& species
         std::string text = FormatFixed(static_cast<double>(perLevel) / divisor, 3);
         return std::string(text.size() < 6 ? 6 - text.size() : 0, ' ') + text;
     };
-    lines.push_back("生命 " + rate(80 * gv + 20 * gs + 30 * gt + 30 * gq + 10 * gm, 10000) + "  魔力 " +
-                    rate(10 * gv + 20 * gs + 20 * gt + 20 * gq + 100 * gm, 10000) + "  攻擊 " +
-                    rate(2 * gv + 27 * gs + 3 * gt + 3 * gq + 2 * gm, 10000) + "  防御 " +
-                    rate(2 * gv + 3 * gs + 30 * gt + 3 * gq + 2 * gm, 10000) + "  敏捷 " +
-                    rate(gv + 2 * gs + 2 * gt + 20 * gq + gm, 10000) + "  精神 " +
-                    rate(-3 * gv - gs + 2 * gt - gq + 8 * gm, 10000));
-    lines.push_back("體力 " + rate(gv, 1000) + "  力量 " + rate(gs, 1000) + "  強度 " + rate(gt, 1000) +
-                    "  速度 " + rate(gq, 1000) + "  魔法 " + rate(gm, 1000));
+    // The stats' growth in stat order, then spirit's; the attributes' in catalogue order. The titles
+    // are those of the result columns.
+    std::string statRates;
+    for (int s = 0; s < 5; ++s)
+        statRates += std::string(s ? "  " : "") + ColumnTitles[1 + s] + " " + rate(StatRow(s, growth), 10000);
+    lines.push_back(statRates + "  精神 " + rate(Dot(SpiritCoefficients, growth), 10000));
+    std::string attributeRates;
+    for (int a = 0; a < 5; ++a)
+        attributeRates += std::string(a ? "  " : "") + ColumnTitles[6 + a] + " " + rate(growth[a], 1000);
+    lines.push_back(attributeRates);
     lines.push_back(RuleLine);
     lines.push_back("等級|生命|魔力|攻擊|防御|敏捷|精神|回復|體力|力量|強度|速度|魔法|餘點|暴點");
 
@@ -150,7 +171,7 @@ std::vector<std::string> GrowthRecord(const TPet& row, const TPetDefine& species
         }
         lines.push_back(LevelLine(level, bp, remaining, noMark));
     }
-    return lines;
+    return {TGrowthOutcome::Recorded, std::move(lines)};
 }
 
 } // namespace ostravo

@@ -3,8 +3,8 @@
 // command line.
 #pragma once
 
-#include "pet.h"
-#include "pet_define.h"
+#include "engine/pet.h"
+#include "engine/pet_define.h"
 
 #include <array>
 #include <cstdint>
@@ -36,11 +36,24 @@ struct TGrowthChoice {
     std::string breakText; // the selected break item as shown ("" when none)
 };
 
-// The record lines: title, rule, the three lines of growth rates, rule, header, then one line per
-// level from startLevel to endLevel. Raises ERangeError when a grade has no growth entry (a species
-// maximum above 60 or a drop above its maximum) or the record would exceed MaxRecordedLevels, and
-// EListError for a drop index outside the row's drop records.
-std::vector<std::string> GrowthRecord(const TPet& row, const TPetDefine& species, std::int32_t startLevel,
-                                      std::int32_t endLevel, const TGrowthChoice& choice);
+// How a request for a record ended; the front ends put it into the player's words.
+enum class TGrowthOutcome {
+    Recorded,
+    TooManyLevels,      // the last level lies more than MaxRecordedLevels past the catch level
+    NoDropRecord,       // the drop index names none of the row's drop records
+    GradeWithoutGrowth, // a species maximum less its drop has no growth entry (outside 0 to 60)
+};
+
+struct TGrowthRecord {
+    TGrowthOutcome outcome = TGrowthOutcome::Recorded;
+    // Title, rule, the three lines of growth rates, rule, header, then one line per level from the
+    // catch level to the last level; empty unless recorded.
+    std::vector<std::string> lines;
+};
+
+// The record of `row` from startLevel to endLevel, or the first reason it cannot be made, checked in
+// the order of TGrowthOutcome.
+TGrowthRecord GrowthRecord(const TPet& row, const TPetDefine& species, std::int32_t startLevel,
+                           std::int32_t endLevel, const TGrowthChoice& choice);
 
 } // namespace ostravo

@@ -1,6 +1,6 @@
-#include "int_conversion.h"
+#include "engine/int_conversion.h"
 
-#include "errors.h"
+#include "engine/errors.h"
 
 #include <string>
 

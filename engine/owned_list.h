@@ -2,7 +2,7 @@
 // on: an index outside 0..Count-1 raises "List index out of bounds (%d)".
 #pragma once
 
-#include "errors.h"
+#include "engine/errors.h"
 
 #include <cstdint>
 #include <memory>

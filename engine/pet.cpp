@@ -1,6 +1,6 @@
-#include "pet.h"
+#include "engine/pet.h"
 
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <cstdio>
 #include <numeric>
@@ -8,11 +8,6 @@
 namespace ostravo {
 
 namespace {
-
-// TargetStats in stat order: HP, MP, attack, defence, agility.
-TFive TargetInStatOrder() {
-    return {TargetStats.Vit, TargetStats.Mgc, TargetStats.Str, TargetStats.Tgh, TargetStats.Qui};
-}
 
 std::int64_t Sum(const TFive& values) {
     return std::accumulate(values.begin(), values.end(), std::int64_t{0});
@@ -91,11 +86,15 @@ void TPet::Assign(const TPet& source) {
 }
 
 int TPet::EnumerateDrops(const TPetDefine& species) {
-    const TFive p = GetPoints();
     // Points and maxima in catalogue order.
-    const std::array<std::int64_t, 5> points = {p[0], p[2], p[3], p[4], p[1]};
-    const std::array<std::int64_t, 5> maxima = {species.Vit, species.Str, species.Tgh, species.Qui,
-                                                species.Mgc};
+    const TFive pointsInStatOrder = GetPoints();
+    const TFive grades = species.Five();
+    std::array<std::int64_t, 5> points{};
+    std::array<std::int64_t, 5> maxima{};
+    for (int a = 0; a < 5; ++a) {
+        points[a] = pointsInStatOrder[CatalogueToStat[a]];
+        maxima[a] = grades[a];
+    }
     TPetList& drops = Drops();
     drops.Clear();
     TotalWeight = 0;
@@ -154,10 +153,7 @@ void TPet::Explain(const TPetDefine& species, std::string& text) {
                                               "\r\n    魔"};
     const TPetList& drops = Drops();
     for (int a = 0; a < 5; ++a) {
-        auto dropOf = [a](const TPetDefine& r) {
-            const std::int32_t byAttribute[5] = {r.Vit, r.Str, r.Tgh, r.Qui, r.Mgc};
-            return byAttribute[a];
-        };
+        auto dropOf = [a](const TPetDefine& r) { return r.Five()[a]; };
         // w[k]: weight of the combinations that drop this attribute by k grades or more.
         std::int64_t w[6] = {};
         for (int k = 1; k <= 4; ++k) {

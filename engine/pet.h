@@ -6,8 +6,8 @@
 // quickness/agility.
 #pragma once
 
-#include "growth_model.h"
-#include "pet_define.h"
+#include "engine/growth_model.h"
+#include "engine/pet_define.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "pet_define.h"
+#include "engine/pet_define.h"
 
 #include <cstdio>
 

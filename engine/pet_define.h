@@ -2,8 +2,9 @@
 // combination with its weight in Family, and the target stats of a run.
 #pragma once
 
-#include "owned_list.h"
+#include "engine/owned_list.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,9 @@ class TPetDefine {
 
     // Copies all eight fields, the number included; the record keeps its identity.
     void CopyFrom(const TPetDefine& source);
+
+    // Vit, Str, Tgh, Qui, Mgc: the five values in catalogue order.
+    std::array<std::int32_t, 5> Five() const { return {Vit, Str, Tgh, Qui, Mgc}; }
 
     std::int64_t GradeSum() const { return std::int64_t{Vit} + Str + Tgh + Qui + Mgc; }
 

@@ -1,6 +1,6 @@
-#include "prediction.h"
+#include "engine/prediction.h"
 
-#include "errors.h"
+#include "engine/errors.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,19 +8,6 @@
 namespace ostravo {
 
 namespace {
-
-// Division rounding down and up, for a positive divisor.
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t quotient = a / b;
-    return a % b != 0 && a < 0 ? quotient - 1 : quotient;
-}
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
-    return -FloorDiv(-a, b);
-}
-
-TFive TargetInStatOrder() {
-    return {TargetStats.Vit, TargetStats.Mgc, TargetStats.Str, TargetStats.Tgh, TargetStats.Qui};
-}
 
 // The stats-only window of an attribute centres on the points its paired stat suggests at scale 200:
 // q is that stat's gain in whole points per attribute point, m x 100 what the other attributes are

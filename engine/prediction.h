@@ -3,7 +3,7 @@
 // the grade-drop combinations that fit the species.
 #pragma once
 
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "run_setup.h"
+#include "engine/run_setup.h"
 
-#include "errors.h"
-#include "int_conversion.h"
+#include "engine/errors.h"
+#include "engine/int_conversion.h"
 
 namespace ostravo {
 

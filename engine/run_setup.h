@@ -2,7 +2,7 @@
 // line.
 #pragma once
 
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <array>
 #include <string>

@@ -3,14 +3,14 @@
 // escaping, a sanitizer report, or a run that takes more than a second of processor time (in the
 // normal build) is a finding.
 // Built twice: OSTRAVO_FUZZ_ANALYSIS picks the grade-drop analysis, otherwise the BP prediction.
-#include "analysis.h"
-#include "errors.h"
-#include "forward_model.h"
-#include "fuzz_check.h"
-#include "growth_record.h"
-#include "prediction.h"
-#include "run_setup.h"
-#include "thread_clock.h"
+#include "engine/analysis.h"
+#include "engine/errors.h"
+#include "engine/growth_record.h"
+#include "engine/prediction.h"
+#include "engine/run_setup.h"
+#include "engine/tests/forward_model.h"
+#include "engine/tests/thread_clock.h"
+#include "fuzz/fuzz_check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -204,15 +204,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             choice.breakIndex = choice.addIndex == 0 ? -1 : 0;
             if (choice.addIndex != 0)
                 choice.breakText = ostravo::BreakChoiceItems(choice.addIndex)[0];
-            try {
-                const std::int64_t end =
-                    std::int64_t{ostravo::CatchLevel} + input.ConsumeIntegralInRange(0, 200);
-                ostravo::GrowthRecord(first, species, ostravo::CatchLevel,
-                                      static_cast<std::int32_t>(std::min<std::int64_t>(end, INT32_MAX)),
-                                      choice);
-            } catch (const ostravo::ERangeError&) {
-                // A species grade above 60 (or a drop above it) has no growth entry.
-            }
+            const std::int64_t end = std::int64_t{ostravo::CatchLevel} + input.ConsumeIntegralInRange(0, 200);
+            const ostravo::TGrowthRecord record = ostravo::GrowthRecord(
+                first, species, ostravo::CatchLevel,
+                static_cast<std::int32_t>(std::min<std::int64_t>(end, INT32_MAX)), choice);
+            // A few levels of the first drop record: only a species grade above 60 (or a drop above
+            // it), which has no growth entry, can stop the record.
+            FUZZ_CHECK(record.outcome == ostravo::TGrowthOutcome::Recorded ||
+                       record.outcome == ostravo::TGrowthOutcome::GradeWithoutGrowth);
+            FUZZ_CHECK(record.lines.empty() == (record.outcome != ostravo::TGrowthOutcome::Recorded));
         }
     }
     return 0;

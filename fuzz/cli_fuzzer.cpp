@@ -1,9 +1,9 @@
 // The command line's argument handling, in-process: arbitrary argument lists (one argument per line of
 // the input) answer one of the three exit codes, and bad input is explained on standard error. The
 // catalogue is the sample config.ini, loaded once; no argument can make the program read another.
-#include "commands.h"
-#include "config.h"
-#include "fuzz_check.h"
+#include "catalogue/config.h"
+#include "cli/commands.h"
+#include "fuzz/fuzz_check.h"
 
 #include <cstdint>
 #include <sstream>

@@ -1,8 +1,8 @@
 // The MAINFACE values of config.ini: any text either places a control or is ignored, and the
 // rectangle of a placed control can be read back (a widget reads its sides and size) without leaving
 // the range of int; the sanitizer reports any overflow in that arithmetic.
-#include "face_layout.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
+#include "ui/shell/face_layout.h"
 
 #include <cstdint>
 #include <string_view>

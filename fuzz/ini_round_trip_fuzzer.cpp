@@ -1,8 +1,8 @@
 // The INI reader and writer: parse a file, write one value, parse the result again. The written key
 // reads its value, every other key of every section reads what it read before, and every line of the
 // file but the one written survives byte for byte.
-#include "fuzz_check.h"
-#include "ini_document.h"
+#include "catalogue/ini_document.h"
+#include "fuzz/fuzz_check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,6 +1,6 @@
 // The integer conversion against a second reading of its rules built on std::from_chars.
-#include "errors.h"
-#include "int_conversion.h"
+#include "engine/errors.h"
+#include "engine/int_conversion.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The pet-record reader on arbitrary records: an invalid record leaves the catalogue as it was, a
 // valid one enters under its number, and what the catalogue then holds is stored and read back the
 // same way whenever config.ini can hold it.
-#include "errors.h"
-#include "fuzz_check.h"
-#include "pet_catalogue.h"
+#include "catalogue/pet_catalogue.h"
+#include "engine/errors.h"
+#include "fuzz/fuzz_check.h"
 
 #include <cstdint>
 #include <cstring>

@@ -2,11 +2,11 @@
 // values mostly near what a page sends, elements missing or broken now and then, and further names. A page
 // either reads or raises an error the dialog reports as a failed read; a page that reads offers every species
 // once, each in a form config.ini gives back unchanged.
-#include "document_elements.h"
-#include "fuzz_check.h"
-#include "ini_document.h"
-#include "pet_catalogue.h"
-#include "update_page.h"
+#include "catalogue/document_elements.h"
+#include "catalogue/ini_document.h"
+#include "catalogue/pet_catalogue.h"
+#include "catalogue/update_page.h"
+#include "fuzz/fuzz_check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

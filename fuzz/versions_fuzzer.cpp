@@ -1,7 +1,7 @@
 // Version comparison on arbitrary pairs: the answer is one of the five, an unreadable side decides
 // it, it is antisymmetric between readable versions, and parts after the third change nothing.
-#include "fuzz_check.h"
-#include "versions.h"
+#include "catalogue/versions.h"
+#include "fuzz/fuzz_check.h"
 
 #include <cstdint>
 #include <string>

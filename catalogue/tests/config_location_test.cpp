@@ -1,7 +1,7 @@
-#include "config.h"
-#include "config_location.h"
-#include "message_boxes.h"
-#include "temp_folder.h"
+#include "catalogue/config.h"
+#include "catalogue/config_location.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "config.h"
-#include "message_boxes.h"
-#include "temp_folder.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 

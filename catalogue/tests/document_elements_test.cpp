@@ -1,6 +1,6 @@
-#include "document_elements.h"
+#include "catalogue/document_elements.h"
 
-#include "errors.h"
+#include "engine/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "file_replace.h"
-#include "ini_document.h"
-#include "ini_file.h"
-#include "temp_folder.h"
+#include "catalogue/file_replace.h"
+#include "catalogue/ini_document.h"
+#include "catalogue/ini_file.h"
+#include "catalogue/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 

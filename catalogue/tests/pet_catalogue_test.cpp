@@ -1,5 +1,5 @@
-#include "errors.h"
-#include "pet_catalogue.h"
+#include "catalogue/pet_catalogue.h"
+#include "engine/errors.h"
 
 #include <gtest/gtest.h>
 

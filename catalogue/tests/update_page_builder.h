@@ -2,7 +2,7 @@
 // page's reader and of the update dialog.
 #pragma once
 
-#include "document_elements.h"
+#include "catalogue/document_elements.h"
 
 #include <string>
 #include <utility>

@@ -1,13 +1,13 @@
-#include "update_page.h"
+#include "catalogue/update_page.h"
 
-#include "config.h"
-#include "errors.h"
-#include "ini_file.h"
-#include "message_boxes.h"
-#include "pet_catalogue.h"
-#include "temp_folder.h"
-#include "thread_clock.h"
-#include "update_page_builder.h"
+#include "catalogue/config.h"
+#include "catalogue/ini_file.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/pet_catalogue.h"
+#include "catalogue/tests/temp_folder.h"
+#include "catalogue/tests/update_page_builder.h"
+#include "engine/errors.h"
+#include "engine/tests/thread_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "versions.h"
+#include "catalogue/versions.h"
 
 #include <gtest/gtest.h>
 

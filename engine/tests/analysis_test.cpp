@@ -1,7 +1,7 @@
-#include "analysis.h"
-#include "analysis_reference.h"
-#include "forward_model.h"
-#include "thread_clock.h"
+#include "engine/analysis.h"
+#include "engine/tests/forward_model.h"
+#include "engine/tests/reference/analysis_reference.h"
+#include "engine/tests/thread_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // known answers: a species, its drops and random points at the catch, then levels of growth.
 #pragma once
 
-#include "growth_model.h"
-#include "reference/literal_model.h"
+#include "engine/growth_model.h"
+#include "engine/tests/reference/literal_model.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "growth_model.h"
+#include "engine/growth_model.h"
 
-#include "decimal_comma_locale.h"
-#include "pet_define.h"
+#include "engine/pet_define.h"
+#include "engine/tests/decimal_comma_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +73,39 @@ TEST(GrowthModel, TwentyVitalityBpGiveTheDocumentedStats) {
     EXPECT_EQ(StatFromBp(1, bp), 240000);  // attack 24.00
     EXPECT_EQ(StatFromBp(2, bp), 240000);  // defence 24.00
     EXPECT_EQ(StatFromBp(3, bp), 220000);  // agility 22.00
+}
+
+TEST(GrowthModel, FloorAndCeilDivRoundTowardTheInfinities) {
+    constexpr std::int64_t Min = INT64_MIN;
+    constexpr std::int64_t Max = INT64_MAX;
+    struct TCase {
+        std::int64_t a, b, floor, ceil;
+    };
+    const TCase cases[] = {
+        {7, 2, 3, 4},
+        {-7, 2, -4, -3},
+        {6, 3, 2, 2},
+        {-6, 3, -2, -2},
+        {0, 5, 0, 0},
+        {-1, 1000, -1, 0},
+        {1, 1000, 0, 1},
+        {-999, 1000, -1, 0},
+        {-1000, 1000, -1, -1},
+        {-1001, 1000, -2, -1},
+        {Max, 1, Max, Max},
+        {Min, 1, Min, Min},
+        {Max, 2, Max / 2, Max / 2 + 1},
+        {Min, 2, Min / 2, Min / 2},
+        {Min + 1, 2, Min / 2, Min / 2 + 1},
+        {Min, 3, Min / 3 - 1, Min / 3},
+        {Max, Max, 1, 1},
+        {Min, Max, -2, -1},
+        {Min + 1, Max, -1, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FloorDiv(c.a, c.b), c.floor) << c.a << " / " << c.b;
+        EXPECT_EQ(CeilDiv(c.a, c.b), c.ceil) << c.a << " / " << c.b;
+    }
 }
 
 TEST(GrowthModel, FormatFixedIgnoresTheProcessLocale) {

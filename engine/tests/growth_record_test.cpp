@@ -1,4 +1,4 @@
-#include "growth_record.h"
+#include "engine/growth_record.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,16 @@ struct RecordFixture : ::testing::Test {
         row.Drops().Add(std::move(drop));
         row.Drops().Add(std::make_unique<TPetDefine>());
     }
+    // The lines of a record that must succeed.
     std::vector<std::string> Record(int endLevel, const TGrowthChoice& choice = {}) {
-        return GrowthRecord(row, species, 1, endLevel, choice);
+        TGrowthRecord record = GrowthRecord(row, species, 1, endLevel, choice);
+        EXPECT_EQ(record.outcome, TGrowthOutcome::Recorded);
+        return std::move(record.lines);
+    }
+    TGrowthOutcome Outcome(int endLevel, const TGrowthChoice& choice = {}) {
+        const TGrowthRecord record = GrowthRecord(row, species, 1, endLevel, choice);
+        EXPECT_EQ(record.lines.empty(), record.outcome != TGrowthOutcome::Recorded);
+        return record.outcome;
     }
 };
 
@@ -80,13 +88,20 @@ TEST_F(RecordFixture, TargetAtOrBelowCatchLevelWritesOnlyTheCatchLine) {
     EXPECT_EQ(Record(-5).size(), 8u);
 }
 
-TEST_F(RecordFixture, RefusesGradesWithoutGrowthEntryHugeRecordsAndBadDropIndex) {
-    EXPECT_THROW(Record(1 + MaxRecordedLevels + 1), ERangeError);
-    EXPECT_NO_THROW(Record(1 + MaxRecordedLevels));
-    EXPECT_THROW(Record(INT32_MAX), ERangeError);
-    EXPECT_THROW(Record(10, {2, 0, -1, ""}), EListError);
+TEST_F(RecordFixture, NamesWhyARecordCannotBeMade) {
+    EXPECT_EQ(Outcome(1 + MaxRecordedLevels + 1), TGrowthOutcome::TooManyLevels);
+    EXPECT_EQ(Outcome(1 + MaxRecordedLevels), TGrowthOutcome::Recorded);
+    EXPECT_EQ(Outcome(INT32_MAX), TGrowthOutcome::TooManyLevels);
+    EXPECT_EQ(Outcome(10, {2, 0, -1, ""}), TGrowthOutcome::NoDropRecord);
+    EXPECT_EQ(Outcome(10, {-1, 0, -1, ""}), TGrowthOutcome::NoDropRecord);
     species.Vit = 61; // above the table with no drop
-    EXPECT_THROW(Record(10, {1, 0, -1, ""}), ERangeError);
+    EXPECT_EQ(Outcome(10, {1, 0, -1, ""}), TGrowthOutcome::GradeWithoutGrowth);
     species.Vit = 0; // a drop of 1 below grade 0
-    EXPECT_THROW(Record(10, {0, 0, -1, ""}), ERangeError);
+    EXPECT_EQ(Outcome(10, {0, 0, -1, ""}), TGrowthOutcome::GradeWithoutGrowth);
+    // The level span is looked at first, the drop record next.
+    EXPECT_EQ(Outcome(INT32_MAX, {0, 0, -1, ""}), TGrowthOutcome::TooManyLevels);
+    EXPECT_EQ(Outcome(10, {2, 0, -1, ""}), TGrowthOutcome::NoDropRecord);
+
+    TOtherPetResult noDrops; // never enumerated
+    EXPECT_EQ(GrowthRecord(noDrops, species, 1, 10, {}).outcome, TGrowthOutcome::NoDropRecord);
 }

@@ -1,5 +1,5 @@
-#include "errors.h"
-#include "int_conversion.h"
+#include "engine/errors.h"
+#include "engine/int_conversion.h"
 
 #include <gtest/gtest.h>
 

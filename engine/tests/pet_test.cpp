@@ -1,6 +1,6 @@
-#include "calculator.h"
-#include "literal_model.h"
-#include "pet.h"
+#include "engine/calculator.h"
+#include "engine/pet.h"
+#include "engine/tests/reference/literal_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "prediction.h"
+#include "engine/prediction.h"
 
-#include "forward_model.h"
-#include "prediction_reference.h"
+#include "engine/tests/forward_model.h"
+#include "engine/tests/reference/prediction_reference.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Bad input to the catalogue: every box of the species editor and the grade table, and config.ini in
 // every shape a player's editor or a shared file can leave it. The program starts on each, answers
 // with the specified message or a clear one, and never loses a species.
-#include "config.h"
-#include "kept_dialog.h"
-#include "levels.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "modify_pet.h"
-#include "sel_pet.h"
-#include "window_test_support.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "ui/analysis/main_window.h"
+#include "ui/catalogue/levels.h"
+#include "ui/catalogue/modify_pet.h"
+#include "ui/catalogue/sel_pet.h"
+#include "ui/common/kept_dialog.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,12 +9,13 @@
 // that the test command repeats its run; "random" takes a fresh one). Both are printed first: a
 // failure is retried with the same seed. The choices follow the seed; what they meet may still vary
 // with the timing of calculations on their worker thread.
-#include "config.h"
-#include "face_form.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "pet_catalogue.h"
-#include "window_test_support.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/pet_catalogue.h"
+#include "ui/analysis/main_window.h"
+#include "ui/shell/face_form.h"
+#include "ui/testing/main_window_controls.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -356,11 +357,12 @@ class TRandomPlayer : public QObject {
             TFrmPet* window = frame_.FrmPet();
             if (window->IsRunning())
                 return;
+            const TMainWindowControls controls(*window);
             // As a player would set it up: prediction, this species, BP known.
             if (window->Mode() != 0)
-                window->Button6->click();
-            window->CB_SelectPet->setChecked(true);
-            window->CB_BPList->setChecked(true);
+                controls.Button6->click();
+            controls.CB_SelectPet->setChecked(true);
+            controls.CB_BPList->setChecked(true);
             const std::pair<const char*, const char*> boxes[] = {
                 {"E_HP", "153"}, {"E_MP", "138"}, {"E_AT", "49"},   {"E_DF", "53"},
                 {"E_SP", "39"},  {"E_HP_B", "7"}, {"E_MP_B", "6"},  {"E_AT_B", "8"},
@@ -368,7 +370,7 @@ class TRandomPlayer : public QObject {
             for (const auto& [name, text] : boxes)
                 if (auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(name)))
                     box->setText(QString::fromLatin1(text));
-            window->Button1->click();
+            controls.Button1->click();
         });
     }
 
@@ -377,8 +379,9 @@ class TRandomPlayer : public QObject {
         const quint32 row = random_.generate();
         post(QStringLiteral("a row, then %1").arg(QString::fromLatin1(button)), [this, button, row] {
             TFrmPet* window = frame_.FrmPet();
-            if (window->LB_result->rowCount() > 0)
-                window->LB_result->setCurrentCell(int(row % quint32(window->LB_result->rowCount())), 0);
+            auto* grid = NamedChild<QTableWidget>(*window, "LB_result");
+            if (grid->rowCount() > 0)
+                grid->setCurrentCell(int(row % quint32(grid->rowCount())), 0);
             if (auto* action = window->findChild<QAbstractButton*>(QString::fromLatin1(button)))
                 if (action->isVisible() && action->isEnabled())
                     action->click();

@@ -1,9 +1,10 @@
 // Bad input in every box of the main window and the growth dialog, through the real widgets: each
 // run ends with the input-error message or an answer, never with a crash, a freeze or another box.
-#include "grow.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "window_test_support.h"
+#include "catalogue/message_boxes.h"
+#include "ui/analysis/grow.h"
+#include "ui/analysis/main_window.h"
+#include "ui/testing/main_window_controls.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,6 +45,7 @@ struct TSweepWindow {
     TMessageBoxRecorder boxes;
     TConfigFixture config{Catalogue};
     TFrmPet window;
+    TMainWindowControls controls{window};
 
     // A pet every box of which holds a valid number; in analysis mode it grew from level 5 to 40,
     // spending its points on quickness.
@@ -51,14 +53,15 @@ struct TSweepWindow {
         window.show();
         window.SwitchMode(mode);
         const std::pair<QLineEdit*, const char*> typed[] = {
-            {window.E_HP, "153"}, {window.E_MP, "138"}, {window.E_AT, "49"},   {window.E_DF, "53"},
-            {window.E_SP, "39"},  {window.E_HP_B, "7"}, {window.E_AT_B, "8"},  {window.E_DF_B, "8"},
-            {window.E_SP_B, "7"}, {window.E_MP_B, "6"}, {window.E_Level, "1"}, {window.E_Level_N, "40"},
+            {controls.E_HP, "153"}, {controls.E_MP, "138"},  {controls.E_AT, "49"},
+            {controls.E_DF, "53"},  {controls.E_SP, "39"},   {controls.E_HP_B, "7"},
+            {controls.E_AT_B, "8"}, {controls.E_DF_B, "8"},  {controls.E_SP_B, "7"},
+            {controls.E_MP_B, "6"}, {controls.E_Level, "1"}, {controls.E_Level_N, "40"},
         };
         for (const auto& [box, text] : typed)
             box->setText(text);
         if (mode == 1)
-            window.E_Level->setText("5");
+            controls.E_Level->setText("5");
     }
 
     QLineEdit* Box(const QString& name) { return window.findChild<QLineEdit*>(name); }
@@ -66,7 +69,7 @@ struct TSweepWindow {
     // Presses "分析結果" and waits for the run to end however it ends.
     bool Run(int milliseconds = 20000) {
         QSignalSpy finished(&window, &TFrmPet::runFinished);
-        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        QTest::mouseClick(controls.Button1, Qt::LeftButton);
         return !finished.isEmpty() || finished.wait(milliseconds);
     }
 };
@@ -111,8 +114,8 @@ class WindowSweep : public QObject {
         QCOMPARE(int(f.boxes.boxes.size()), 1);
         QCOMPARE(f.boxes.boxes[0].text, InputError);
         QCOMPARE(f.boxes.boxes[0].flags, MB_ICONERROR);
-        QCOMPARE(f.window.InfoPanel->text(), InputErrorStatus);
-        QVERIFY(f.window.Button1->isEnabled());
+        QCOMPARE(f.controls.InfoPanel->text(), InputErrorStatus);
+        QVERIFY(f.controls.Button1->isEnabled());
     }
 
     void numberFarOutsideAnyPet_data() {
@@ -127,7 +130,7 @@ class WindowSweep : public QObject {
         QFETCH(QString, box);
         QFETCH(QString, text);
         TSweepWindow f(mode);
-        f.window.CB_AddPoint->setCurrentIndex(MixedSpending);
+        f.controls.CB_AddPoint->setCurrentIndex(MixedSpending);
         f.Box(box)->setText(text);
         QElapsedTimer clock;
         clock.start();
@@ -135,11 +138,11 @@ class WindowSweep : public QObject {
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("the run took %1 ms").arg(clock.elapsed())));
         // Refused as bad input, or answered with rows or the no-solution text.
         if (f.boxes.boxes.empty()) {
-            QVERIFY(f.window.InfoPanel->isHidden() || f.window.InfoPanel->text() == NoSolutionStatus);
+            QVERIFY(f.controls.InfoPanel->isHidden() || f.controls.InfoPanel->text() == NoSolutionStatus);
         } else {
             QCOMPARE(int(f.boxes.boxes.size()), 1);
             QCOMPARE(f.boxes.boxes[0].text, InputError);
-            QCOMPARE(f.window.InfoPanel->text(), InputErrorStatus);
+            QCOMPARE(f.controls.InfoPanel->text(), InputErrorStatus);
         }
     }
 
@@ -169,13 +172,13 @@ class WindowSweep : public QObject {
         QFETCH(QString, stats);
         QFETCH(QString, outcome);
         TSweepWindow f(1);
-        f.window.CB_AddPoint->setCurrentIndex(MixedSpending);
-        f.window.CB_BPList->setChecked(false);
-        f.window.E_Level->setText("1");
-        f.window.E_Level_N->setText(currentLevel);
+        f.controls.CB_AddPoint->setCurrentIndex(MixedSpending);
+        f.controls.CB_BPList->setChecked(false);
+        f.controls.E_Level->setText("1");
+        f.controls.E_Level_N->setText(currentLevel);
         const QStringList values = stats.split(',');
-        const std::array<QLineEdit*, 5> boxes = {f.window.E_HP, f.window.E_MP, f.window.E_AT, f.window.E_DF,
-                                                 f.window.E_SP};
+        const std::array<QLineEdit*, 5> boxes = {f.controls.E_HP, f.controls.E_MP, f.controls.E_AT,
+                                                 f.controls.E_DF, f.controls.E_SP};
         for (std::size_t i = 0; i < boxes.size(); ++i)
             boxes[i]->setText(values[int(i)]);
         QElapsedTimer clock;
@@ -188,9 +191,9 @@ class WindowSweep : public QObject {
         } else {
             QVERIFY(f.boxes.boxes.empty());
             if (outcome == "rows")
-                QVERIFY(f.window.LB_result->rowCount() > 0 && f.window.InfoPanel->isHidden());
+                QVERIFY(f.controls.LB_result->rowCount() > 0 && f.controls.InfoPanel->isHidden());
             else
-                QCOMPARE(f.window.InfoPanel->text(), NoSolutionStatus);
+                QCOMPARE(f.controls.InfoPanel->text(), NoSolutionStatus);
         }
     }
 
@@ -225,8 +228,8 @@ class WindowSweep : public QObject {
         QFETCH(QString, message);
         TSweepWindow f(0);
         QVERIFY(f.Run());
-        QCOMPARE(f.window.LB_result->rowCount(), 7);
-        f.window.LB_result->setCurrentCell(0, 0);
+        QCOMPARE(f.controls.LB_result->rowCount(), 7);
+        f.controls.LB_result->setCurrentCell(0, 0);
 
         QString shown;
         QString memo;
@@ -245,7 +248,7 @@ class WindowSweep : public QObject {
             memo = dialog.M_Result->toPlainText();
             QTest::mouseClick(dialog.Button2, Qt::LeftButton);
         });
-        f.window.Button5Click();
+        QTest::mouseClick(f.controls.Button5, Qt::LeftButton);
 
         QCOMPARE(shown, message);
         if (message.isEmpty()) {

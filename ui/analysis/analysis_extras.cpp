@@ -1,10 +1,11 @@
-#include "analysis_extras.h"
+#include "ui/analysis/analysis_extras.h"
 
-#include "config.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "result_export.h"
-#include "window_font.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/player_messages.h"
+#include "ui/analysis/main_window.h"
+#include "ui/analysis/result_export.h"
+#include "ui/common/window_font.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,8 +31,6 @@ const char* const TypedBoxes[] = {"E_MaxBP", "E_HP",   "E_MP",   "E_AT",   "E_DF
 // catch level, which the boxes then overwrite.
 const char* const CheckBoxes[] = {"CB_SelectPet", "CB_BPList", "CB_Special", "CB_NoQuestion"};
 
-const char* const NoSolutionStatus = "無解! 請檢查資料!";
-
 template <typename T> T* Control(const TFrmPet& window, const char* name) {
     return window.findChild<T*>(QString::fromUtf8(name));
 }
@@ -42,9 +41,24 @@ bool& RecordFailureTold() {
     return told;
 }
 
+// The window's result grid and the status bar laid over it.
+const QTableWidget& ResultGrid(const TFrmPet& window) {
+    return *Control<QTableWidget>(window, "LB_result");
+}
+const QLabel& StatusBar(const TFrmPet& window) {
+    return *Control<QLabel>(window, "InfoPanel");
+}
+QComboBox& AddPointList(const TFrmPet& window) {
+    return *Control<QComboBox>(window, "CB_AddPoint");
+}
+
+// Whether the grid shows the rows of a run rather than the status bar.
+bool RowsShown(const TFrmPet& window) {
+    return StatusBar(window).isHidden() && ResultGrid(window).rowCount() > 0;
+}
+
 void RecordRun(TFrmPet& window) {
-    const bool rowsShown = window.InfoPanel->isHidden() && window.LB_result->rowCount() > 0;
-    if (!rowsShown && window.InfoPanel->text() != QString::fromUtf8(NoSolutionStatus))
+    if (!RowsShown(window) && StatusBar(window).text() != QString::fromUtf8(NoSolutionText))
         return; // an input error or a cancelled run: nothing worth remembering
     TRecentPets store;
     const QString failure = store.Add(CaptureRun(window));
@@ -82,7 +96,7 @@ QString InputSummary(const TRecentRun& run) {
 } // namespace
 
 void InstallAnalysisExtras(TFrmPet& window) {
-    QMenu* menu = window.PopupMenu1;
+    QMenu* menu = Control<QMenu>(window, "PopupMenu1");
     menu->addSeparator();
     QAction* exportItem = menu->addAction(QStringLiteral("匯出..."));
     exportItem->setObjectName(QStringLiteral("E1"));
@@ -90,8 +104,7 @@ void InstallAnalysisExtras(TFrmPet& window) {
     recentItem->setObjectName(QStringLiteral("R1"));
 
     QObject::connect(menu, &QMenu::aboutToShow, &window, [&window, exportItem, recentItem] {
-        exportItem->setEnabled(!window.IsRunning() && window.InfoPanel->isHidden() &&
-                               window.LB_result->rowCount() > 0);
+        exportItem->setEnabled(!window.IsRunning() && RowsShown(window));
         recentItem->setEnabled(!window.IsRunning());
     });
     QObject::connect(exportItem, &QAction::triggered, &window, [&window] {
@@ -104,7 +117,7 @@ void InstallAnalysisExtras(TFrmPet& window) {
 }
 
 bool ExportResultRows(TFrmPet& window, const QString& path) {
-    const QString reason = SaveFileAtomically(path, CsvBytes(GridTable(*window.LB_result)));
+    const QString reason = SaveFileAtomically(path, CsvBytes(GridTable(ResultGrid(window))));
     if (reason.isEmpty())
         return true;
     ShowError(ExportFailureText(path, reason).toStdString());
@@ -125,11 +138,12 @@ TRecentRun CaptureRun(const TFrmPet& window) {
     for (const char* name : CheckBoxes)
         if (const auto* box = Control<QCheckBox>(window, name))
             run.checks.insert(QString::fromUtf8(name), box->isChecked());
-    run.addPoint = window.CB_AddPoint->currentIndex();
-    if (window.InfoPanel->isHidden() && window.LB_result->rowCount() > 0) {
-        run.rowCount = window.LB_result->rowCount();
-        for (int column = 0; column < window.LB_result->columnCount(); ++column) {
-            const QTableWidgetItem* item = window.LB_result->item(0, column);
+    run.addPoint = AddPointList(window).currentIndex();
+    if (RowsShown(window)) {
+        const QTableWidget& grid = ResultGrid(window);
+        run.rowCount = grid.rowCount();
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QTableWidgetItem* item = grid.item(0, column);
             run.firstRow.append(item ? item->text() : QString());
         }
     }
@@ -160,8 +174,8 @@ void FillFromRun(TFrmPet& window, const TRecentRun& run) {
     for (const char* name : CheckBoxes)
         if (auto* box = Control<QCheckBox>(window, name); box && run.checks.contains(name))
             box->setChecked(run.checks.value(name));
-    if (run.addPoint >= 0 && run.addPoint < window.CB_AddPoint->count())
-        window.CB_AddPoint->setCurrentIndex(run.addPoint);
+    if (QComboBox& addPoints = AddPointList(window); run.addPoint >= 0 && run.addPoint < addPoints.count())
+        addPoints.setCurrentIndex(run.addPoint);
     for (const char* name : TypedBoxes)
         if (auto* box = Control<QLineEdit>(window, name); box && run.boxes.contains(name))
             box->setText(run.boxes.value(name));

@@ -2,7 +2,7 @@
 // the recent pets, recorded after every run and chosen again from a list.
 #pragma once
 
-#include "recent_pets.h"
+#include "ui/analysis/recent_pets.h"
 
 #include <QDialog>
 

@@ -1,9 +1,10 @@
-#include "grow.h"
+#include "ui/analysis/grow.h"
 
-#include "growth_chart.h"
-#include "growth_record.h"
-#include "int_conversion.h"
-#include "window_style.h"
+#include "catalogue/player_messages.h"
+#include "engine/growth_record.h"
+#include "engine/int_conversion.h"
+#include "ui/analysis/growth_chart.h"
+#include "ui/common/window_style.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -158,7 +159,7 @@ void TDlgGrow::CB_AddChange() {
 void TDlgGrow::Button1Click() {
     const auto endLevel = TryStrToInt(E_Level_T->text().toStdString());
     if (!endLevel) {
-        ShowSettingsError("參數設定有誤!");
+        ShowSettingsError(BadSettingsText);
         return;
     }
     EndLevel = *endLevel;
@@ -169,25 +170,17 @@ void TDlgGrow::Button1Click() {
     choice.addIndex = std::max(CB_Add->currentIndex(), 0);
     choice.breakIndex = CB_Break->currentIndex();
     choice.breakText = CB_Break->currentText().toStdString();
-    std::vector<std::string> lines;
-    try {
-        lines = GrowthRecord(*GrowRow, *GrowPet, StartLevel, EndLevel, choice);
-    } catch (const ERangeError&) {
-        // The record stops at a fixed number of levels, and grades outside the growth table have no
-        // growth to simulate; the memo keeps the last record either way.
-        if (std::int64_t{EndLevel} - StartLevel > MaxRecordedLevels)
-            ShowSettingsError(QString("參數設定有誤!\n記錄範圍最多 %1 級, 請把目標等級設在 %2 以下!")
-                                  .arg(MaxRecordedLevels)
-                                  .arg(std::int64_t{StartLevel} + MaxRecordedLevels));
-        else
-            ShowSettingsError("參數設定有誤!\n成長檔超出 0 到 60 的範圍, 無法模擬成長!");
+    const TGrowthRecord record = GrowthRecord(*GrowRow, *GrowPet, StartLevel, EndLevel, choice);
+    if (record.outcome != TGrowthOutcome::Recorded) {
+        // The memo keeps the last record.
+        const std::string refusal = GrowthRefusalText(record.outcome, StartLevel);
+        if (!refusal.empty())
+            ShowSettingsError(Text(refusal));
         return;
-    } catch (const EListError&) {
-        return; // no grade-drop combination to simulate
     }
     QStringList text;
-    text.reserve(static_cast<qsizetype>(lines.size()));
-    for (const auto& line : lines)
+    text.reserve(static_cast<qsizetype>(record.lines.size()));
+    for (const auto& line : record.lines)
         text.append(Text(line));
     // One replacement of the whole text: a long record repaints once, not per line.
     M_Result->setPlainText(text.join('\n'));

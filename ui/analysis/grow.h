@@ -2,8 +2,8 @@
 // way of spending the add points.
 #pragma once
 
-#include "pet.h"
-#include "pet_define.h"
+#include "engine/pet.h"
+#include "engine/pet_define.h"
 
 #include <QDialog>
 

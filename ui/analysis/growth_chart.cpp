@@ -1,6 +1,6 @@
-#include "growth_chart.h"
+#include "ui/analysis/growth_chart.h"
 
-#include "grow.h"
+#include "ui/analysis/grow.h"
 
 #include <QButtonGroup>
 #include <QChart>

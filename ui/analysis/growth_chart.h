@@ -2,7 +2,7 @@
 // growth dialog, with the previous record drawn faintly for comparison.
 #pragma once
 
-#include "result_export.h"
+#include "ui/analysis/result_export.h"
 
 #include <QWidget>
 

@@ -1,16 +1,17 @@
-#include "main_window.h"
+#include "ui/analysis/main_window.h"
 
-#include "analysis.h"
-#include "analysis_extras.h"
-#include "config.h"
-#include "errors.h"
-#include "grow.h"
-#include "message_boxes.h"
-#include "prediction.h"
-#include "run_setup.h"
-#include "sel_pet.h"
-#include "window_font.h"
-#include "window_style.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/player_messages.h"
+#include "engine/analysis.h"
+#include "engine/errors.h"
+#include "engine/prediction.h"
+#include "engine/run_setup.h"
+#include "ui/analysis/analysis_extras.h"
+#include "ui/analysis/grow.h"
+#include "ui/catalogue/sel_pet.h"
+#include "ui/common/window_font.h"
+#include "ui/common/window_style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,19 +36,17 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace ostravo;
 
 namespace {
 
-const char* const InputErrorText = "輸入格式有誤, 請檢查!";
 const char* const InputErrorStatus = "輸入格式有誤, 請檢查重試!";
 const char* const NoSpeciesText = "輸入格式有誤, 請檢查!\n尚未選擇寵物, 請先指定一種寵物!";
-const char* const NoSolutionStatus = "無解! 請檢查資料!";
 const char* const BusyStatus = "正在計算中, 請稍候!";
 const char* const CancelledStatus = "計算已取消! 修改資料後可重新分析。";
-const char* const NoRowText = "請選取一條結果進行二次分析!";
 const char* const StartStatus =
     "看清各個輸入框或其他控制框的標題正確輸入, 計算結果會顯示在這裡       請點擊左上角小老鼠";
 const char* const CreditSuffix = " - Ostravo 團隊製作";
@@ -70,6 +69,9 @@ QString RunKeysText() {
     return RunKeys[0].toString(QKeySequence::NativeText) + " / " +
            RunKeys[1].toString(QKeySequence::NativeText);
 }
+
+// The stats as the game shows them, top to bottom.
+const char* const StatNames[5] = {"生命", "魔力", "攻擊", "防御", "敏捷"};
 
 constexpr int ColumnWidths[13] = {30, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 45, 45};
 // Delphi grids count the grid line into the row; Qt's sections include it.
@@ -105,6 +107,22 @@ QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const char* text
     // Speed buttons never take the focus away from the boxes being typed into.
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// One stat of a panel's column: its caption and its number box.
+struct TStatRow {
+    QLabel** label;
+    const char* labelName;
+    QLineEdit** box;
+    const char* boxName;
+};
+
+// A panel's column of the five stats, each caption beside its box.
+void MakeStatColumn(QWidget* panel, const std::array<TStatRow, 5>& rows) {
+    for (int i = 0; i < 5; ++i) {
+        *rows[i].label = MakeLabel(panel, rows[i].labelName, StatNames[i], 24, 32 + 24 * i);
+        *rows[i].box = MakeNumberBox(panel, rows[i].boxName, 64, 28 + 24 * i, 65);
+    }
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, int left, int width) {
@@ -229,29 +247,22 @@ void TFrmPet::CreateControls() {
 
     Panel2 = MakePanel(GroupBox1, "Panel2", 193, 152);
     Label2 = MakeLabel(Panel2, "Label2", "目前五圍資料", 24, 8, colours::Fuchsia);
-    const char* const statNames[5] = {"生命", "魔力", "攻擊", "防御", "敏捷"};
-    QLabel** const currentLabels[5] = {&Label3, &Label4, &Label5, &Label6, &Label7};
-    const char* const currentLabelNames[5] = {"Label3", "Label4", "Label5", "Label6", "Label7"};
-    QLineEdit** const currentBoxes[5] = {&E_HP, &E_MP, &E_AT, &E_DF, &E_SP};
-    const char* const currentBoxNames[5] = {"E_HP", "E_MP", "E_AT", "E_DF", "E_SP"};
-    for (int i = 0; i < 5; ++i) {
-        *currentLabels[i] = MakeLabel(Panel2, currentLabelNames[i], statNames[i], 24, 32 + 24 * i);
-        *currentBoxes[i] = MakeNumberBox(Panel2, currentBoxNames[i], 64, 28 + 24 * i, 65);
-    }
+    MakeStatColumn(Panel2, {{{&Label3, "Label3", &E_HP, "E_HP"},
+                             {&Label4, "Label4", &E_MP, "E_MP"},
+                             {&Label5, "Label5", &E_AT, "E_AT"},
+                             {&Label6, "Label6", &E_DF, "E_DF"},
+                             {&Label7, "Label7", &E_SP, "E_SP"}}});
     Label15 = MakeLabel(Panel2, "Label15", "寵物目前等級", 8, 156);
     E_Level_N = MakeNumberBox(Panel2, "E_Level_N", 87, 152, 57);
 
     Panel3 = MakePanel(GroupBox1, "Panel3", 345, 152);
     Label8 = MakeLabel(Panel3, "Label8", "入手五圍資料", 16, 8, colours::Fuchsia);
-    QLabel** const initialLabels[5] = {&Label9, &Label10, &Label11, &Label12, &Label13};
-    const char* const initialLabelNames[5] = {"Label9", "Label10", "Label11", "Label12", "Label13"};
-    // Top to bottom; the names follow the BP attribute each box holds in prediction mode.
-    QLineEdit** const initialBoxes[5] = {&E_HP_B, &E_AT_B, &E_DF_B, &E_SP_B, &E_MP_B};
-    const char* const initialBoxNames[5] = {"E_HP_B", "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B"};
-    for (int i = 0; i < 5; ++i) {
-        *initialLabels[i] = MakeLabel(Panel3, initialLabelNames[i], statNames[i], 24, 32 + 24 * i);
-        *initialBoxes[i] = MakeNumberBox(Panel3, initialBoxNames[i], 64, 28 + 24 * i, 65);
-    }
+    // The box names follow the BP attribute each box holds in prediction mode.
+    MakeStatColumn(Panel3, {{{&Label9, "Label9", &E_HP_B, "E_HP_B"},
+                             {&Label10, "Label10", &E_AT_B, "E_AT_B"},
+                             {&Label11, "Label11", &E_DF_B, "E_DF_B"},
+                             {&Label12, "Label12", &E_SP_B, "E_SP_B"},
+                             {&Label13, "Label13", &E_MP_B, "E_MP_B"}}});
     Label14 = MakeLabel(Panel3, "Label14", "寵物入手等級", 8, 156);
     E_Level = MakeNumberBox(Panel3, "E_Level", 87, 152, 57);
     E_Level->setText("1");
@@ -322,8 +333,8 @@ void TFrmPet::CreateControls() {
     Button1->setToolTip(QString("根據資料分析結果 (%1)").arg(RunKeysText()));
 
     // How many rows the last run found, beside the buttons.
-    RowsFoundLabel = MakeLabel(this, "RowsFoundLabel", "", 504, 365);
-    RowsFoundLabel->setToolTip("上次分析找到的結果數");
+    rowsFoundLabel_ = MakeLabel(this, "RowsFoundLabel", "", 504, 365);
+    rowsFoundLabel_->setToolTip("上次分析找到的結果數");
 
     for (QLineEdit* box : {E_HP, E_MP, E_AT, E_DF, E_SP, E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B})
         box->installEventFilter(this);
@@ -412,7 +423,7 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
     GroupBox2->move(GroupBox2->x(), analysis ? 212 : 188);
     for (QToolButton* button : {Button1, Button2, Button3, Button4, Button5, Button6})
         button->move(button->x(), analysis ? 360 : 336);
-    RowsFoundLabel->move(RowsFoundLabel->x(), (analysis ? 360 : 336) + 5);
+    rowsFoundLabel_->move(rowsFoundLabel_->x(), (analysis ? 360 : 336) + 5);
     resize(width(), analysis ? AnalysisHeight : PredictionHeight);
     const QString version = GetProgramVersion();
     setWindowTitle((analysis ? "Corvane Version " : "Tavrel Version ") + version);
@@ -420,11 +431,10 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
     SetLabelText(Label2, analysis ? "目前五圍資料" : "入手五圍資料");
     SetLabelText(Label8, analysis ? "入手五圍資料" : "寵物BP分佈");
     CB_BPList->setText(analysis ? "已知入手五圍資料" : "已知寵物BP分佈");
-    const char* const statNames[5] = {"生命", "魔力", "攻擊", "防御", "敏捷"};
     const char* const attributeNames[5] = {"體力", "力量", "強度", "速度", "魔法"};
     QLabel* const initialLabels[5] = {Label9, Label10, Label11, Label12, Label13};
     for (int i = 0; i < 5; ++i)
-        SetLabelText(initialLabels[i], analysis ? statNames[i] : attributeNames[i]);
+        SetLabelText(initialLabels[i], analysis ? StatNames[i] : attributeNames[i]);
     CB_SelectPet->setEnabled(!analysis);
     E_MaxBP->setReadOnly(analysis);
     if (analysis)
@@ -435,12 +445,11 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
     // The stats at the catch travel with the mode: third column in analysis, second in prediction.
     QLineEdit* const current[5] = {E_HP, E_MP, E_AT, E_DF, E_SP};
     QLineEdit* const initial[5] = {E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         if (analysis)
             MoveText(initial[i], current[i]);
         else
             MoveText(current[i], initial[i]);
-    }
     setWindowTitle(windowTitle() + CreditSuffix);
     UpdateTabOrder();
 }
@@ -511,7 +520,7 @@ void TFrmPet::Button1Click() {
     // A species changed in place since it was shown is run as it is now.
     RefreshSelectedPet();
     LB_result->setRowCount(1);
-    RowsFoundLabel->clear();
+    rowsFoundLabel_->clear();
     // The rows under the status bar are no longer shown: nothing may act on them.
     rowsCalc_ = nullptr;
     ShowBusy();
@@ -626,8 +635,8 @@ void TFrmPet::FinishCalculation() {
     if (activeCalc_->WasCancelled()) {
         FinishCancelledRun();
     } else if (runAnswer_ < 1) {
-        ShowStatus(NoSolutionStatus);
-        SetLabelText(RowsFoundLabel, "共0組");
+        ShowStatus(NoSolutionText);
+        SetLabelText(rowsFoundLabel_, "共0組");
     } else {
         const TPetResultList& results = activeCalc_->Results;
         LB_result->setRowCount(results.Count());
@@ -644,7 +653,7 @@ void TFrmPet::FinishCalculation() {
         // starts from whatever later runs try.
         rowsCalc_ = activeCalc_;
         rowsCatchLevel_ = runInputs_.catchLevel;
-        SetLabelText(RowsFoundLabel, QString("共%1組").arg(results.Count()));
+        SetLabelText(rowsFoundLabel_, QString("共%1組").arg(results.Count()));
     }
     emit runFinished();
 }
@@ -752,7 +761,7 @@ void TFrmPet::Button5Click() {
         return;
     }
     if (row->EnumerateDrops(*selectedPet_) == 0) {
-        ShowInfo("該組資料對於[" + selectedPet_->Name + "]無解!");
+        ShowInfo(NoDropsText(selectedPet_->Name));
         return;
     }
     ShowGrowth(*row, *selectedPet_, rowsCatchLevel_);

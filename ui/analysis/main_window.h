@@ -6,9 +6,9 @@
 // click on the status bar cancels it.
 #pragma once
 
-#include "calculator.h"
-#include "pet_define.h"
-#include "run_setup.h"
+#include "engine/calculator.h"
+#include "engine/pet_define.h"
+#include "engine/run_setup.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -64,13 +64,20 @@ class TFrmPet : public QWidget {
     void SwitchMode(std::int32_t m);
     // Makes `pet` the species of the next run and shows it.
     void SetSelectedPet(ostravo::TPetDefine* pet);
-    ostravo::TOstravo* GetCalc();
-    void ShowSelectedPet();
-    void ShowStatus(const QString& text);
-    void HideStatus();
-    void ShowBusy();
 
-    // The controls, named as the host's MAINFACE layout and the players' descriptions name them.
+  signals:
+    // A run ended: rows shown, no solution, an error or cancelled.
+    void runFinished();
+
+  protected:
+    // Makes the calculator of a mode; tests put slower or failing calculators here.
+    virtual std::unique_ptr<ostravo::TOstravo> CreateCalculator(std::int32_t mode);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // The controls, named as the host's MAINFACE layout and the players' descriptions name them; their
+    // object names are the same, so the host's layout, the extras and the tests find them by name.
     QToolButton* Button1;
     QToolButton* Button2;
     QToolButton* Button5;
@@ -125,7 +132,7 @@ class TFrmPet : public QWidget {
     QAction* C1;
     QAction* N1;
     // How many rows the last run found.
-    QLabel* RowsFoundLabel;
+    QLabel* rowsFoundLabel_;
 
     void Button1Click();
     void Button2Click();
@@ -143,17 +150,12 @@ class TFrmPet : public QWidget {
     // Asks a running calculation to stop; it ends with an empty grid.
     void CancelRun();
 
-  signals:
-    // A run ended: rows shown, no solution, an error or cancelled.
-    void runFinished();
+    ostravo::TOstravo* GetCalc();
+    void ShowSelectedPet();
+    void ShowStatus(const QString& text);
+    void HideStatus();
+    void ShowBusy();
 
-  protected:
-    // Makes the calculator of a mode; tests put slower or failing calculators here.
-    virtual std::unique_ptr<ostravo::TOstravo> CreateCalculator(std::int32_t mode);
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
     void FormCreate();
     void CreateControls();
     void ApplyModeLayout(std::int32_t m);

@@ -1,6 +1,6 @@
-#include "recent_pets.h"
+#include "ui/analysis/recent_pets.h"
 
-#include "result_export.h"
+#include "ui/analysis/result_export.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "result_export.h"
+#include "ui/analysis/result_export.h"
 
 #include <QDir>
 #include <QFileDialog>

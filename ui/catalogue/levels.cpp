@@ -1,8 +1,9 @@
-#include "levels.h"
+#include "ui/catalogue/levels.h"
 
-#include "growth_model.h"
-#include "kept_dialog.h"
-#include "window_font.h"
+#include "engine/growth_model.h"
+#include "ui/common/dialog_parts.h"
+#include "ui/common/kept_dialog.h"
+#include "ui/common/window_style.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -23,15 +24,10 @@ constexpr int HighestGrade = GradeRows * GradeColumns;
 } // namespace
 
 TDlgLevel::TDlgLevel(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("DlgLevel"));
-    setWindowTitle(QStringLiteral("檔次表"));
-    setFont(WindowFont());
-    setFixedSize(356, 280);
+    SetUpFixedWindow(this, "DlgLevel", QStringLiteral("檔次表"), {356, 280});
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* panel = Place(new QFrame(this), "Panel1", 8, 8, 340, 228);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(8, 8, 340, 228);
 
     LevelGrid = new QTableWidget(GradeRows, GradeColumns, panel);
     LevelGrid->setObjectName(QStringLiteral("LevelGrid"));
@@ -77,15 +73,7 @@ TDlgLevel::TDlgLevel(QWidget* parent) : QDialog(parent) {
     }
     connect(LevelGrid, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
 
-    auto* ok = new QPushButton(QStringLiteral("確定"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setGeometry(192, 246, 75, 25);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("Button2"));
-    cancel->setGeometry(273, 246, 75, 25);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddOkCancel(this, {192, 246, 75, 25}, {273, 246, 75, 25});
 }
 
 void TDlgLevel::PlaceCurrentCell() {
@@ -108,10 +96,5 @@ void TDlgLevel::done(int result) {
 }
 
 bool PickGrade(std::int32_t& grade) {
-    auto& dialog = KeptDialog<TDlgLevel>();
-    dialog.Grade = grade;
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    grade = dialog.Grade;
-    return true;
+    return ExchangeInKeptDialog(&TDlgLevel::Grade, grade);
 }

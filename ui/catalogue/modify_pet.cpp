@@ -1,13 +1,14 @@
-#include "modify_pet.h"
+#include "ui/catalogue/modify_pet.h"
 
-#include "config.h"
-#include "family_names.h"
-#include "int_conversion.h"
-#include "kept_dialog.h"
-#include "levels.h"
-#include "message_boxes.h"
-#include "pet_catalogue.h"
-#include "window_font.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/pet_catalogue.h"
+#include "engine/int_conversion.h"
+#include "ui/catalogue/family_names.h"
+#include "ui/catalogue/levels.h"
+#include "ui/common/dialog_parts.h"
+#include "ui/common/kept_dialog.h"
+#include "ui/common/window_style.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,17 +25,11 @@
 namespace {
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    return label;
+    return Place(new QLabel(text, parent), name, place);
 }
 
 QLineEdit* addEdit(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* edit = new QLineEdit(text, parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(place);
-    return edit;
+    return Place(new QLineEdit(text, parent), name, place);
 }
 
 // The glyph of the button at the right end of a grade box: an ellipsis, "pick from a list".
@@ -61,28 +56,19 @@ QString familyName(std::int32_t family) {
 } // namespace
 
 TDlgPet::TDlgPet(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("DlgPet"));
-    setWindowTitle(QStringLiteral("寵物成長屬性"));
-    setFont(WindowFont());
     // The name has a line of its own, wide enough for a long name.
-    setFixedSize(383, 214);
+    SetUpFixedWindow(this, "DlgPet", QStringLiteral("寵物成長屬性"), {383, 214});
 
-    auto* basics = new QGroupBox(QStringLiteral("基本訊息"), this);
-    basics->setObjectName(QStringLiteral("GroupBox1"));
-    basics->setGeometry(8, 4, 367, 82);
+    auto* basics = Place(new QGroupBox(QStringLiteral("基本訊息"), this), "GroupBox1", 8, 4, 367, 82);
     addLabel(basics, "Label8", QStringLiteral("圖鑑編號"), {8, 24, 50, 14});
     E_ID = addEdit(basics, "E_ID", QStringLiteral("0"), {60, 20, 80, 22});
     addLabel(basics, "Label1", QStringLiteral("系列"), {158, 24, 26, 14});
-    CB_Type = new QComboBox(basics);
-    CB_Type->setObjectName(QStringLiteral("CB_Type"));
-    CB_Type->setGeometry(186, 20, 90, 22);
+    CB_Type = Place(new QComboBox(basics), "CB_Type", 186, 20, 90, 22);
     CB_Type->addItems(FamilyNames());
     addLabel(basics, "Label2", QStringLiteral("寵物名稱"), {8, 52, 50, 14});
     E_Name = addEdit(basics, "E_Name", QString(), {60, 48, 298, 22});
 
-    auto* grades = new QGroupBox(QStringLiteral("5圍成長檔次"), this);
-    grades->setObjectName(QStringLiteral("GroupBox2"));
-    grades->setGeometry(8, 90, 367, 86);
+    auto* grades = Place(new QGroupBox(QStringLiteral("5圍成長檔次"), this), "GroupBox2", 8, 90, 367, 86);
     const auto addGradeBox = [&](const char* labelName, const QString& caption, const char* name, int x,
                                  int y) {
         addLabel(grades, labelName, caption, {x, y + 4, 26, 14});
@@ -98,15 +84,7 @@ TDlgPet::TDlgPet(QWidget* parent) : QDialog(parent) {
     CE_S = addGradeBox("Label6", QStringLiteral("速度"), "CE_S", 8, 54);
     CE_M = addGradeBox("Label7", QStringLiteral("魔法"), "CE_M", 128, 54);
 
-    auto* ok = new QPushButton(QStringLiteral("確定"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setGeometry(212, 183, 75, 25);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("Button2"));
-    cancel->setGeometry(296, 183, 75, 25);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddOkCancel(this, {212, 183, 75, 25}, {296, 183, 75, 25});
 }
 
 void TDlgPet::SetNumberLocked(bool locked) {

@@ -1,7 +1,7 @@
 // The species editor: number, family, name and the five maximum growth grades of one species.
 #pragma once
 
-#include "pet_define.h"
+#include "engine/pet_define.h"
 
 #include <QDialog>
 

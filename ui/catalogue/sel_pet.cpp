@@ -1,11 +1,12 @@
-#include "sel_pet.h"
+#include "ui/catalogue/sel_pet.h"
 
-#include "config.h"
-#include "family_names.h"
-#include "kept_dialog.h"
-#include "message_boxes.h"
-#include "modify_pet.h"
-#include "window_font.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "ui/catalogue/family_names.h"
+#include "ui/catalogue/modify_pet.h"
+#include "ui/common/dialog_parts.h"
+#include "ui/common/kept_dialog.h"
+#include "ui/common/window_style.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int GridColumnWidths[] = {59, 111, 40, 40, 40, 40, 40};
 constexpr int GridRowHeight = 18;
-const QColor FamilyButtonText(0x00, 0x80, 0x80); // teal
 
 QToolBar* addToolBar(QWidget* parent, const char* name) {
     auto* bar = new QToolBar(parent);
@@ -51,15 +51,10 @@ QToolButton* addToolButton(QToolBar* bar, const QString& name, const QString& ca
 TDlgSelPet::TDlgSelPet(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("DlgSelPet"));
-    setWindowTitle(QStringLiteral("選取寵物"));
-    setFont(WindowFont());
-    setFixedSize(456, 291);
+    SetUpFixedWindow(this, "DlgSelPet", QStringLiteral("選取寵物"), {456, 291});
 
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Panel1"));
+    auto* frame = Place(new QFrame(this), "Panel1", 4, 4, 448, 250);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frame->setGeometry(4, 4, 448, 250);
     auto* stack = new QVBoxLayout(frame);
     stack->setContentsMargins(1, 1, 1, 1);
     stack->setSpacing(0);
@@ -71,9 +66,7 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
             addToolButton(families, QStringLiteral("ToolButton%1").arg(family + 1), caption, 43, 20);
         button->setToolTip(caption);
         button->setCheckable(true);
-        QPalette colours = button->palette();
-        colours.setColor(QPalette::ButtonText, FamilyButtonText);
-        button->setPalette(colours);
+        SetTextColour(button, colours::Teal);
         connect(button, &QToolButton::clicked, this, [this, family] { ToolButtonClick(family); });
         FamilyButtons[family] = button;
     }
@@ -115,16 +108,8 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
             &QToolButton::clicked, this, &TDlgSelPet::ToolButton12Click);
     stack->addWidget(actions);
 
-    auto* ok = new QPushButton(QStringLiteral("確定"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setGeometry(296, 262, 75, 23);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* ok = AddOkCancel(this, {296, 262, 75, 23}, {377, 262, 75, 23});
     connect(LB_Pet, &QTableWidget::cellDoubleClicked, ok, &QPushButton::click);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("Button2"));
-    cancel->setGeometry(377, 262, 75, 23);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TDlgSelPet::showEvent(QShowEvent* event) {
@@ -253,10 +238,5 @@ void TDlgSelPet::done(int result) {
 }
 
 bool SelectPet(ostravo::TPetDefine*& pet) {
-    auto& dialog = KeptDialog<TDlgSelPet>();
-    dialog.ChosenPet = pet;
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    pet = dialog.ChosenPet;
-    return true;
+    return ExchangeInKeptDialog(&TDlgSelPet::ChosenPet, pet);
 }

@@ -2,8 +2,8 @@
 // added and chosen.
 #pragma once
 
-#include "family_names.h"
-#include "pet_define.h"
+#include "engine/pet_define.h"
+#include "ui/catalogue/family_names.h"
 
 #include <QDialog>
 

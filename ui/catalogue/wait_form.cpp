@@ -1,6 +1,7 @@
-#include "wait_form.h"
+#include "ui/catalogue/wait_form.h"
 
-#include "window_font.h"
+#include "ui/common/dialog_parts.h"
+#include "ui/common/window_style.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -54,18 +55,9 @@ void TSpinner::paintEvent(QPaintEvent*) {
 
 TWaitFm::TWaitFm()
     : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("WaitFm"));
-    setWindowTitle(QStringLiteral("等待"));
-    setFont(WindowFont(16));
-    setFixedSize(326, 49);
-
-    Animate1 = new TSpinner(this);
-    Animate1->setObjectName(QStringLiteral("Animate1"));
-    Animate1->setGeometry(12, 16, 16, 16);
-
-    Label1 = new QLabel(QStringLiteral("請稍候"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(36, 14, 282, 20);
+    SetUpFixedWindow(this, "WaitFm", QStringLiteral("等待"), {326, 49}, 16);
+    Animate1 = Place(new TSpinner(this), "Animate1", 12, 16, 16, 16);
+    Label1 = Place(new QLabel(QStringLiteral("請稍候"), this), "Label1", 36, 14, 282, 20);
 }
 
 void TWaitFm::BeginWait(const QString& text) {

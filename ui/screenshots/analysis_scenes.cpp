@@ -1,17 +1,19 @@
 // The main window in both modes with the rows of a real run, and the growth simulation of a row.
-#include "scene.h"
+#include "ui/screenshots/scene.h"
 
-#include "analysis_extras.h"
-#include "grow.h"
-#include "growth_chart.h"
-#include "growth_model.h"
-#include "main_window.h"
+#include "engine/growth_model.h"
+#include "ui/analysis/analysis_extras.h"
+#include "ui/analysis/grow.h"
+#include "ui/analysis/growth_chart.h"
+#include "ui/analysis/main_window.h"
 
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <array>
 
 using namespace ostravo;
 
@@ -60,10 +62,24 @@ std::array<QString, 5> ShownStats(const TFive& bp) {
     return stats;
 }
 
+// A control of the main window, found as a player finds it: by the name the players' descriptions use.
+template <typename T> T* Control(const TFrmPet& window, const char* name) {
+    return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+// The window's boxes with the given names, in that order.
+template <std::size_t N>
+std::array<QLineEdit*, N> Boxes(const TFrmPet& window, const char* const (&names)[N]) {
+    std::array<QLineEdit*, N> boxes{};
+    for (std::size_t i = 0; i < N; ++i)
+        boxes[i] = Control<QLineEdit>(window, names[i]);
+    return boxes;
+}
+
 void RunAndWait(TFrmPet& window) {
     QEventLoop loop;
     QObject::connect(&window, &TFrmPet::runFinished, &loop, &QEventLoop::quit);
-    window.Button1Click();
+    Control<QToolButton>(window, "Button1")->click();
     if (window.IsRunning())
         loop.exec();
 }
@@ -73,11 +89,11 @@ TFrmPet* PredictionWindow(TSceneKeep& keep) {
     auto window = std::make_unique<TFrmPet>();
     TFrmPet& w = *window;
     const auto stats = ShownStats(pet.CatchBp());
-    QLineEdit* const current[5] = {w.E_HP, w.E_MP, w.E_AT, w.E_DF, w.E_SP};
+    const auto current = Boxes(w, {"E_HP", "E_MP", "E_AT", "E_DF", "E_SP"});
     for (int i = 0; i < 5; ++i)
         current[i]->setText(stats[i]);
     // The BP as the game shows them, top to bottom: vitality, strength, toughness, quickness, magic.
-    QLineEdit* const bpBoxes[5] = {w.E_HP_B, w.E_AT_B, w.E_DF_B, w.E_SP_B, w.E_MP_B};
+    const auto bpBoxes = Boxes(w, {"E_HP_B", "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B"});
     for (int a = 0; a < 5; ++a)
         bpBoxes[a]->setText(QString::number(pet.CatchBp()[a] / 1000));
     RunAndWait(w);
@@ -92,15 +108,15 @@ TFrmPet* AnalysisWindow(TSceneKeep& keep) {
     w.SwitchMode(1);
     const auto currentStats = ShownStats(pet.CurrentBp());
     const auto catchStats = ShownStats(pet.CatchBp());
-    QLineEdit* const current[5] = {w.E_HP, w.E_MP, w.E_AT, w.E_DF, w.E_SP};
-    QLineEdit* const atCatch[5] = {w.E_HP_B, w.E_AT_B, w.E_DF_B, w.E_SP_B, w.E_MP_B};
+    const auto current = Boxes(w, {"E_HP", "E_MP", "E_AT", "E_DF", "E_SP"});
+    const auto atCatch = Boxes(w, {"E_HP_B", "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B"});
     for (int i = 0; i < 5; ++i) {
         current[i]->setText(currentStats[i]);
         atCatch[i]->setText(catchStats[i]);
     }
-    w.E_Level->setText(QString::number(pet.catchLevel));
-    w.E_Level_N->setText(QString::number(pet.currentLevel));
-    w.CB_AddPoint->setCurrentIndex(pet.addAttribute);
+    Control<QLineEdit>(w, "E_Level")->setText(QString::number(pet.catchLevel));
+    Control<QLineEdit>(w, "E_Level_N")->setText(QString::number(pet.currentLevel));
+    Control<QComboBox>(w, "CB_AddPoint")->setCurrentIndex(pet.addAttribute);
     RunAndWait(w);
     keep.push_back(std::move(window));
     return &w;

@@ -1,9 +1,9 @@
 // The species selection dialog on a species of the sample catalogue, and the species editor on it.
-#include "scene.h"
+#include "ui/screenshots/scene.h"
 
-#include "config.h"
-#include "modify_pet.h"
-#include "sel_pet.h"
+#include "catalogue/config.h"
+#include "ui/catalogue/modify_pet.h"
+#include "ui/catalogue/sel_pet.h"
 
 namespace {
 

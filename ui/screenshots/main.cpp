@@ -1,10 +1,10 @@
 // Renders every scene offscreen with the real fonts, one PNG each:
 //   QT_QPA_PLATFORM=offscreen ostravo-screenshots <output folder>
 // A new scene is one entry in its folder's list of scenes (scene.h).
-#include "scene.h"
+#include "ui/screenshots/scene.h"
 
-#include "config.h"
-#include "message_boxes.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
 
 #include <QApplication>
 #include <QDir>

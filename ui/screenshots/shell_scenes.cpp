@@ -1,9 +1,9 @@
 // The skinned frame in both modes, and the about box.
-#include "scene.h"
+#include "ui/screenshots/scene.h"
 
-#include "about_box.h"
-#include "face_form.h"
-#include "main_window.h"
+#include "ui/analysis/main_window.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/face_form.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,11 +1,11 @@
-#include "about_box.h"
+#include "ui/shell/about_box.h"
 
-#include "config.h"
-#include "kept_dialog.h"
-#include "skin.h"
-#include "web_addresses.h"
-#include "window_font.h"
-#include "window_style.h"
+#include "catalogue/config.h"
+#include "ui/common/dialog_parts.h"
+#include "ui/common/kept_dialog.h"
+#include "ui/common/window_style.h"
+#include "ui/shell/skin.h"
+#include "ui/shell/web_addresses.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -40,9 +40,7 @@ QFont blackFace(int pixelSize, bool bold) {
 }
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour, QRect bounds) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(bounds);
+    auto* label = Place(new QLabel(text, parent), name, bounds);
     SetTextColour(label, colour);
     // The version comes from config.ini, where an update page may have written it: never markup.
     label->setTextFormat(Qt::PlainText);
@@ -51,15 +49,11 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
 
 // A read-only, borderless box that looks and acts like a hyperlink.
 QLineEdit* addLink(QWidget* parent, const char* name, QRect bounds) {
-    auto* link = new QLineEdit(parent);
-    link->setObjectName(QString::fromLatin1(name));
-    link->setGeometry(bounds);
+    auto* link = Place(new QLineEdit(parent), name, bounds);
     link->setReadOnly(true);
     link->setFrame(false);
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    palette.setColor(QPalette::Text, colours::Blue);
-    link->setPalette(palette);
+    SetBackground(link, link->palette().color(QPalette::Button));
+    SetTextColour(link, colours::Blue);
     QFont font = link->font();
     font.setUnderline(true);
     link->setFont(font);
@@ -70,20 +64,13 @@ QLineEdit* addLink(QWidget* parent, const char* name, QRect bounds) {
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("關於"));
-    setFont(WindowFont());
-    setFixedSize(345, 394);
+    SetUpFixedWindow(this, "AboutBox", QStringLiteral("關於"), {345, 394});
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 8, 329, 378);
+    Panel1 = Place(new QFrame(this), "Panel1", 8, 8, 329, 378);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(2);
 
-    ProgramIcon = new QLabel(Panel1);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setGeometry(8, 8, 177, 141);
+    ProgramIcon = Place(new QLabel(Panel1), "ProgramIcon", 8, 8, 177, 141);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(ProductPicture(ProgramIcon->size()));
 
@@ -110,15 +97,13 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Label2->setBuddy(Edit1);
     Label3->setBuddy(Edit2);
     Label4->setBuddy(Edit3);
-    for (QLineEdit* link : {Edit1, Edit2, Edit3}) {
+    for (QLineEdit* link : {Edit1, Edit2, Edit3})
         link->installEventFilter(this);
-    }
 
-    Memo1 = new QPlainTextEdit(Panel1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 260, 313, 78);
+    Memo1 = Place(new QPlainTextEdit(Panel1), "Memo1", 8, 260, 313, 78);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Only the text turns olive: its scroll bars keep the style's colours.
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
     memoPalette.setColor(QPalette::Text, olive);
@@ -127,10 +112,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
                                        "記錄五圍與成長, 才有了成長檔與掉檔的理論基礎。\n"
                                        "感謝幫忙測試與回報問題的朋友, 以及所有使用本程式的玩家。"));
 
-    OKButton =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("確定"), Panel1);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(127, 346, 75, 25);
+    OKButton = Place(
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("確定"), Panel1),
+        "OKButton", 127, 346, 75, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -179,9 +163,8 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TAboutBox::Edit1Click(QObject* sender) {
-    if (const auto* link = qobject_cast<QLineEdit*>(sender)) {
+    if (const auto* link = qobject_cast<QLineEdit*>(sender))
         OpenWebAddress(LinkAddress(link));
-    }
 }
 
 void ShowAbout() {

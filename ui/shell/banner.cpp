@@ -1,13 +1,13 @@
-#include "banner.h"
+#include "ui/shell/banner.h"
 
-#include "config.h"
-#include "face_form.h"
-#include "message_boxes.h"
-#include "program_paths.h"
-#include "update_dialog.h"
-#include "versions.h"
-#include "web_addresses.h"
-#include "web_browser.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/versions.h"
+#include "ui/shell/face_form.h"
+#include "ui/shell/program_paths.h"
+#include "ui/shell/update_dialog.h"
+#include "ui/shell/web_addresses.h"
+#include "ui/shell/web_browser.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,9 +66,8 @@ TBanner::~TBanner() {
 }
 
 void TBanner::StartBanner() {
-    if (dispWeb) {
+    if (dispWeb)
         return;
-    }
     profile_ = NewBrowserProfile(this);
     dispWeb = new TWebBrowser(profile_, strip_);
     dispWeb->setObjectName(QStringLiteral("dispWeb"));
@@ -106,9 +105,8 @@ QString TBanner::BannerPictureAddress() const {
 void TBanner::dispWebDocumentComplete(TWebBrowser*, const ostravo::TDocumentElements& document,
                                       const QString& address) {
     // A page with a version element is the advertisement the probe made visible: leave it alone.
-    if (!address.contains(QLatin1String("about:blank")) && ostravo::HasVersionElement(document)) {
+    if (!address.contains(QLatin1String("about:blank")) && ostravo::HasVersionElement(document))
         return;
-    }
     // Any other document is first replaced by the program's blank one, whose completion comes back here.
     if (QUrl(address) != localBlankPage(programFolder_)) {
         dispWeb->setHtml(QString(), localBlankPage(programFolder_));
@@ -136,9 +134,8 @@ void TBanner::operateWebDocumentComplete(TWebBrowser*, const ostravo::TDocumentE
         // The advertisement could not be read (no server, no version element): the banner stays,
         // and the player is not troubled with it.
     }
-    if (askedYes) {
+    if (askedYes)
         ShowUpdateDialog(operateWeb, ostravo::ConfigInfo().GetVersion());
-    }
 }
 
 void TBanner::exchangeRoles() {

@@ -5,7 +5,7 @@
 // visible page.
 #pragma once
 
-#include "document_elements.h"
+#include "catalogue/document_elements.h"
 
 #include <QObject>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "face_form.h"
+#include "ui/shell/face_form.h"
 
-#include "about_box.h"
-#include "config.h"
-#include "face_layout.h"
-#include "main_window.h"
-#include "web_addresses.h"
-#include "window_font.h"
+#include "catalogue/config.h"
+#include "ui/analysis/main_window.h"
+#include "ui/common/window_font.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/face_layout.h"
+#include "ui/shell/web_addresses.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,9 +65,8 @@ TCaptionButtons CaptionButtonsFor(const TFaceDesign& design) {
         buttons.closeShown = true;
         break;
     }
-    if (!design.borderIcons.systemMenu) {
+    if (!design.borderIcons.systemMenu)
         buttons = {};
-    }
     buttons.minShown = buttons.minShown && design.borderIcons.minimize;
     buttons.maxShown = buttons.maxShown && design.borderIcons.maximize;
     return buttons;
@@ -79,30 +78,22 @@ Qt::Edges FrameHitTest(QPoint client, QSize outer) {
     const bool right = client.x() > outer.width() - hitMargin;
     const bool bottom = client.y() > outer.height() - hitMargin;
     // The corners come first, in this order, so that a tiny frame still resolves a point one way.
-    if (left && top) {
+    if (left && top)
         return Qt::LeftEdge | Qt::TopEdge;
-    }
-    if (right && top) {
+    if (right && top)
         return Qt::RightEdge | Qt::TopEdge;
-    }
-    if (right && bottom) {
+    if (right && bottom)
         return Qt::RightEdge | Qt::BottomEdge;
-    }
-    if (left && bottom) {
+    if (left && bottom)
         return Qt::LeftEdge | Qt::BottomEdge;
-    }
-    if (left) {
+    if (left)
         return Qt::LeftEdge;
-    }
-    if (top) {
+    if (top)
         return Qt::TopEdge;
-    }
-    if (right) {
+    if (right)
         return Qt::RightEdge;
-    }
-    if (bottom) {
+    if (bottom)
         return Qt::BottomEdge;
-    }
     return {};
 }
 
@@ -257,15 +248,13 @@ void TfaceForm::DockMainWindow() {
 }
 
 void TfaceForm::ApplyFaceLayout() {
-    if (const auto& ini = ostravo::ConfigInfo().IniFile) {
+    if (const auto& ini = ostravo::ConfigInfo().IniFile)
         ::ApplyFaceLayout(*this, ini->Read());
-    }
 }
 
 void TfaceForm::SetCanResize(bool value) {
-    if (canResize_ != value) {
+    if (canResize_ != value)
         canResize_ = value;
-    }
 }
 
 void TfaceForm::SetBorderIcons() {
@@ -304,17 +293,15 @@ void TfaceForm::FormResize() {
     // Shown buttons take slots from the right edge: close, then maximise or restore, then minimise.
     int slot = 0;
     const auto nextSlotLeft = [&slot, this] { return width() - buttonMargin - buttonWidth * ++slot; };
-    if (closeShown_) {
+    if (closeShown_)
         ImageClose->move(nextSlotLeft(), buttonTop);
-    }
     if (maxShown_) {
         const int left = nextSlotLeft();
         ImageMax->move(left, buttonTop);
         ImageNormal->move(left, buttonTop);
     }
-    if (minShown_) {
+    if (minShown_)
         ImageMin->move(nextSlotLeft(), buttonTop);
-    }
     if (maxShown_) {
         const bool maximized = isMaximized();
         ImageNormal->setEnabled(maximized);
@@ -325,9 +312,8 @@ void TfaceForm::FormResize() {
 }
 
 Qt::Edges TfaceForm::HitTest(QPoint global) const {
-    if (!canResize_ || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    if (!canResize_ || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         return {};
-    }
     return FrameHitTest(mapFromGlobal(global), frameGeometry().size());
 }
 
@@ -340,18 +326,16 @@ void TfaceForm::showEvent(QShowEvent* event) {
         filteredWindow_->installEventFilter(this);
     }
     // Restoring from the task bar is not a show of the frame.
-    if (!event->spontaneous()) {
+    if (!event->spontaneous())
         FormShow();
-    }
 }
 
 void TfaceForm::FormShow() {
     frmPet_->show();
     LabelCaption->setText(frmPet_->windowTitle());
     LabelCaption->adjustSize();
-    if (firstShow_ && StartBanner) {
+    if (firstShow_ && StartBanner)
         StartBanner();
-    }
     firstShow_ = false;
 }
 
@@ -362,20 +346,18 @@ void TfaceForm::resizeEvent(QResizeEvent* event) {
 
 void TfaceForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) {
+    if (event->type() == QEvent::ActivationChange)
         showActiveLook(isActiveWindow());
-    } else if (event->type() == QEvent::WindowStateChange) {
+    else if (event->type() == QEvent::WindowStateChange)
         FormResize();
-    }
 }
 
 void TfaceForm::showActiveLook(bool active) {
     const std::array<QLabel*, 3> hidden =
         active ? std::array{ImageLeftTopDeactive, ImageRightTopDeactive, ImageDeactiveTop}
                : std::array{ImageLeftTopActive, ImageRightTopActive, ImageActiveTop};
-    for (QLabel* piece : hidden) {
+    for (QLabel* piece : hidden)
         piece->lower();
-    }
 }
 
 bool TfaceForm::eventFilter(QObject* watched, QEvent* event) {
@@ -391,9 +373,8 @@ bool TfaceForm::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             // A double click is also the press of its second click, as a drag may start with it.
             ImageTopMouseDown(globalPoint(event));
-            if (watched == ImageActiveTop) {
+            if (watched == ImageActiveTop)
                 ImageTopDblClick();
-            }
             return true;
         case QEvent::MouseButtonPress:
             ImageTopMouseDown(globalPoint(event));
@@ -410,13 +391,11 @@ bool TfaceForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == ImageIcon) {
         // Only mouse events are mouse events: the icon also sees paint, hover and tool tip events.
-        if (event->type() != QEvent::MouseButtonDblClick && event->type() != QEvent::MouseButtonRelease) {
+        if (event->type() != QEvent::MouseButtonDblClick && event->type() != QEvent::MouseButtonRelease)
             return false;
-        }
         const auto* mouse = static_cast<const QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton) {
+        if (mouse->button() != Qt::LeftButton)
             return false;
-        }
         if (event->type() == QEvent::MouseButtonDblClick) {
             iconClickTimer_->stop();
             ImageIconDblClick();
@@ -434,9 +413,8 @@ bool TfaceForm::eventFilter(QObject* watched, QEvent* event) {
 bool TfaceForm::handleCaptionButton(QObject* watched, QEvent* event) {
     const auto button = std::find_if(captionButtons_.begin(), captionButtons_.end(),
                                      [watched](const TCaptionButton& b) { return b.image == watched; });
-    if (button == captionButtons_.end() || !button->image->isEnabled()) {
+    if (button == captionButtons_.end() || !button->image->isEnabled())
         return false;
-    }
     const auto show = [&button](TButtonState state) {
         button->image->setPixmap(CaptionButtonPicture(button->glyph, state));
     };
@@ -449,17 +427,15 @@ bool TfaceForm::handleCaptionButton(QObject* watched, QEvent* event) {
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             show(TButtonState::Pressed);
-        }
         return true;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const bool inside = button->image->rect().contains(mouse->position().toPoint());
         show(inside ? TButtonState::Hover : TButtonState::Normal);
-        if (inside && mouse->button() == Qt::LeftButton) {
+        if (inside && mouse->button() == Qt::LeftButton)
             (this->*(button->click))();
-        }
         return true;
     }
     default:
@@ -468,28 +444,24 @@ bool TfaceForm::handleCaptionButton(QObject* watched, QEvent* event) {
 }
 
 bool TfaceForm::handleEdgeResize(QEvent* event) {
-    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress) {
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress)
         return false;
-    }
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const Qt::Edges edges = HitTest(mouse->globalPosition().toPoint());
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress)
         return edges && mouse->button() == Qt::LeftButton && windowHandle()->startSystemResize(edges);
-    }
-    if (mouse->buttons() != Qt::NoButton) {
+    if (mouse->buttons() != Qt::NoButton)
         return false;
-    }
-    if (edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge)) {
+    if (edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge))
         windowHandle()->setCursor(Qt::SizeFDiagCursor);
-    } else if (edges == (Qt::RightEdge | Qt::TopEdge) || edges == (Qt::LeftEdge | Qt::BottomEdge)) {
+    else if (edges == (Qt::RightEdge | Qt::TopEdge) || edges == (Qt::LeftEdge | Qt::BottomEdge))
         windowHandle()->setCursor(Qt::SizeBDiagCursor);
-    } else if (edges == Qt::LeftEdge || edges == Qt::RightEdge) {
+    else if (edges == Qt::LeftEdge || edges == Qt::RightEdge)
         windowHandle()->setCursor(Qt::SizeHorCursor);
-    } else if (edges) {
+    else if (edges)
         windowHandle()->setCursor(Qt::SizeVerCursor);
-    } else {
+    else
         windowHandle()->unsetCursor();
-    }
     return false;
 }
 
@@ -499,9 +471,8 @@ void TfaceForm::ImageTopMouseDown(QPoint global) {
 }
 
 void TfaceForm::ImageTopMouseMove(QPoint global) {
-    if (!dragging_) {
+    if (!dragging_)
         return;
-    }
     cursorNow_ = global;
     dragDelta_ = cursorNow_ - cursorLast_;
     move(pos() + dragDelta_);
@@ -548,9 +519,8 @@ void TfaceForm::A1Click() {
 }
 
 void TfaceForm::U1Click() {
-    if (CheckForUpdates) {
+    if (CheckForUpdates)
         CheckForUpdates();
-    }
 }
 
 void TfaceForm::X1Click() {
@@ -583,18 +553,15 @@ void TfaceForm::revealFromCentre() {
     revealing_ = true;
     revealPainted_ = false;
     revealClock_.invalidate();
-    if (windowHandle()) {
+    if (windowHandle())
         windowHandle()->requestUpdate();
-    }
 }
 
 void TfaceForm::stepReveal() {
-    if (!revealing_) {
+    if (!revealing_)
         return;
-    }
-    if (revealPainted_ && !revealClock_.isValid()) {
+    if (revealPainted_ && !revealClock_.isValid())
         revealClock_.start();
-    }
     const double fraction =
         revealClock_.isValid() ? static_cast<double>(revealClock_.elapsed()) / revealMilliseconds : 0.0;
     if (fraction >= 1.0) {
@@ -608,9 +575,8 @@ void TfaceForm::stepReveal() {
 
 bool TfaceForm::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Paint && revealing_) {
+    if (event->type() == QEvent::Paint && revealing_)
         revealPainted_ = true;
-    }
     return handled;
 }
 

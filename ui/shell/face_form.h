@@ -3,7 +3,7 @@
 // background panel, following the main window's mode switches.
 #pragma once
 
-#include "skin.h"
+#include "ui/shell/skin.h"
 
 #include <QElapsedTimer>
 #include <QPoint>

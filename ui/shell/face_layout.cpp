@@ -1,6 +1,6 @@
-#include "face_layout.h"
+#include "ui/shell/face_layout.h"
 
-#include "int_conversion.h"
+#include "engine/int_conversion.h"
 
 #include <QWidget>
 
@@ -24,20 +24,17 @@ std::optional<QRect> ParseFaceBounds(std::string_view value) {
     for (std::size_t begin = 0;;) {
         const std::size_t comma = value.find(',', begin);
         parts.push_back(value.substr(begin, comma == std::string_view::npos ? comma : comma - begin));
-        if (comma == std::string_view::npos) {
+        if (comma == std::string_view::npos)
             break;
-        }
         begin = comma + 1;
     }
-    if (parts.size() < 4) {
+    if (parts.size() < 4)
         return std::nullopt;
-    }
     std::array<std::int32_t, 4> sides{}; // left, top, right, bottom
     for (std::size_t i = 0; i < sides.size(); ++i) {
         const std::optional<std::int32_t> number = ostravo::TryStrToInt(parts[i]);
-        if (!number) {
+        if (!number)
             return std::nullopt;
-        }
         sides[i] = *number;
     }
     const std::int64_t width = std::int64_t{sides[2]} - sides[0];
@@ -46,9 +43,8 @@ std::optional<QRect> ParseFaceBounds(std::string_view value) {
     // stay within int as well.
     for (const std::int64_t value :
          {width, height, width - 1, height - 1, std::int64_t{sides[2]} - 1, std::int64_t{sides[3]} - 1}) {
-        if (!fitsInt(value)) {
+        if (!fitsInt(value))
             return std::nullopt;
-        }
     }
     return QRect(sides[0], sides[1], static_cast<int>(width), static_cast<int>(height));
 }
@@ -56,14 +52,12 @@ std::optional<QRect> ParseFaceBounds(std::string_view value) {
 void ApplyFaceLayout(QWidget& root, const ostravo::TIniDocument& ini) {
     for (QObject* child : root.children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->isWindow()) {
+        if (!widget || widget->isWindow())
             continue;
-        }
         if (const QString name = widget->objectName(); !name.isEmpty()) {
             const std::string value = ini.ReadString(faceSection, name.toStdString(), "");
-            if (const std::optional<QRect> bounds = ParseFaceBounds(value)) {
+            if (const std::optional<QRect> bounds = ParseFaceBounds(value))
                 widget->setGeometry(*bounds);
-            }
         }
         ApplyFaceLayout(*widget, ini);
     }

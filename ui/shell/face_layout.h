@@ -2,7 +2,7 @@
 // control name, each value "left,top,right,bottom" in the coordinates of the control's parent.
 #pragma once
 
-#include "ini_document.h"
+#include "catalogue/ini_document.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
-#include "guarded_application.h"
+#include "ui/shell/guarded_application.h"
 
-#include "message_boxes.h"
+#include "catalogue/message_boxes.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -1,15 +1,15 @@
 // Ostravo: the skinned frame hosting the main analysis window.
-#include "banner.h"
-#include "config.h"
-#include "face_form.h"
-#include "guarded_application.h"
-#include "message_box_dialog.h"
-#include "message_boxes.h"
-#include "program_paths.h"
-#include "recent_pets_menu.h"
-#include "skin.h"
-#include "start_options.h"
-#include "web_browser.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "ui/shell/banner.h"
+#include "ui/shell/face_form.h"
+#include "ui/shell/guarded_application.h"
+#include "ui/shell/message_box_dialog.h"
+#include "ui/shell/program_paths.h"
+#include "ui/shell/recent_pets_menu.h"
+#include "ui/shell/skin.h"
+#include "ui/shell/start_options.h"
+#include "ui/shell/web_browser.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -22,9 +22,8 @@ namespace {
 
 int RunProgram(int& argc, char* argv[]) {
     const TStartOptions options = ReadStartOptions(argc, argv);
-    if (const std::optional<int> answered = AnswerWithoutWindows(options, std::cout, std::cerr)) {
+    if (const std::optional<int> answered = AnswerWithoutWindows(options, std::cout, std::cerr))
         return *answered;
-    }
     PrepareBrowserEngine();
     TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostravo"));
@@ -32,11 +31,10 @@ int RunProgram(int& argc, char* argv[]) {
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(OSTRAVO_APP_ID));
 
-    if (options.configPath) {
+    if (options.configPath)
         ostravo::SetConfigPath(*options.configPath);
-    } else {
+    else
         ostravo::SetConfigSearch(WindowsConfigSearch(QCoreApplication::applicationDirPath()));
-    }
     ostravo::SetMessageBoxHandler(ShowQtMessageBox);
     // A missing config.ini is found while the frame is being built, before the event loop runs: the
     // program then ends as soon as the loop starts, without showing the frame.
@@ -49,9 +47,8 @@ int RunProgram(int& argc, char* argv[]) {
     TfaceForm frame;
     InstallOnlineServices(frame);
     InstallRecentPetsMenu(frame);
-    if (!ending) {
+    if (!ending)
         frame.show();
-    }
     return QApplication::exec();
 }
 

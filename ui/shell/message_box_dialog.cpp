@@ -1,6 +1,6 @@
-#include "message_box_dialog.h"
+#include "ui/shell/message_box_dialog.h"
 
-#include "message_boxes.h"
+#include "catalogue/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -27,11 +27,9 @@ QMessageBox::Icon iconOf(unsigned flags) {
 void SetChineseButtonTexts(QMessageBox& box) {
     const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
         {QMessageBox::Yes, "是"}, {QMessageBox::No, "否"}, {QMessageBox::Ok, "確定"}};
-    for (const auto& [button, text] : texts) {
-        if (QAbstractButton* shown = box.button(button)) {
+    for (const auto& [button, text] : texts)
+        if (QAbstractButton* shown = box.button(button))
             shown->setText(QString::fromUtf8(text));
-        }
-    }
 }
 
 int ShowQtMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
@@ -42,8 +40,7 @@ int ShowQtMessageBox(const std::string& text, const std::string& caption, unsign
     box.setTextFormat(Qt::PlainText);
     SetChineseButtonTexts(box);
     const int pressed = box.exec();
-    if (!question) {
+    if (!question)
         return ostravo::IDOK;
-    }
     return pressed == QMessageBox::Yes ? ostravo::IDYES : ostravo::IDNO;
 }

@@ -1,4 +1,4 @@
-#include "program_paths.h"
+#include "ui/shell/program_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,15 +18,13 @@ ostravo::TConfigSearch WindowsConfigSearch(const QString& programFolder) {
     search.programFolder = LocalPath(programFolder);
     // Qt 6.4 takes a relative $XDG_CONFIG_HOME as it is; the base directory rules ignore it.
     QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (QDir::isRelativePath(configHome)) {
+    if (QDir::isRelativePath(configHome))
         configHome = QDir::homePath() + QStringLiteral("/.config");
-    }
     search.userConfigFolder = LocalPath(QDir::cleanPath(configHome));
     const QString ownData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         if (folder != ownData)
             search.dataFolders.push_back(LocalPath(folder));
-    }
     return search;
 }
 

@@ -2,7 +2,7 @@
 // folders as Qt's QStandardPaths names them.
 #pragma once
 
-#include "config_location.h"
+#include "catalogue/config_location.h"
 
 #include <QString>
 

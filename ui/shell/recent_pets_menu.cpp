@@ -1,8 +1,8 @@
-#include "recent_pets_menu.h"
+#include "ui/shell/recent_pets_menu.h"
 
-#include "analysis_extras.h"
-#include "face_form.h"
-#include "main_window.h"
+#include "ui/analysis/analysis_extras.h"
+#include "ui/analysis/main_window.h"
+#include "ui/shell/face_form.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "skin.h"
+#include "ui/shell/skin.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -36,9 +36,8 @@ QPixmap ringPiece(QSize size, const std::function<int(int x, int y)>& distance) 
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             const int d = distance(x, y);
-            if (d >= 0) {
+            if (d >= 0)
                 image.setPixelColor(x, y, ringColour(d));
-            }
         }
     }
     return QPixmap::fromImage(image);
@@ -82,9 +81,8 @@ void paintBand(QPainter& painter, int width, bool active) {
     painter.fillRect(0, captionStripeEnd + 1, width, 1, QColor(255, 255, 255, 45));
 
     // Fine horizontal lines give the body some texture without a seam between slices.
-    for (int y = captionStripeEnd + 4; y < bandHeight - 2; y += 3) {
+    for (int y = captionStripeEnd + 4; y < bandHeight - 2; y += 3)
         painter.fillRect(0, y, width, 1, QColor(0, 0, 0, 14));
-    }
 
     painter.fillRect(0, 0, width, 1, ringColour(0));
     painter.fillRect(0, 1, width, 1, QColor(255, 255, 255, 70));
@@ -127,9 +125,8 @@ QPixmap rightTopCorner() {
     constexpr int outerEdge = 42;
     return ringPiece(QSize(45, bandHeight), [](int x, int y) {
         const int fromRight = outerEdge - 1 - x;
-        if (fromRight < 0 || fromRight >= ringWidth) {
+        if (fromRight < 0 || fromRight >= ringWidth)
             return -1;
-        }
         return std::min(fromRight, y);
     });
 }
@@ -168,9 +165,8 @@ void drawPaw(QPainter& painter, const QRectF& area, const QColor& colour) {
     painter.drawEllipse(QRectF(o.x() + w * 0.27, o.y() + h * 0.45, w * 0.46, h * 0.40));
     const std::array<QPointF, 4> toes = {QPointF(0.17, 0.36), QPointF(0.37, 0.20), QPointF(0.63, 0.20),
                                          QPointF(0.83, 0.36)};
-    for (const QPointF& toe : toes) {
+    for (const QPointF& toe : toes)
         painter.drawEllipse(QPointF(o.x() + w * toe.x(), o.y() + h * toe.y()), w * 0.10, h * 0.12);
-    }
 }
 
 } // namespace
@@ -260,9 +256,8 @@ QPixmap ProgramIconPicture(int size) {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(ProgramIconPicture(size));
-    }
     return icon;
 }
 

@@ -1,6 +1,6 @@
-#include "start_options.h"
+#include "ui/shell/start_options.h"
 
-#include "program_version.h"
+#include "catalogue/program_version.h"
 
 #include <ostream>
 #include <string_view>

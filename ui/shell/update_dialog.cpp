@@ -1,16 +1,17 @@
-#include "update_dialog.h"
+#include "ui/shell/update_dialog.h"
 
-#include "config.h"
-#include "errors.h"
-#include "ini_file.h"
-#include "int_conversion.h"
-#include "kept_dialog.h"
-#include "message_box_dialog.h"
-#include "versions.h"
-#include "wait_form.h"
-#include "web_addresses.h"
-#include "web_browser.h"
-#include "window_font.h"
+#include "catalogue/config.h"
+#include "catalogue/ini_file.h"
+#include "catalogue/versions.h"
+#include "engine/errors.h"
+#include "engine/int_conversion.h"
+#include "ui/catalogue/wait_form.h"
+#include "ui/common/dialog_parts.h"
+#include "ui/common/kept_dialog.h"
+#include "ui/common/window_style.h"
+#include "ui/shell/message_box_dialog.h"
+#include "ui/shell/web_addresses.h"
+#include "ui/shell/web_browser.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -51,60 +52,37 @@ TNewsItem::TNewsItem(std::unique_ptr<TPetDefine> species)
 }
 
 TdlgUpdate::TdlgUpdate() {
-    setObjectName(QStringLiteral("dlgUpdate"));
-    setWindowTitle(QString::fromUtf8(UpdateCaption));
-    setFont(WindowFont());
-    setFixedSize(241, 229);
+    SetUpFixedWindow(this, "dlgUpdate", QString::fromUtf8(UpdateCaption), {241, 229});
 
-    const auto coloured = [](QWidget* widget, const QColor& colour) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::ButtonText, colour);
-        palette.setColor(QPalette::WindowText, colour);
-        palette.setColor(QPalette::Text, colour);
-        widget->setPalette(palette);
-    };
-
-    BitBtn1 =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("更新"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(32, 200, 75, 25);
+    BitBtn1 = Place(
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("更新"), this),
+        "BitBtn1", 32, 200, 75, 25);
     BitBtn1->setEnabled(false);
-    coloured(BitBtn1, Qt::darkCyan);
+    SetTextColour(BitBtn1, colours::Teal);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    BitBtn2 =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(120, 200, 75, 25);
-    coloured(BitBtn2, Qt::darkCyan);
+    BitBtn2 = Place(
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("取消"), this),
+        "BitBtn2", 120, 200, 75, 25);
+    SetTextColour(BitBtn2, colours::Teal);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(4, 4, 233, 193);
+    Panel1 = Place(new QFrame(this), "Panel1", 4, 4, 233, 193);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    SpeedButton1 = new QToolButton(Panel1);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setGeometry(8, 3, 217, 22);
+    SpeedButton1 = Place(new QToolButton(Panel1), "SpeedButton1", 8, 3, 217, 22);
     SpeedButton1->setText(QStringLiteral("點擊這裡重整可用的更新訊息"));
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton1->setAutoRaise(true);
-    coloured(SpeedButton1, Qt::darkGreen);
+    SetTextColour(SpeedButton1, colours::Green);
     connect(SpeedButton1, &QToolButton::clicked, this, &TdlgUpdate::SpeedButton1Click);
 
-    CLB_News = new QListWidget(Panel1);
-    CLB_News->setObjectName(QStringLiteral("CLB_News"));
-    CLB_News->setGeometry(8, 48, 217, 137);
+    CLB_News = Place(new QListWidget(Panel1), "CLB_News", 8, 48, 217, 137);
     CLB_News->setUniformItemSizes(true);
-    coloured(CLB_News, Qt::darkBlue);
+    SetTextColour(CLB_News, colours::Navy);
 
-    Label1 = new QLabel(QStringLiteral("可用的更新項目"), Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(16, 32);
-    Label1->adjustSize();
-    coloured(Label1, Qt::magenta);
+    Label1 = MakeLabel(Panel1, "Label1", "可用的更新項目", 16, 32, colours::Fuchsia);
 
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, SpeedButton1);
@@ -125,9 +103,8 @@ void TdlgUpdate::showEvent(QShowEvent* event) {
 
 void TdlgUpdate::SpeedButton1Click() {
     ShowWait(QString::fromUtf8(UpdateCaption), QStringLiteral("正在讀取更新訊息"));
-    if (Browser) {
+    if (Browser)
         Browser->Navigate(UpdatePageAddress(CurVersion));
-    }
 }
 
 void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
@@ -167,9 +144,8 @@ void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
 
 void TdlgUpdate::done(int result) {
     HideWait();
-    if (result == QDialog::Accepted) {
+    if (result == QDialog::Accepted)
         mergeCheckedSpecies();
-    }
     QDialog::done(result);
 }
 
@@ -198,17 +174,15 @@ void TdlgUpdate::ClearItems() {
 }
 
 void TdlgUpdate::ShowWait(const QString& caption, const QString& text) {
-    if (!WaitWindow) {
+    if (!WaitWindow)
         WaitWindow = std::make_unique<TWaitFm>();
-    }
     WaitWindow->setWindowTitle(caption);
     WaitWindow->BeginWait(text);
 }
 
 void TdlgUpdate::HideWait() {
-    if (WaitWindow) {
+    if (WaitWindow)
         WaitWindow->EndWait();
-    }
 }
 
 void TdlgUpdate::showMessage(const QString& text, QMessageBox::Icon icon) {

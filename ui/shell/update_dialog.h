@@ -3,9 +3,9 @@
 // program files: a page that offers a newer program tells the player to install it anew.
 #pragma once
 
-#include "document_elements.h"
-#include "pet_define.h"
-#include "update_page.h"
+#include "catalogue/document_elements.h"
+#include "catalogue/update_page.h"
+#include "engine/pet_define.h"
 
 #include <QDialog>
 #include <QListWidgetItem>

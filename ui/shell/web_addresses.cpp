@@ -1,6 +1,6 @@
-#include "web_addresses.h"
+#include "ui/shell/web_addresses.h"
 
-#include "config.h"
+#include "catalogue/config.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -25,23 +25,20 @@ QString MakerServer() {
     const auto& ini = ostravo::ConfigInfo().IniFile;
     QString server =
         ini ? QString::fromStdString(ini->ReadString("SYSTEM", "server", "")).trimmed() : QString();
-    while (server.endsWith(QLatin1Char('/'))) {
+    while (server.endsWith(QLatin1Char('/')))
         server.chop(1);
-    }
     // Only a plain web server replaces the built-in one: the addresses built on it are opened by the
     // desktop, which must never be handed a local file or a program.
     const QUrl url(server, QUrl::StrictMode);
-    if (!isWebAddress(url) || url.hasQuery() || url.hasFragment()) {
+    if (!isWebAddress(url) || url.hasQuery() || url.hasFragment())
         return builtInServer();
-    }
     return server;
 }
 
 QString OnMakerServer(const QString& address) {
     const QString builtIn = builtInServer();
-    if (address == builtIn || address.startsWith(builtIn + QLatin1Char('/'))) {
+    if (address == builtIn || address.startsWith(builtIn + QLatin1Char('/')))
         return MakerServer() + address.mid(builtIn.size());
-    }
     return address;
 }
 
@@ -59,9 +56,8 @@ QString TheoryForumAddress() {
 
 bool OpenWebAddress(const QString& address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!isWebAddress(url)) {
+    if (!isWebAddress(url))
         return false;
-    }
     QDesktopServices::openUrl(url);
     return true;
 }

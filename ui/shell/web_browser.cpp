@@ -1,6 +1,6 @@
-#include "web_browser.h"
+#include "ui/shell/web_browser.h"
 
-#include "web_addresses.h"
+#include "ui/shell/web_addresses.h"
 
 #include <QAuthenticator>
 #include <QCoreApplication>
@@ -53,14 +53,12 @@ ostravo::TDocumentElements ElementsFrom(const QVariant& table) {
     const QJsonArray rows = QJsonDocument::fromJson(table.toString().toUtf8()).array();
     for (const QJsonValue& row : rows) {
         const QJsonArray fields = row.toArray();
-        if (fields.size() != 3) {
+        if (fields.size() != 3)
             continue;
-        }
         ostravo::TDocumentElement element;
         element.IsObject = fields[1].toBool();
-        if (fields[2].isString()) {
+        if (fields[2].isString())
             element.Value = fields[2].toString().toStdString();
-        }
         document.Add(fields[0].toString().toStdString(), std::move(element));
     }
     return document;
@@ -181,9 +179,8 @@ void TWebBrowser::reportDocument(const QString& address) {
     QPointer<QObject> alive(this);
     page()->runJavaScript(QString::fromUtf8(ElementTableScript), QWebEngineScript::ApplicationWorld,
                           [this, alive, address](const QVariant& table) {
-                              if (!alive) {
+                              if (!alive)
                                   return;
-                              }
                               // Handlers open modal windows; the engine serves no page while its own callback
                               // waits for one, so the handler runs from the event loop instead.
                               QMetaObject::invokeMethod(
@@ -191,9 +188,8 @@ void TWebBrowser::reportDocument(const QString& address) {
                                   [this, alive, address, document = ElementsFrom(table)] {
                                       // Looked up now: the update dialog may have borrowed the handler
                                       // meanwhile.
-                                      if (alive && OnDocumentComplete) {
+                                      if (alive && OnDocumentComplete)
                                           OnDocumentComplete(this, document, address);
-                                      }
                                   },
                                   Qt::QueuedConnection);
                           });
@@ -214,7 +210,6 @@ QWebEngineProfile* NewBrowserProfile(QObject* parent) {
 
 void PrepareBrowserEngine() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
 }

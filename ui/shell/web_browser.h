@@ -5,7 +5,7 @@
 // dialog of any kind.
 #pragma once
 
-#include "document_elements.h"
+#include "catalogue/document_elements.h"
 
 #include <QWebEngineView>
 

@@ -1,9 +1,11 @@
-#include "window_test_support.h"
+#include "ui/testing/window_test_support.h"
 
-#include "config.h"
+#include "catalogue/config.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -81,3 +83,9 @@ extern "C" const char* __asan_default_options() {
     return "new_delete_type_mismatch=0";
 }
 #endif
+
+void TypeInto(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}

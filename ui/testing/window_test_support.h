@@ -1,9 +1,9 @@
 // Pieces every window test needs: message boxes recorded instead of shown, a private config.ini as
-// the process-wide configuration, acting on a modal window from inside its event loop, and the
-// windows a test left open.
+// the process-wide configuration, acting on a modal window from inside its event loop, controls found
+// by name, and the windows a test left open.
 #pragma once
 
-#include "message_boxes.h"
+#include "catalogue/message_boxes.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -18,6 +18,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+class QLineEdit;
 
 struct TRecordedBox {
     std::string text;
@@ -104,6 +106,21 @@ template <typename T> class TWhenModal {
     QPointer<QWidget> acted_;
     int ticks_ = 0;
 };
+
+// The control of type T named `name` among the children of `parent`, as a test finds what a player
+// sees. A test cannot go on without the control it drives: a missing one ends the test program,
+// naming it.
+template <typename T> T* NamedChild(const QObject& parent, const char* name) {
+    T* child = parent.findChild<T*>(QString::fromUtf8(name));
+    if (!child)
+        qFatal("%s has no %s named %s", qPrintable(parent.objectName()), T::staticMetaObject.className(),
+               name);
+    return child;
+}
+
+// Replaces the text of `box` by `text`, typed key by key after selecting what it held, as a player
+// retypes a box.
+void TypeInto(QLineEdit* box, const QString& text);
 
 // Object names of the top-level windows still shown; every test closes what it opened.
 QStringList VisibleTopLevelNames();

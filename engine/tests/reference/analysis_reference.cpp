@@ -1,6 +1,6 @@
-#include "analysis_reference.h"
+#include "engine/tests/reference/analysis_reference.h"
 
-#include "literal_model.h"
+#include "engine/tests/reference/literal_model.h"
 
 #include <algorithm>
 #include <vector>
@@ -114,12 +114,11 @@ bool TLiteralDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grad
 
     const std::int64_t n = std::int64_t{CurrentLevel} - CatchLevel;
     TWide a{};
-    for (int j = 0; j < 5; ++j) {
+    for (int j = 0; j < 5; ++j)
         if (AddPointMode >= 0 && AddPointMode <= 4)
             a[j] = j == AddPointMode ? n * 1000 : 0;
         else if (AddPointMode == 6)
             a[j] = bounds.AddPoints[j] * std::int64_t{1000};
-    }
     for (const TCandidate& c : candidates) {
         bool chosen = true;
         for (int i = 0; i < 5 && chosen; ++i) {

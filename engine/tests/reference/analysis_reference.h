@@ -4,8 +4,8 @@
 // minutes to hours; the tests and the benchmark hold the shipped TDownOstravo against it.
 #pragma once
 
-#include "analysis.h"
-#include "forward_model.h"
+#include "engine/analysis.h"
+#include "engine/tests/forward_model.h"
 
 namespace ostravo::testing {
 

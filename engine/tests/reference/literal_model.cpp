@@ -1,6 +1,6 @@
-#include "literal_model.h"
+#include "engine/tests/reference/literal_model.h"
 
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <algorithm>
 #include <cmath>

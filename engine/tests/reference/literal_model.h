@@ -4,8 +4,8 @@
 // shipped forms, so a fault in one of them shows as a difference.
 #pragma once
 
-#include "pet.h"
-#include "pet_define.h"
+#include "engine/pet.h"
+#include "engine/pet_define.h"
 
 #include <array>
 #include <cstdint>

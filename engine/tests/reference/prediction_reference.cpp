@@ -1,7 +1,7 @@
-#include "prediction_reference.h"
+#include "engine/tests/reference/prediction_reference.h"
 
-#include "growth_model.h"
-#include "literal_model.h"
+#include "engine/growth_model.h"
+#include "engine/tests/reference/literal_model.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 // against it. Its windows, row test and weights are the literal forms of literal_model.h.
 #pragma once
 
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <array>
 #include <cstdint>

@@ -1,14 +1,15 @@
 // Beyond the designed windows: the growth chart, CSV export of runs and growth records, and the
 // recent pets, driven through the real windows on the offscreen platform.
-#include "analysis_extras.h"
-#include "grow.h"
-#include "growth_chart.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "recent_pets.h"
-#include "result_export.h"
-#include "test_support.h"
-#include "window_test_support.h"
+#include "catalogue/message_boxes.h"
+#include "ui/analysis/analysis_extras.h"
+#include "ui/analysis/grow.h"
+#include "ui/analysis/growth_chart.h"
+#include "ui/analysis/main_window.h"
+#include "ui/analysis/recent_pets.h"
+#include "ui/analysis/result_export.h"
+#include "ui/analysis/tests/test_support.h"
+#include "ui/testing/main_window_controls.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QAction>
 #include <QChart>
@@ -38,38 +39,6 @@
 using namespace ostravo;
 
 namespace {
-
-// Species 64 of the sample catalogue: grades 20, 24, 23, 25, 8.
-TPetDefine Species() {
-    TPetDefine species;
-    species.Name = "石背狼";
-    species.Vit = 20;
-    species.Str = 24;
-    species.Tgh = 23;
-    species.Qui = 25;
-    species.Mgc = 8;
-    species.ID = 64;
-    return species;
-}
-
-// A prediction row caught at level 1 with BP 20, 10, 10, 10, 5 (vitality, strength, toughness,
-// quickness, magic): the record's first line is the worked example 265, 150, 58, 61, 46.
-struct TGrowRow {
-    TPetDefine species = Species();
-    TOtherPetResult row;
-    TGrowRow() {
-        row.MaxGradeSum = static_cast<std::int32_t>(species.GradeSum());
-        row.Points = {21, 10, 26, 23, 27};
-        row.Bp = {20000, 5000, 10000, 10000, 10000};
-        row.EnumerateDrops(species);
-    }
-    void ShowIn(TDlgGrow& dialog) {
-        dialog.GrowRow = &row;
-        dialog.GrowPet = &species;
-        dialog.StartLevel = 1;
-        dialog.FormShow();
-    }
-};
 
 TGrowthTools& Tools(TDlgGrow& dialog) {
     auto* tools = dialog.findChild<TGrowthTools*>();
@@ -129,6 +98,7 @@ struct TWindowFixture {
     TConfigFixture config{QByteArray("[PETS]\n12=赤紋山貓;0;22;27;18;30;10\n64=石背狼;0;39;40;44;36;30\n"
                                      "101=霧骨行者;1;24;22;25;18;20\n")};
     std::unique_ptr<TFrmPet> window = std::make_unique<TFrmPet>();
+    TMainWindowControls controls{*window};
 
     TWindowFixture() {
         window->show();
@@ -138,26 +108,20 @@ struct TWindowFixture {
 
     bool Run() {
         QSignalSpy finished(window.get(), &TFrmPet::runFinished);
-        window->Button1Click();
+        QTest::mouseClick(controls.Button1, Qt::LeftButton);
         return !finished.isEmpty() || finished.wait(60000);
     }
 
     // A pet caught at level 1 with its BP known: seven rows (predict_rows.out).
     bool RunKnownPrediction() {
-        TFrmPet& w = *window;
-        const std::pair<QLineEdit*, const char*> typed[] = {
-            {w.E_HP, "153"}, {w.E_MP, "138"},  {w.E_AT, "49"},  {w.E_DF, "53"},
-            {w.E_SP, "39"},  {w.E_Level, "1"}, {w.E_HP_B, "7"}, {w.E_AT_B, "8"},
-            {w.E_DF_B, "8"}, {w.E_SP_B, "7"},  {w.E_MP_B, "6"}};
-        for (const auto& [box, text] : typed)
-            box->setText(text);
+        TypeKnownPrediction(controls);
         return Run();
     }
 
     QAction* PopupItem(const char* name) {
-        auto* item = window->PopupMenu1->findChild<QAction*>(name);
+        auto* item = controls.PopupMenu1->findChild<QAction*>(name);
         if (!item)
-            for (QAction* action : window->PopupMenu1->actions())
+            for (QAction* action : controls.PopupMenu1->actions())
                 if (action->objectName() == name)
                     item = action;
         return item;
@@ -176,10 +140,10 @@ QList<QStringList> ReferenceRows() {
     return rows;
 }
 
-QStringList AllBoxTexts(const TFrmPet& w) {
+QStringList AllBoxTexts(const TMainWindowControls& c) {
     QStringList texts;
-    for (const QLineEdit* box : {w.E_MaxBP, w.E_HP, w.E_MP, w.E_AT, w.E_DF, w.E_SP, w.E_Level_N, w.E_HP_B,
-                                 w.E_AT_B, w.E_DF_B, w.E_SP_B, w.E_MP_B, w.E_Level})
+    for (const QLineEdit* box : {c.E_MaxBP, c.E_HP, c.E_MP, c.E_AT, c.E_DF, c.E_SP, c.E_Level_N, c.E_HP_B,
+                                 c.E_AT_B, c.E_DF_B, c.E_SP_B, c.E_MP_B, c.E_Level})
         texts.append(box->text());
     return texts;
 }
@@ -359,11 +323,11 @@ class AnalysisExtrasTest : public QObject {
         TWindowFixture f;
         QAction* exportItem = f.PopupItem("E1");
         QVERIFY(exportItem);
-        emit f.window->PopupMenu1->aboutToShow();
+        emit f.controls.PopupMenu1->aboutToShow();
         QVERIFY(!exportItem->isEnabled());
 
         QVERIFY(f.RunKnownPrediction());
-        emit f.window->PopupMenu1->aboutToShow();
+        emit f.controls.PopupMenu1->aboutToShow();
         QVERIFY(exportItem->isEnabled());
         QTemporaryDir folder;
         const QString path = folder.filePath("rows.csv");
@@ -443,7 +407,7 @@ class AnalysisExtrasTest : public QObject {
         {
             TWindowFixture f;
             QVERIFY(f.RunKnownPrediction());
-            typed = AllBoxTexts(*f.window);
+            typed = AllBoxTexts(f.controls);
             const QList<TRecentRun> runs = TRecentPets().Runs();
             QCOMPARE(runs.size(), 1);
             QCOMPARE(runs[0].mode, 0);
@@ -456,8 +420,9 @@ class AnalysisExtrasTest : public QObject {
         // The program starts again: a new window with empty boxes and the other mode.
         TWindowFixture f;
         TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         w.SwitchMode(1);
-        w.CB_Special->setChecked(true);
+        c.CB_Special->setChecked(true);
         TWhenModal<TDlgRecentPets> choose([](TDlgRecentPets& dialog) {
             QCOMPARE(dialog.LB_Recent->rowCount(), 1);
             QCOMPARE(dialog.LB_Recent->item(0, 2)->text(), QString("石背狼"));
@@ -466,23 +431,24 @@ class AnalysisExtrasTest : public QObject {
             dialog.LB_Recent->setCurrentCell(0, 0);
             QTest::mouseClick(dialog.ChooseButton, Qt::LeftButton);
         });
-        emit w.PopupMenu1->aboutToShow();
+        emit c.PopupMenu1->aboutToShow();
         QAction* recent = f.PopupItem("R1");
         QVERIFY(recent && recent->isEnabled());
         recent->trigger();
         QVERIFY(choose.acted);
         QCOMPARE(w.Mode(), 0);
-        QVERIFY(!w.CB_Special->isChecked());
-        QCOMPARE(AllBoxTexts(w), typed);
+        QVERIFY(!c.CB_Special->isChecked());
+        QCOMPARE(AllBoxTexts(c), typed);
         // Ready to run: the same rows again.
         QVERIFY(f.Run());
-        QCOMPARE(GridTable(*w.LB_result).rows, ReferenceRows());
+        QCOMPARE(GridTable(*c.LB_result).rows, ReferenceRows());
         QCOMPARE(TRecentPets().Runs().size(), 1); // the same inputs again: one entry
     }
 
     void choosingAnAnalysisRunRestoresItsModeChoicesAndSpecies() {
         TWindowFixture f;
         TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         TRecentRun run = NumberedRun(1);
         run.mode = 1;
         run.speciesId = 101;
@@ -496,18 +462,18 @@ class AnalysisExtrasTest : public QObject {
         run.addPoint = 6;
         FillFromRun(w, run);
         QCOMPARE(w.Mode(), 1);
-        QCOMPARE(w.CE_Pet->text(), QString("霧骨行者"));
-        QCOMPARE(w.CB_AddPoint->currentText(), QString("混加"));
-        QVERIFY(w.CB_NoQuestion->isChecked());
-        QVERIFY(!w.CB_BPList->isChecked());
-        QCOMPARE(AllBoxTexts(w), QStringList({"109", "300", "200", "90", "80", "70", "30", "150", "120", "50",
+        QCOMPARE(c.CE_Pet->text(), QString("霧骨行者"));
+        QCOMPARE(c.CB_AddPoint->currentText(), QString("混加"));
+        QVERIFY(c.CB_NoQuestion->isChecked());
+        QVERIFY(!c.CB_BPList->isChecked());
+        QCOMPARE(AllBoxTexts(c), QStringList({"109", "300", "200", "90", "80", "70", "30", "150", "120", "50",
                                               "51", "40", "5"}));
         QVERIFY(f.boxes.boxes.empty());
     }
 
     void runsThatFailedOnTheirInputAreNotRecorded() {
         TWindowFixture f;
-        f.window->E_HP->setText("abc");
+        f.controls.E_HP->setText("abc");
         QVERIFY(f.Run());
         QCOMPARE(int(f.boxes.boxes.size()), 1); // the input error
         QVERIFY(TRecentPets().Runs().isEmpty());

@@ -1,6 +1,7 @@
 // The growth dialog: its choices, the record it writes into the memo, and its refusals.
-#include "grow.h"
-#include "window_test_support.h"
+#include "ui/analysis/grow.h"
+#include "ui/analysis/tests/test_support.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,40 +18,6 @@
 using namespace ostravo;
 
 namespace {
-
-// Species 64 of the sample catalogue: grades 20, 24, 23, 25, 8.
-TPetDefine Species(std::int32_t vit = 20) {
-    TPetDefine species;
-    species.Name = "石背狼";
-    species.Vit = vit;
-    species.Str = 24;
-    species.Tgh = 23;
-    species.Qui = 25;
-    species.Mgc = 8;
-    species.ID = 64;
-    return species;
-}
-
-// A prediction row of that species, caught at level 1, with BP 20, 10, 10, 10, 5 (vitality,
-// strength, toughness, quickness, magic). Its points carry a total drop of 3, so several drop
-// combinations fit; the first in list order drops three magic grades.
-struct TGrowRow {
-    TOtherPetResult row;
-    explicit TGrowRow(const TPetDefine& species, TFive bp = {20000, 5000, 10000, 10000, 10000}) {
-        row.MaxGradeSum = static_cast<std::int32_t>(species.GradeSum());
-        row.Points = {21, 10, 26, 23, 27}; // stat order: vitality, magic, strength, toughness, quickness
-        row.Bp = bp;
-        row.EnumerateDrops(species);
-    }
-
-    // Shows the dialog on this row as the main window does for a pet caught at level 1.
-    void ShowIn(TDlgGrow& dialog, const TPetDefine& species) {
-        dialog.GrowRow = &row;
-        dialog.GrowPet = &species;
-        dialog.StartLevel = 1;
-        dialog.FormShow();
-    }
-};
 
 QStringList Items(const QComboBox* box) {
     QStringList items;
@@ -90,10 +57,9 @@ class GrowTest : public QObject {
     void cleanup() { QCOMPARE(VisibleTopLevelCount(), 0); }
 
     void showingOffersTheRowsDropsAndStartsWithoutAddTarget() {
-        const TPetDefine species = Species();
-        TGrowRow fixture(species);
+        TGrowRow fixture;
         TDlgGrow dialog;
-        fixture.ShowIn(dialog, species);
+        fixture.ShowIn(dialog);
 
         QCOMPARE(dialog.windowTitle(), QString("模擬成長"));
         QCOMPARE(dialog.E_Level_S->text(), QString("1"));
@@ -121,10 +87,9 @@ class GrowTest : public QObject {
     }
 
     void breakChoicesFollowTheAddTarget() {
-        const TPetDefine species = Species();
-        TGrowRow fixture(species);
+        TGrowRow fixture;
         TDlgGrow dialog;
-        fixture.ShowIn(dialog, species);
+        fixture.ShowIn(dialog);
 
         dialog.CB_Add->setCurrentIndex(2); // 攻
         QVERIFY(dialog.CB_Break->isEnabled());
@@ -140,10 +105,9 @@ class GrowTest : public QObject {
     }
 
     void recordOfThePartsExample() {
-        const TPetDefine species = Species();
-        TGrowRow fixture(species);
+        TGrowRow fixture;
         TDlgGrow dialog;
-        fixture.ShowIn(dialog, species);
+        fixture.ShowIn(dialog);
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
 
         const QStringList lines = MemoLines(dialog);
@@ -164,11 +128,10 @@ class GrowTest : public QObject {
     }
 
     void chosenBreakTargetTakesTheCappedPoints() {
-        const TPetDefine species = Species();
         // Vitality already holds far more than half of all BP, so it never takes an add point.
-        TGrowRow fixture(species, {100000, 1000, 1000, 1000, 1000});
+        TGrowRow fixture(Species(), {100000, 1000, 1000, 1000, 1000});
         TDlgGrow dialog;
-        fixture.ShowIn(dialog, species);
+        fixture.ShowIn(dialog);
         dialog.CB_Add->setCurrentIndex(1);   // 血
         dialog.CB_Break->setCurrentIndex(2); // 加 防: toughness
         dialog.E_Level_T->setText("3");
@@ -203,8 +166,8 @@ class GrowTest : public QObject {
         QFETCH(int, vitalityGrade);
         QFETCH(QString, targetLevel);
         QFETCH(QString, message);
-        const TPetDefine recordSpecies = Species();
-        TGrowRow fixture(recordSpecies);
+        TGrowRow fixture;
+        // The species as the catalogue holds it when the dialog opens.
         const TPetDefine species = Species(vitalityGrade);
         TDlgGrow dialog;
         fixture.ShowIn(dialog, species);
@@ -230,10 +193,9 @@ class GrowTest : public QObject {
     }
 
     void columnHeaderStaysInSightWhileScrolled() {
-        const TPetDefine species = Species();
-        TGrowRow fixture(species);
+        TGrowRow fixture;
         TDlgGrow dialog;
-        fixture.ShowIn(dialog, species);
+        fixture.ShowIn(dialog);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
@@ -256,10 +218,9 @@ class GrowTest : public QObject {
     }
 
     void everyChoiceFitsItsList() {
-        const TPetDefine species = Species();
-        TGrowRow fixture(species);
+        TGrowRow fixture;
         TDlgGrow dialog;
-        fixture.ShowIn(dialog, species);
+        fixture.ShowIn(dialog);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         for (int add = 0; add < dialog.CB_Add->count(); ++add) {
@@ -272,8 +233,7 @@ class GrowTest : public QObject {
     }
 
     void showGrowthOpensAModalDialogOnTheRow() {
-        const TPetDefine species = Species();
-        TGrowRow fixture(species);
+        TGrowRow fixture;
         QString level, firstDrop;
         TWhenModal<QWidget> look([&](QWidget& modal) {
             auto* dialog = qobject_cast<TDlgGrow*>(&modal);
@@ -282,7 +242,7 @@ class GrowTest : public QObject {
             firstDrop = dialog->CB_Down->currentText();
             QTest::mouseClick(dialog->Button2, Qt::LeftButton);
         });
-        ShowGrowth(fixture.row, species, 7);
+        ShowGrowth(fixture.row, fixture.species, 7);
         QCOMPARE(level, QString("7"));
         QCOMPARE(firstDrop, QString("魔-3"));
     }

@@ -1,10 +1,11 @@
 // The windows under a locale that writes a decimal comma: a run's grid and the growth record keep
 // their decimal point, as the game shows its numbers and as the copied rows are read back.
-#include "decimal_comma_locale.h"
-#include "grow.h"
-#include "main_window.h"
-#include "test_support.h"
-#include "window_test_support.h"
+#include "engine/tests/decimal_comma_locale.h"
+#include "ui/analysis/grow.h"
+#include "ui/analysis/main_window.h"
+#include "ui/analysis/tests/test_support.h"
+#include "ui/testing/main_window_controls.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -56,23 +57,17 @@ class LocaleTest : public QObject {
         TFrmPet window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // A pet caught at level 1 with its BP known; BP boxes top to bottom: vitality, strength,
-        // toughness, quickness, magic.
-        const std::pair<QLineEdit*, const char*> typed[] = {
-            {window.E_HP, "153"}, {window.E_MP, "138"},  {window.E_AT, "49"},  {window.E_DF, "53"},
-            {window.E_SP, "39"},  {window.E_Level, "1"}, {window.E_HP_B, "7"}, {window.E_AT_B, "8"},
-            {window.E_DF_B, "8"}, {window.E_SP_B, "7"},  {window.E_MP_B, "6"}};
-        for (const auto& [box, text] : typed)
-            box->setText(text);
+        const TMainWindowControls c(window);
+        TypeKnownPrediction(c);
         QSignalSpy finished(&window, &TFrmPet::runFinished);
-        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
         QVERIFY(!finished.isEmpty() || finished.wait(60000));
         QVERIFY(boxes.boxes.empty());
-        QCOMPARE(window.LB_result->item(0, 1)->text(), QString("153.20"));
-        window.N1Click();
+        QCOMPARE(c.LB_result->item(0, 1)->text(), QString("153.20"));
+        c.N1->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), Reference("predict_rows.out").replace("\n", "\r\n"));
 
-        window.LB_result->setCurrentCell(6, 0);
+        c.LB_result->setCurrentCell(6, 0);
         QString record;
         TWhenModal<TDlgGrow> simulate([&](TDlgGrow& dialog) {
             dialog.CB_Add->setCurrentIndex(1);
@@ -82,7 +77,7 @@ class LocaleTest : public QObject {
             record = dialog.M_Result->toPlainText();
             QTest::mouseClick(dialog.Button2, Qt::LeftButton);
         });
-        QTest::mouseClick(window.Button5, Qt::LeftButton);
+        QTest::mouseClick(c.Button5, Qt::LeftButton);
         QVERIFY(simulate.acted);
         QVERIFY(boxes.boxes.empty());
         QCOMPARE(record + "\n", Reference("grow_row7.out").replace("[]", "[石背狼]"));

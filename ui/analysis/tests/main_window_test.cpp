@@ -1,13 +1,14 @@
 // The main analysis window, driven through its real widgets on the offscreen platform.
-#include "analysis.h"
-#include "config.h"
-#include "grow.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "modify_pet.h"
-#include "prediction.h"
-#include "test_support.h"
-#include "window_test_support.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "engine/analysis.h"
+#include "engine/prediction.h"
+#include "ui/analysis/grow.h"
+#include "ui/analysis/main_window.h"
+#include "ui/analysis/tests/test_support.h"
+#include "ui/catalogue/modify_pet.h"
+#include "ui/testing/main_window_controls.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -59,13 +61,14 @@ QString WithSpeciesName(QString text) {
 struct TWindowFixture {
     TMessageBoxRecorder boxes;
     TConfigFixture config;
-    std::unique_ptr<TFrmPet> window;
-
     // The window is made once the configuration is in place: it loads the catalogue when created.
+    std::unique_ptr<TFrmPet> window;
+    TMainWindowControls controls;
+
     explicit TWindowFixture(const QByteArray& configText = TestData("config.ini"),
                             const std::function<std::unique_ptr<TFrmPet>()>& makeWindow = nullptr)
-        : config(configText) {
-        window = makeWindow ? makeWindow() : std::make_unique<TFrmPet>();
+        : config(configText), window(makeWindow ? makeWindow() : std::make_unique<TFrmPet>()),
+          controls(*window) {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qFatal("window not exposed");
@@ -73,54 +76,43 @@ struct TWindowFixture {
 
     void Type(std::initializer_list<std::pair<QLineEdit*, const char*>> entries) {
         for (const auto& [box, text] : entries)
-            box->setText(text);
+            TypeInto(box, text);
     }
 
     // Presses "分析結果" and waits until the run has ended, however it ended.
     bool Run() {
         QSignalSpy finished(window.get(), &TFrmPet::runFinished);
-        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        QTest::mouseClick(controls.Button1, Qt::LeftButton);
         return !finished.isEmpty() || finished.wait(60000);
     }
 
     // The grid as the copy-all item copies it.
     QString CopyAll() {
-        window->N1Click();
+        controls.N1->trigger();
         return QGuiApplication::clipboard()->text();
     }
 
-    // The prediction of a pet caught at level 1 with its BP known: seven rows.
     // The analysis pet of the reference rows, caught at level 32 and now 44, in analysis mode with
     // the given add-point choice.
     void TypeKnownAnalysis(int addPointMode) {
-        QTest::mouseClick(window->Button6, Qt::LeftButton);
-        window->CB_AddPoint->setCurrentIndex(addPointMode);
-        Type({{window->E_HP, "1308"},
-              {window->E_MP, "1072"},
-              {window->E_AT, "174"},
-              {window->E_DF, "294"},
-              {window->E_SP, "169"}});
-        Type({{window->E_HP_B, "973"},
-              {window->E_AT_B, "811"},
-              {window->E_DF_B, "137"},
-              {window->E_SP_B, "202"},
-              {window->E_MP_B, "132"}});
-        Type({{window->E_Level, "32"}, {window->E_Level_N, "44"}});
+        QTest::mouseClick(controls.Button6, Qt::LeftButton);
+        controls.CB_AddPoint->setCurrentIndex(addPointMode);
+        Type({{controls.E_HP, "1308"},
+              {controls.E_MP, "1072"},
+              {controls.E_AT, "174"},
+              {controls.E_DF, "294"},
+              {controls.E_SP, "169"}});
+        Type({{controls.E_HP_B, "973"},
+              {controls.E_AT_B, "811"},
+              {controls.E_DF_B, "137"},
+              {controls.E_SP_B, "202"},
+              {controls.E_MP_B, "132"}});
+        Type({{controls.E_Level, "32"}, {controls.E_Level_N, "44"}});
     }
 
+    // The prediction of a pet caught at level 1 with its BP known: seven rows.
     void RunKnownPrediction() {
-        Type({{window->E_HP, "153"},
-              {window->E_MP, "138"},
-              {window->E_AT, "49"},
-              {window->E_DF, "53"},
-              {window->E_SP, "39"},
-              {window->E_Level, "1"}});
-        // BP top to bottom: vitality, strength, toughness, quickness, magic.
-        Type({{window->E_HP_B, "7"},
-              {window->E_AT_B, "8"},
-              {window->E_DF_B, "8"},
-              {window->E_SP_B, "7"},
-              {window->E_MP_B, "6"}});
+        TypeKnownPrediction(controls);
         QVERIFY(Run());
     }
 };
@@ -213,30 +205,31 @@ class MainWindowTest : public QObject {
     void startsInPredictionMode() {
         TWindowFixture f;
         TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         QCOMPARE(w.windowTitle(), "Tavrel Version 1.00.000" + Credit);
         QCOMPARE(w.Mode(), 0);
         QCOMPARE(CurrentMode, 0);
         QCOMPARE(w.height(), 418);
         QCOMPARE(w.width(), 566);
-        const QLabel* thirdColumn[5] = {w.Label9, w.Label10, w.Label11, w.Label12, w.Label13};
+        const QLabel* thirdColumn[5] = {c.Label9, c.Label10, c.Label11, c.Label12, c.Label13};
         const char* attributes[5] = {"體力", "力量", "強度", "速度", "魔法"};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(thirdColumn[i]->text(), QString(attributes[i]));
-        QCOMPARE(w.Label2->text(), QString("入手五圍資料"));
-        QCOMPARE(w.Label8->text(), QString("寵物BP分佈"));
-        QCOMPARE(w.CB_BPList->text(), QString("已知寵物BP分佈"));
-        QCOMPARE(w.CB_AddPoint->currentText(), QString("速度"));
-        QCOMPARE(w.E_Level->text(), QString("1"));
-        QCOMPARE(w.E_Level->parentWidget(), w.Panel1);
-        QCOMPARE(w.E_Level->pos(), QPoint(103, 84));
-        QVERIFY(w.Button2->isVisible());
-        QVERIFY(w.Button5->isVisible());
-        QVERIFY(!w.E_Level_N->isVisible());
-        QCOMPARE(w.Button1->y(), 336);
-        QVERIFY(w.InfoPanel->isVisible());
-        QVERIFY(w.InfoPanel->text().startsWith("看清各個輸入框"));
-        QCOMPARE(w.LB_result->horizontalHeaderItem(0)->text(), QString("掉檔"));
-        QCOMPARE(w.LB_result->horizontalHeaderItem(12)->text(), QString("備註"));
+        QCOMPARE(c.Label2->text(), QString("入手五圍資料"));
+        QCOMPARE(c.Label8->text(), QString("寵物BP分佈"));
+        QCOMPARE(c.CB_BPList->text(), QString("已知寵物BP分佈"));
+        QCOMPARE(c.CB_AddPoint->currentText(), QString("速度"));
+        QCOMPARE(c.E_Level->text(), QString("1"));
+        QCOMPARE(c.E_Level->parentWidget(), c.Panel1);
+        QCOMPARE(c.E_Level->pos(), QPoint(103, 84));
+        QVERIFY(c.Button2->isVisible());
+        QVERIFY(c.Button5->isVisible());
+        QVERIFY(!c.E_Level_N->isVisible());
+        QCOMPARE(c.Button1->y(), 336);
+        QVERIFY(c.InfoPanel->isVisible());
+        QVERIFY(c.InfoPanel->text().startsWith("看清各個輸入框"));
+        QCOMPARE(c.LB_result->horizontalHeaderItem(0)->text(), QString("掉檔"));
+        QCOMPARE(c.LB_result->horizontalHeaderItem(12)->text(), QString("備註"));
     }
 
     void startSpecies_data() {
@@ -258,94 +251,95 @@ class MainWindowTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, gradeSum);
         TWindowFixture f(catalogue);
-        QCOMPARE(f.window->CE_Pet->text(), name);
-        QCOMPARE(f.window->E_MaxBP->text(), gradeSum);
+        QCOMPARE(f.controls.CE_Pet->text(), name);
+        QCOMPARE(f.controls.E_MaxBP->text(), gradeSum);
     }
 
     void withoutSpeciesRunsAndRowActionsSaySo() {
         TWindowFixture f(QByteArray("[PETS]\n"));
-        TFrmPet& w = *f.window;
-        f.Type({{w.E_HP, "153"}, {w.E_MP, "138"}, {w.E_AT, "49"}, {w.E_DF, "53"}, {w.E_SP, "39"}});
-        w.CB_BPList->setChecked(false);
+        const TMainWindowControls& c = f.controls;
+        f.Type({{c.E_HP, "153"}, {c.E_MP, "138"}, {c.E_AT, "49"}, {c.E_DF, "53"}, {c.E_SP, "39"}});
+        c.CB_BPList->setChecked(false);
         QVERIFY(f.Run());
-        QTest::mouseClick(w.Button2, Qt::LeftButton);
-        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        QTest::mouseClick(c.Button2, Qt::LeftButton);
+        QTest::mouseClick(c.Button5, Qt::LeftButton);
         QCOMPARE(int(f.boxes.boxes.size()), 3);
         for (const auto& box : f.boxes.boxes) {
             QCOMPARE(box.text, NoSpeciesError);
             QCOMPARE(box.flags, MB_ICONERROR);
         }
-        QCOMPARE(w.InfoPanel->text(), InputErrorStatus);
+        QCOMPARE(c.InfoPanel->text(), InputErrorStatus);
     }
 
     void modeSwitchMovesBoxesAndTellsTheHost() {
         TWindowFixture f;
         TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         QStringList calls;
         w.OnModeSwitching = [&](QObject* sender) { calls << (sender == &w ? "switching" : "wrong sender"); };
         w.OnModeSwitched = [&](QObject* sender, QPoint& change) {
             calls << QString("switched %1 %2 %3").arg(int(sender == &w)).arg(change.x()).arg(change.y());
         };
 
-        QTest::mouseClick(w.Button6, Qt::LeftButton);
+        QTest::mouseClick(c.Button6, Qt::LeftButton);
         QCOMPARE(calls, QStringList({"switching", "switched 1 0 24"}));
         QCOMPARE(w.Mode(), 1);
         QCOMPARE(CurrentMode, 1);
         QCOMPARE(w.windowTitle(), "Corvane Version 1.00.000" + Credit);
         QCOMPARE(w.height(), 442);
-        QCOMPARE(w.Label9->text(), QString("生命"));
-        QCOMPARE(w.Label13->text(), QString("敏捷"));
-        QCOMPARE(w.Label8->text(), QString("入手五圍資料"));
-        QVERIFY(!w.Button2->isVisible());
-        QVERIFY(!w.Button5->isVisible());
-        QVERIFY(w.E_Level_N->isVisible());
-        QVERIFY(!w.CB_SelectPet->isEnabled());
-        QVERIFY(w.E_MaxBP->isReadOnly());
-        QCOMPARE(w.E_Level->parentWidget(), w.Panel3);
-        QCOMPARE(w.E_Level->pos(), QPoint(87, 152));
-        QCOMPARE(w.GroupBox2->y(), 212);
+        QCOMPARE(c.Label9->text(), QString("生命"));
+        QCOMPARE(c.Label13->text(), QString("敏捷"));
+        QCOMPARE(c.Label8->text(), QString("入手五圍資料"));
+        QVERIFY(!c.Button2->isVisible());
+        QVERIFY(!c.Button5->isVisible());
+        QVERIFY(c.E_Level_N->isVisible());
+        QVERIFY(!c.CB_SelectPet->isEnabled());
+        QVERIFY(c.E_MaxBP->isReadOnly());
+        QCOMPARE(c.E_Level->parentWidget(), c.Panel3);
+        QCOMPARE(c.E_Level->pos(), QPoint(87, 152));
+        QCOMPARE(c.GroupBox2->y(), 212);
 
         // The catch-level stats travel with the mode; the current stats are overwritten.
-        f.Type({{w.E_HP, "900"}, {w.E_HP_B, "100"}, {w.E_AT_B, "30"}});
-        QTest::mouseClick(w.Button6, Qt::LeftButton);
+        f.Type({{c.E_HP, "900"}, {c.E_HP_B, "100"}, {c.E_AT_B, "30"}});
+        QTest::mouseClick(c.Button6, Qt::LeftButton);
         QCOMPARE(calls.mid(2), QStringList({"switching", "switched 1 0 -24"}));
         QCOMPARE(w.windowTitle(), "Tavrel Version 1.00.000" + Credit);
         QCOMPARE(w.height(), 418);
-        QCOMPARE(w.E_HP->text(), QString("100"));
-        QCOMPARE(w.E_MP->text(), QString("30"));
-        for (QLineEdit* box : {w.E_HP_B, w.E_AT_B, w.E_DF_B, w.E_SP_B, w.E_MP_B})
+        QCOMPARE(c.E_HP->text(), QString("100"));
+        QCOMPARE(c.E_MP->text(), QString("30"));
+        for (QLineEdit* box : {c.E_HP_B, c.E_AT_B, c.E_DF_B, c.E_SP_B, c.E_MP_B})
             QVERIFY(box->text().isEmpty());
 
-        QTest::mouseClick(w.Button6, Qt::LeftButton);
-        QCOMPARE(w.E_HP_B->text(), QString("100"));
-        QCOMPARE(w.E_AT_B->text(), QString("30"));
-        for (QLineEdit* box : {w.E_HP, w.E_MP, w.E_AT, w.E_DF, w.E_SP})
+        QTest::mouseClick(c.Button6, Qt::LeftButton);
+        QCOMPARE(c.E_HP_B->text(), QString("100"));
+        QCOMPARE(c.E_AT_B->text(), QString("30"));
+        for (QLineEdit* box : {c.E_HP, c.E_MP, c.E_AT, c.E_DF, c.E_SP})
             QVERIFY(box->text().isEmpty());
     }
 
     void catchLevelLock() {
         TWindowFixture f;
-        TFrmPet& w = *f.window;
-        w.E_Level->setText("5");
-        QTest::mouseClick(w.CB_Special, Qt::LeftButton);
-        QCOMPARE(w.E_Level->text(), QString("1"));
-        QVERIFY(!w.E_Level->isEnabled());
-        QVERIFY(!w.Label14->isEnabled());
-        QTest::mouseClick(w.CB_Special, Qt::LeftButton);
-        QVERIFY(w.E_Level->isEnabled());
-        QVERIFY(w.Label14->isEnabled());
-        QCOMPARE(w.E_Level->text(), QString("1"));
+        const TMainWindowControls& c = f.controls;
+        c.E_Level->setText("5");
+        QTest::mouseClick(c.CB_Special, Qt::LeftButton);
+        QCOMPARE(c.E_Level->text(), QString("1"));
+        QVERIFY(!c.E_Level->isEnabled());
+        QVERIFY(!c.Label14->isEnabled());
+        QTest::mouseClick(c.CB_Special, Qt::LeftButton);
+        QVERIFY(c.E_Level->isEnabled());
+        QVERIFY(c.Label14->isEnabled());
+        QCOMPARE(c.E_Level->text(), QString("1"));
     }
 
     void checkBoxesEnableTheirBoxes() {
         TWindowFixture f;
-        TFrmPet& w = *f.window;
-        QTest::mouseClick(w.CB_BPList, Qt::LeftButton);
-        for (QWidget* control : std::initializer_list<QWidget*>{w.Label9, w.Label13, w.E_HP_B, w.E_MP_B})
+        const TMainWindowControls& c = f.controls;
+        QTest::mouseClick(c.CB_BPList, Qt::LeftButton);
+        for (QWidget* control : std::initializer_list<QWidget*>{c.Label9, c.Label13, c.E_HP_B, c.E_MP_B})
             QVERIFY(!control->isEnabled());
-        QTest::mouseClick(w.CB_SelectPet, Qt::LeftButton);
-        QVERIFY(!w.CE_Pet->isEnabled());
-        QVERIFY(w.SpeedButton1->isEnabled());
+        QTest::mouseClick(c.CB_SelectPet, Qt::LeftButton);
+        QVERIFY(!c.CE_Pet->isEnabled());
+        QVERIFY(c.SpeedButton1->isEnabled());
     }
 
     void enterMovesToTheNextBox_data() {
@@ -398,19 +392,20 @@ class MainWindowTest : public QObject {
         QFETCH(QString, text);
         TWindowFixture f;
         TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         w.SwitchMode(mode);
-        f.Type({{w.E_HP, "153"}, {w.E_MP, "138"}, {w.E_AT, "49"}, {w.E_DF, "53"}, {w.E_SP, "39"}});
-        f.Type({{w.E_HP_B, "7"}, {w.E_AT_B, "8"}, {w.E_DF_B, "8"}, {w.E_SP_B, "7"}, {w.E_MP_B, "6"}});
-        f.Type({{w.E_Level, "5"}, {w.E_Level_N, "40"}});
+        f.Type({{c.E_HP, "153"}, {c.E_MP, "138"}, {c.E_AT, "49"}, {c.E_DF, "53"}, {c.E_SP, "39"}});
+        f.Type({{c.E_HP_B, "7"}, {c.E_AT_B, "8"}, {c.E_DF_B, "8"}, {c.E_SP_B, "7"}, {c.E_MP_B, "6"}});
+        f.Type({{c.E_Level, "5"}, {c.E_Level_N, "40"}});
         w.findChild<QLineEdit*>(box)->setText(text);
         QVERIFY(f.Run());
         QCOMPARE(int(f.boxes.boxes.size()), 1);
         QCOMPARE(f.boxes.boxes[0].text, InputError);
         QCOMPARE(f.boxes.boxes[0].flags, MB_ICONERROR);
         QCOMPARE(f.boxes.boxes[0].caption, std::string(mode == 0 ? "Tavrel" : "Corvane"));
-        QCOMPARE(w.InfoPanel->text(), InputErrorStatus);
-        QVERIFY(w.InfoPanel->isVisible());
-        QCOMPARE(w.LB_result->rowCount(), 1);
+        QCOMPARE(c.InfoPanel->text(), InputErrorStatus);
+        QVERIFY(c.InfoPanel->isVisible());
+        QCOMPARE(c.LB_result->rowCount(), 1);
         // The player is taken to the box at fault, its text selected for retyping.
         auto* wrong = w.findChild<QLineEdit*>(box);
         QCOMPARE(w.focusWidget(), wrong);
@@ -434,14 +429,14 @@ class MainWindowTest : public QObject {
         throwStandard = standard;
         TWindowFixture f(CatalogueWith64("48;13;28;28;30"),
                          [] { return std::make_unique<TWindowWithFailingRuns>(); });
-        TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         f.RunKnownPrediction();
         QCOMPARE(int(f.boxes.boxes.size()), 1);
         QCOMPARE(QString::fromStdString(f.boxes.boxes[0].text), text);
         QCOMPARE(f.boxes.boxes[0].flags, MB_ICONERROR);
-        QCOMPARE(w.InfoPanel->text(), InputErrorStatus);
-        QVERIFY(!w.IsRunning());
-        QVERIFY(w.Button1->isEnabled());
+        QCOMPARE(c.InfoPanel->text(), InputErrorStatus);
+        QVERIFY(!f.window->IsRunning());
+        QVERIFY(c.Button1->isEnabled());
 
         f.TypeKnownAnalysis(2);
         QVERIFY(f.Run());
@@ -451,38 +446,38 @@ class MainWindowTest : public QObject {
 
     void emptyBpBoxesFailUnlessBpUnknown() {
         TWindowFixture f(CatalogueWith64("29;33;15;11;54"));
-        TFrmPet& w = *f.window;
-        f.Type({{w.E_HP, "108"}, {w.E_MP, "158"}, {w.E_AT, "42"}, {w.E_DF, "35"}, {w.E_SP, "28"}});
+        const TMainWindowControls& c = f.controls;
+        f.Type({{c.E_HP, "108"}, {c.E_MP, "158"}, {c.E_AT, "42"}, {c.E_DF, "35"}, {c.E_SP, "28"}});
         QVERIFY(f.Run());
         QCOMPARE(int(f.boxes.boxes.size()), 1);
         QCOMPARE(f.boxes.boxes[0].text, InputError);
 
-        QTest::mouseClick(w.CB_BPList, Qt::LeftButton);
+        QTest::mouseClick(c.CB_BPList, Qt::LeftButton);
         QVERIFY(f.Run());
         QCOMPARE(int(f.boxes.boxes.size()), 1);
-        QVERIFY(!w.InfoPanel->isVisible());
+        QVERIFY(!c.InfoPanel->isVisible());
         QCOMPARE(f.CopyAll(), WithCrLf(Reference("predict_without_bp_rows.out")));
     }
 
     void predictionRunShowsAndCopiesTheRows() {
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
-        TFrmPet& w = *f.window;
-        w.PopupMenu1Popup();
-        QVERIFY(!w.C1->isEnabled());
-        QVERIFY(!w.N1->isEnabled());
+        const TMainWindowControls& c = f.controls;
+        emit c.PopupMenu1->aboutToShow();
+        QVERIFY(!c.C1->isEnabled());
+        QVERIFY(!c.N1->isEnabled());
 
         f.RunKnownPrediction();
         QVERIFY(f.boxes.boxes.empty());
-        QVERIFY(!w.InfoPanel->isVisible());
-        QCOMPARE(w.LB_result->rowCount(), 7);
-        QCOMPARE(w.LB_result->item(0, 11)->text(), QString("11.66%"));
-        w.PopupMenu1Popup();
-        QVERIFY(w.C1->isEnabled());
-        QVERIFY(w.N1->isEnabled());
+        QVERIFY(!c.InfoPanel->isVisible());
+        QCOMPARE(c.LB_result->rowCount(), 7);
+        QCOMPARE(c.LB_result->item(0, 11)->text(), QString("11.66%"));
+        emit c.PopupMenu1->aboutToShow();
+        QVERIFY(c.C1->isEnabled());
+        QVERIFY(c.N1->isEnabled());
         QCOMPARE(f.CopyAll(), WithCrLf(Reference("predict_rows.out")));
 
-        w.LB_result->setCurrentCell(2, 0);
-        w.C1Click();
+        c.LB_result->setCurrentCell(2, 0);
+        c.C1->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  WithCrLf(Reference("predict_rows.out").split('\n')[2] + "\n"));
     }
@@ -497,13 +492,13 @@ class MainWindowTest : public QObject {
 
     void noSolutionShowsInTheStatusBar() {
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
-        TFrmPet& w = *f.window;
-        f.Type({{w.E_HP, "1"}, {w.E_MP, "1"}, {w.E_AT, "1"}, {w.E_DF, "1"}, {w.E_SP, "1"}});
-        QTest::mouseClick(w.CB_BPList, Qt::LeftButton);
+        const TMainWindowControls& c = f.controls;
+        f.Type({{c.E_HP, "1"}, {c.E_MP, "1"}, {c.E_AT, "1"}, {c.E_DF, "1"}, {c.E_SP, "1"}});
+        QTest::mouseClick(c.CB_BPList, Qt::LeftButton);
         QVERIFY(f.Run());
         QVERIFY(f.boxes.boxes.empty());
-        QCOMPARE(w.InfoPanel->text(), QString("無解! 請檢查資料!"));
-        QVERIFY(w.InfoPanel->isVisible());
+        QCOMPARE(c.InfoPanel->text(), QString("無解! 請檢查資料!"));
+        QVERIFY(c.InfoPanel->isVisible());
     }
 
     void cancellingARunClearsTheGridAndTheNextRunGoesOn_data() {
@@ -516,41 +511,42 @@ class MainWindowTest : public QObject {
         QFETCH(bool, byEscape);
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"), MakeGatedWindow);
         TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         f.RunKnownPrediction();
-        QCOMPARE(w.LB_result->rowCount(), 7);
+        QCOMPARE(c.LB_result->rowCount(), 7);
 
         TGateClosed gate;
         QSignalSpy finished(&w, &TFrmPet::runFinished);
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
         QVERIFY(w.IsRunning());
-        QVERIFY(w.InfoPanel->text().startsWith("正在計算中, 請稍候!"));
-        QVERIFY(!w.Button1->isEnabled());
-        QVERIFY(!w.E_HP->isEnabled());
-        QVERIFY(!w.Button6->isEnabled());
+        QVERIFY(c.InfoPanel->text().startsWith("正在計算中, 請稍候!"));
+        QVERIFY(!c.Button1->isEnabled());
+        QVERIFY(!c.E_HP->isEnabled());
+        QVERIFY(!c.Button6->isEnabled());
         // The window keeps painting: the status bar follows the run's progress.
-        QTRY_VERIFY(w.InfoPanel->text().contains("25%"));
+        QTRY_VERIFY(c.InfoPanel->text().contains("25%"));
         QVERIFY(finished.isEmpty());
 
         if (byEscape)
             QTest::keyClick(&w, Qt::Key_Escape);
         else
-            QTest::mouseClick(w.InfoPanel, Qt::LeftButton);
+            QTest::mouseClick(c.InfoPanel, Qt::LeftButton);
         QVERIFY(finished.wait(10000));
         QVERIFY(!w.IsRunning());
         QVERIFY(w.ActiveCalc()->WasCancelled());
-        QCOMPARE(w.InfoPanel->text(), QString("計算已取消! 修改資料後可重新分析。"));
+        QCOMPARE(c.InfoPanel->text(), QString("計算已取消! 修改資料後可重新分析。"));
         // Not even the first row of the earlier run stays behind the status bar.
-        QCOMPARE(w.LB_result->rowCount(), 1);
-        QVERIFY(!w.LB_result->item(0, 0));
-        QVERIFY(w.Button1->isEnabled());
-        QVERIFY(w.E_HP->isEnabled());
+        QCOMPARE(c.LB_result->rowCount(), 1);
+        QVERIFY(!c.LB_result->item(0, 0));
+        QVERIFY(c.Button1->isEnabled());
+        QVERIFY(c.E_HP->isEnabled());
         QVERIFY(f.boxes.boxes.empty());
 
         // The next run is not stopped by the last one's cancel: it waits at the gate like any run.
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
-        QTRY_VERIFY(w.InfoPanel->text().contains("25%"));
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+        QTRY_VERIFY(c.InfoPanel->text().contains("25%"));
         QVERIFY(w.IsRunning());
         QCOMPARE(finished.count(), 1);
         gate.Open();
@@ -569,11 +565,12 @@ class MainWindowTest : public QObject {
         QFETCH(bool, destroy);
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"), MakeGatedWindow);
         TFrmPet& w = *f.window;
-        f.Type({{w.E_HP, "153"}, {w.E_MP, "138"}, {w.E_AT, "49"}, {w.E_DF, "53"}, {w.E_SP, "39"}});
-        w.CB_BPList->setChecked(false);
+        const TMainWindowControls& c = f.controls;
+        f.Type({{c.E_HP, "153"}, {c.E_MP, "138"}, {c.E_AT, "49"}, {c.E_DF, "53"}, {c.E_SP, "39"}});
+        c.CB_BPList->setChecked(false);
         TGateClosed gate;
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
-        QTRY_VERIFY(w.InfoPanel->text().contains("25%"));
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+        QTRY_VERIFY(c.InfoPanel->text().contains("25%"));
         // The gate would hold the run for ten seconds: closing must stop it, not wait it out.
         QElapsedTimer closing;
         closing.start();
@@ -582,7 +579,7 @@ class MainWindowTest : public QObject {
         } else {
             QVERIFY(w.close());
             QVERIFY(!w.IsRunning());
-            QCOMPARE(w.InfoPanel->text(), QString("計算已取消! 修改資料後可重新分析。"));
+            QCOMPARE(c.InfoPanel->text(), QString("計算已取消! 修改資料後可重新分析。"));
         }
         QVERIFY2(closing.elapsed() < 3000, qPrintable(QString("%1 ms").arg(closing.elapsed())));
     }
@@ -593,13 +590,14 @@ class MainWindowTest : public QObject {
     void catalogueChangesDuringARunDoNotReachIt() {
         TWindowFixture f(CatalogueWith64("48;13;28;28;30"), MakeGatedWindow);
         TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         f.TypeKnownAnalysis(2);
         TGateClosed gate;
         QSignalSpy finished(&w, &TFrmPet::runFinished);
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
-        QTRY_VERIFY(w.InfoPanel->text().contains("25%"));
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+        QTRY_VERIFY(c.InfoPanel->text().contains("25%"));
 
         TPetDefine* entry = ConfigInfo().Pets.FindByID(64);
         QVERIFY(entry);
@@ -625,7 +623,7 @@ class MainWindowTest : public QObject {
         QVERIFY(f.boxes.boxes.empty());
         QCOMPARE(f.CopyAll(), WithCrLf(Reference("analyze_rows.out")));
         // The window itself shows the species as it is now.
-        QTRY_COMPARE(w.E_MaxBP->text(), QString("152"));
+        QTRY_COMPARE(c.E_MaxBP->text(), QString("152"));
     }
 
     // Row actions work on prediction rows the grid shows, with the inputs of the run that made them.
@@ -645,43 +643,44 @@ class MainWindowTest : public QObject {
         QFETCH(bool, acts);
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"), MakeGatedWindow);
         TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         f.RunKnownPrediction(); // seven rows at catch level 1
-        QCOMPARE(w.LB_result->rowCount(), 7);
+        QCOMPARE(c.LB_result->rowCount(), 7);
         if (after == "switch twice") {
-            QTest::mouseClick(w.Button6, Qt::LeftButton);
-            QTest::mouseClick(w.Button6, Qt::LeftButton);
+            QTest::mouseClick(c.Button6, Qt::LeftButton);
+            QTest::mouseClick(c.Button6, Qt::LeftButton);
         } else if (after == "analysis") {
-            QTest::mouseClick(w.Button6, Qt::LeftButton);
-            w.CB_AddPoint->setCurrentIndex(6);
-            w.CB_BPList->setChecked(false);
+            QTest::mouseClick(c.Button6, Qt::LeftButton);
+            c.CB_AddPoint->setCurrentIndex(6);
+            c.CB_BPList->setChecked(false);
             // The pet of the seventh row grown to level 30.
-            f.Type({{w.E_HP, "1172"}, {w.E_MP, "814"}, {w.E_AT, "230"}, {w.E_DF, "262"}, {w.E_SP, "150"}});
-            f.Type({{w.E_Level, "1"}, {w.E_Level_N, "30"}});
+            f.Type({{c.E_HP, "1172"}, {c.E_MP, "814"}, {c.E_AT, "230"}, {c.E_DF, "262"}, {c.E_SP, "150"}});
+            f.Type({{c.E_Level, "1"}, {c.E_Level_N, "30"}});
             QVERIFY(f.Run());
-            QVERIFY(!w.InfoPanel->isVisible());
-            QTest::mouseClick(w.Button6, Qt::LeftButton);
+            QVERIFY(!c.InfoPanel->isVisible());
+            QTest::mouseClick(c.Button6, Qt::LeftButton);
         } else if (after == "failed") {
             // The catch level box is read before the empty BP box fails.
-            f.Type({{w.E_Level, "30"}, {w.E_MP_B, ""}});
+            f.Type({{c.E_Level, "30"}, {c.E_MP_B, ""}});
             QVERIFY(f.Run());
             QCOMPARE(int(f.boxes.boxes.size()), 1);
             QCOMPARE(f.boxes.boxes[0].text, InputError);
         } else if (after == "no solution") {
-            f.Type({{w.E_HP, "1"}, {w.E_MP, "1"}, {w.E_AT, "1"}, {w.E_DF, "1"}, {w.E_SP, "1"}});
+            f.Type({{c.E_HP, "1"}, {c.E_MP, "1"}, {c.E_AT, "1"}, {c.E_DF, "1"}, {c.E_SP, "1"}});
             QVERIFY(f.Run());
-            QCOMPARE(w.InfoPanel->text(), QString("無解! 請檢查資料!"));
+            QCOMPARE(c.InfoPanel->text(), QString("無解! 請檢查資料!"));
         } else if (after == "cancelled") {
             TGateClosed gate;
             QSignalSpy finished(&w, &TFrmPet::runFinished);
-            QTest::mouseClick(w.Button1, Qt::LeftButton);
-            QTRY_VERIFY(w.InfoPanel->text().contains("25%"));
-            w.CancelRun();
+            QTest::mouseClick(c.Button1, Qt::LeftButton);
+            QTRY_VERIFY(c.InfoPanel->text().contains("25%"));
+            QTest::mouseClick(c.InfoPanel, Qt::LeftButton);
             QVERIFY(finished.wait(10000));
         }
         f.boxes.boxes.clear();
-        w.LB_result->setCurrentCell(0, 0);
+        c.LB_result->setCurrentCell(0, 0);
 
-        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QTest::mouseClick(c.Button2, Qt::LeftButton);
         QCOMPARE(int(f.boxes.boxes.size()), 1);
         const QString explanation = QString::fromStdString(f.boxes.boxes[0].text);
         if (acts)
@@ -694,8 +693,8 @@ class MainWindowTest : public QObject {
             startLevel = dialog.E_Level_S->text();
             dialog.reject();
         });
-        w.LB_result->setCurrentCell(6, 0); // a row with drop combinations to simulate
-        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        c.LB_result->setCurrentCell(6, 0); // a row with drop combinations to simulate
+        QTest::mouseClick(c.Button5, Qt::LeftButton);
         QCOMPARE(grow.acted, acts);
         if (acts) {
             QCOMPARE(startLevel, QString("1"));
@@ -717,41 +716,42 @@ class MainWindowTest : public QObject {
         QFETCH(QKeySequence, keys);
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
         TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QVERIFY(w.Button1->toolTip().contains("F5"));
-        f.Type({{w.E_HP, "153"}, {w.E_MP, "138"}, {w.E_AT, "49"}, {w.E_DF, "53"}, {w.E_SP, "39"}});
-        f.Type({{w.E_HP_B, "7"}, {w.E_AT_B, "8"}, {w.E_DF_B, "8"}, {w.E_SP_B, "7"}, {w.E_MP_B, "6"}});
-        w.E_SP->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), w.E_SP);
+        QVERIFY(c.Button1->toolTip().contains("F5"));
+        f.Type({{c.E_HP, "153"}, {c.E_MP, "138"}, {c.E_AT, "49"}, {c.E_DF, "53"}, {c.E_SP, "39"}});
+        f.Type({{c.E_HP_B, "7"}, {c.E_AT_B, "8"}, {c.E_DF_B, "8"}, {c.E_SP_B, "7"}, {c.E_MP_B, "6"}});
+        c.E_SP->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), c.E_SP);
         QSignalSpy finished(&w, &TFrmPet::runFinished);
-        QTest::keySequence(w.E_SP, keys);
+        QTest::keySequence(c.E_SP, keys);
         QVERIFY(!finished.isEmpty() || finished.wait(20000));
-        QCOMPARE(w.LB_result->rowCount(), 7);
-        QCOMPARE(w.RowsFoundLabel->text(), QString("共7組"));
-        QVERIFY(w.RowsFoundLabel->isVisible());
+        QCOMPARE(c.LB_result->rowCount(), 7);
+        QCOMPARE(c.RowsFoundLabel->text(), QString("共7組"));
+        QVERIFY(c.RowsFoundLabel->isVisible());
         // The keys ran the calculation, not the focus chain.
-        QCOMPARE(QApplication::focusWidget(), w.E_SP);
+        QCOMPARE(QApplication::focusWidget(), c.E_SP);
     }
 
     // Every cell shows its whole text at the window's font, the widest numbers included.
     void resultCellsShowTheirWholeText() {
         TWindowFixture f(CatalogueWith64("48;13;28;28;30"));
-        TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         f.TypeKnownAnalysis(6);
         QVERIFY(f.Run());
-        QVERIFY(w.LB_result->rowCount() > 0);
-        QVERIFY(w.LB_result->item(0, 1)->text().size() >= 6); // an HP of 1000 or more
-        const QFontMetrics metrics(w.LB_result->font());
-        for (int row = 0; row < w.LB_result->rowCount(); ++row)
+        QVERIFY(c.LB_result->rowCount() > 0);
+        QVERIFY(c.LB_result->item(0, 1)->text().size() >= 6); // an HP of 1000 or more
+        const QFontMetrics metrics(c.LB_result->font());
+        for (int row = 0; row < c.LB_result->rowCount(); ++row)
             for (int column = 0; column < 13; ++column) {
-                const QString text = w.LB_result->item(row, column)->text();
+                const QString text = c.LB_result->item(row, column)->text();
                 // The cell's text area is its width less the item view's margins on both sides.
-                QVERIFY2(metrics.horizontalAdvance(text) + 4 < w.LB_result->columnWidth(column),
+                QVERIFY2(metrics.horizontalAdvance(text) + 4 < c.LB_result->columnWidth(column),
                          qPrintable(QString("row %1 column %2: %3").arg(row).arg(column).arg(text)));
             }
         // Nor do the columns outgrow the grid: no sideways scrolling for the game's numbers.
-        QVERIFY(w.LB_result->horizontalHeader()->length() <= w.LB_result->viewport()->width());
+        QVERIFY(c.LB_result->horizontalHeader()->length() <= c.LB_result->viewport()->width());
     }
 
     // A species whose catalogue grades reach the 32-bit limits: every action ends in one of the
@@ -773,15 +773,16 @@ class MainWindowTest : public QObject {
         QFETCH(QString, runStatus);
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
         TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         // Rows of an ordinary species, then the species rewritten in place, as an update does.
         f.RunKnownPrediction();
         const QStringList grade = QString(grades).split(';');
         ConfigInfo().Pets.AddOrReplace(TPetDefine{"石背狼", grade[0].toInt(), grade[1].toInt(),
                                                   grade[2].toInt(), grade[3].toInt(), grade[4].toInt(), 0,
                                                   64});
-        w.LB_result->setCurrentCell(6, 0);
-        QTest::mouseClick(w.Button2, Qt::LeftButton);
-        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        c.LB_result->setCurrentCell(6, 0);
+        QTest::mouseClick(c.Button2, Qt::LeftButton);
+        QTest::mouseClick(c.Button5, Qt::LeftButton);
         QCOMPARE(int(f.boxes.boxes.size()), 2);
         QVERIFY(QString::fromStdString(f.boxes.boxes[0].text).endsWith("無解!"));
         QCOMPARE(f.boxes.boxes[1].text, std::string("該組資料對於[石背狼]無解!"));
@@ -790,18 +791,18 @@ class MainWindowTest : public QObject {
             f.boxes.boxes.clear();
             w.SwitchMode(mode);
             if (mode == 1) {
-                w.CB_BPList->setChecked(false);
+                c.CB_BPList->setChecked(false);
                 f.Type(
-                    {{w.E_HP, "1172"}, {w.E_MP, "814"}, {w.E_AT, "230"}, {w.E_DF, "262"}, {w.E_SP, "150"}});
-                f.Type({{w.E_Level, "1"}, {w.E_Level_N, "30"}});
+                    {{c.E_HP, "1172"}, {c.E_MP, "814"}, {c.E_AT, "230"}, {c.E_DF, "262"}, {c.E_SP, "150"}});
+                f.Type({{c.E_Level, "1"}, {c.E_Level_N, "30"}});
             }
             QVERIFY(f.Run());
-            QCOMPARE(w.E_MaxBP->text(), gradeSum);
-            QCOMPARE(w.InfoPanel->text(), runStatus);
+            QCOMPARE(c.E_MaxBP->text(), gradeSum);
+            QCOMPARE(c.InfoPanel->text(), runStatus);
             if (runStatus == InputErrorStatus) {
                 // A grade sum beyond 32 bits: the box that holds it is named.
                 QCOMPARE(int(f.boxes.boxes.size()), 1);
-                QCOMPARE(w.focusWidget(), w.E_MaxBP);
+                QCOMPARE(w.focusWidget(), c.E_MaxBP);
             } else {
                 QVERIFY(f.boxes.boxes.empty());
             }
@@ -825,9 +826,9 @@ class MainWindowTest : public QObject {
         QFETCH(bool, speciesChecked);
         QFETCH(QString, message);
         TWindowFixture f;
-        TFrmPet& w = *f.window;
-        w.CB_SelectPet->setChecked(speciesChecked);
-        QTest::mouseClick(growth ? w.Button5 : w.Button2, Qt::LeftButton);
+        const TMainWindowControls& c = f.controls;
+        c.CB_SelectPet->setChecked(speciesChecked);
+        QTest::mouseClick(growth ? c.Button5 : c.Button2, Qt::LeftButton);
         QCOMPARE(int(f.boxes.boxes.size()), 1);
         QCOMPARE(QString::fromStdString(f.boxes.boxes[0].text), message);
         QCOMPARE(f.boxes.boxes[0].flags, MB_ICONINFORMATION);
@@ -835,10 +836,10 @@ class MainWindowTest : public QObject {
 
     void secondAnalysisExplainsTheSelectedRow() {
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
-        TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         f.RunKnownPrediction();
-        w.LB_result->setCurrentCell(6, 0);
-        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        c.LB_result->setCurrentCell(6, 0);
+        QTest::mouseClick(c.Button2, Qt::LeftButton);
         QCOMPARE(int(f.boxes.boxes.size()), 1);
         QString expected = WithSpeciesName(Reference("explain_row7.out"));
         expected.chop(1); // the command line's own line end
@@ -849,9 +850,9 @@ class MainWindowTest : public QObject {
 
     void growthSimulationOfTheSelectedRow() {
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
-        TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         f.RunKnownPrediction();
-        w.LB_result->setCurrentCell(6, 0);
+        c.LB_result->setCurrentCell(6, 0);
         QString record;
         TWhenModal<QWidget> simulate([&](QWidget& modal) {
             auto* dialog = qobject_cast<TDlgGrow*>(&modal);
@@ -863,7 +864,7 @@ class MainWindowTest : public QObject {
             record = dialog->M_Result->toPlainText();
             QTest::mouseClick(dialog->Button2, Qt::LeftButton);
         });
-        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        QTest::mouseClick(c.Button5, Qt::LeftButton);
         QVERIFY(f.boxes.boxes.empty());
         QCOMPARE(record + "\n", WithSpeciesName(Reference("grow_row7.out")));
     }
@@ -877,7 +878,7 @@ class MainWindowTest : public QObject {
     void choosingASpecies() {
         QFETCH(bool, confirm);
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
-        TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
         f.RunKnownPrediction();
         TWhenModal<QWidget> choose([&](QWidget& modal) {
             auto* dialog = qobject_cast<QDialog*>(&modal);
@@ -889,13 +890,13 @@ class MainWindowTest : public QObject {
             else
                 dialog->reject();
         });
-        QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-        QCOMPARE(w.CE_Pet->text(), QString(confirm ? "赤紋山貓" : "石背狼"));
-        QCOMPARE(w.E_MaxBP->text(), QString(confirm ? "107" : "189"));
-        QCOMPARE(w.LB_result->rowCount(), 7);
+        QTest::mouseClick(c.SpeedButton1, Qt::LeftButton);
+        QCOMPARE(c.CE_Pet->text(), QString(confirm ? "赤紋山貓" : "石背狼"));
+        QCOMPARE(c.E_MaxBP->text(), QString(confirm ? "107" : "189"));
+        QCOMPARE(c.LB_result->rowCount(), 7);
 
         // The rows of the last run are explained against the species chosen now.
-        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QTest::mouseClick(c.Button2, Qt::LeftButton);
         QCOMPARE(int(f.boxes.boxes.size()), 1);
         QVERIFY(QString::fromStdString(f.boxes.boxes[0].text)
                     .startsWith(confirm ? "對於[赤紋山貓]" : "對於[石背狼]"));
@@ -903,13 +904,13 @@ class MainWindowTest : public QObject {
 
     void growthRefusesARowNoDropCombinationFits() {
         TWindowFixture f(CatalogueWith64("50;23;46;33;35"));
-        TFrmPet& w = *f.window;
-        f.Type({{w.E_HP, "160"}, {w.E_MP, "143"}, {w.E_AT, "38"}, {w.E_DF, "55"}, {w.E_SP, "37"}});
-        f.Type({{w.E_HP_B, "9"}, {w.E_AT_B, "3"}, {w.E_DF_B, "9"}, {w.E_SP_B, "6"}, {w.E_MP_B, "7"}});
+        const TMainWindowControls& c = f.controls;
+        f.Type({{c.E_HP, "160"}, {c.E_MP, "143"}, {c.E_AT, "38"}, {c.E_DF, "55"}, {c.E_SP, "37"}});
+        f.Type({{c.E_HP_B, "9"}, {c.E_AT_B, "3"}, {c.E_DF_B, "9"}, {c.E_SP_B, "6"}, {c.E_MP_B, "7"}});
         QVERIFY(f.Run());
         QCOMPARE(f.CopyAll(), WithCrLf(Reference("predict_unfit_rows.out")));
-        w.LB_result->setCurrentCell(0, 0); // a "0%" row
-        QTest::mouseClick(w.Button5, Qt::LeftButton);
+        c.LB_result->setCurrentCell(0, 0); // a "0%" row
+        QTest::mouseClick(c.Button5, Qt::LeftButton);
         QCOMPARE(int(f.boxes.boxes.size()), 1);
         QCOMPARE(f.boxes.boxes[0].text, std::string("該組資料對於[石背狼]無解!"));
     }
@@ -918,18 +919,18 @@ class MainWindowTest : public QObject {
     void greyedSpeciesBoxIgnoresDoubleClicks() {
         // Species 64 in another family than the last test's: the kept selection dialog shows afresh.
         TWindowFixture f(QByteArray("[PETS]\n64=石背狼;3;39;40;44;36;30\n"));
-        TFrmPet& w = *f.window;
-        QTest::mouseClick(w.CB_SelectPet, Qt::LeftButton);
-        QVERIFY(!w.CE_Pet->isEnabled());
+        const TMainWindowControls& c = f.controls;
+        QTest::mouseClick(c.CB_SelectPet, Qt::LeftButton);
+        QVERIFY(!c.CE_Pet->isEnabled());
         {
             TWhenModal<QDialog> greyed([](QDialog& dialog) { dialog.reject(); });
-            QTest::mouseDClick(w.CE_Pet, Qt::LeftButton);
+            QTest::mouseDClick(c.CE_Pet, Qt::LeftButton);
             QVERIFY(!greyed.acted);
         }
 
-        QTest::mouseClick(w.CB_SelectPet, Qt::LeftButton);
+        QTest::mouseClick(c.CB_SelectPet, Qt::LeftButton);
         TWhenModal<QDialog> enabled([](QDialog& dialog) { dialog.reject(); });
-        QTest::mouseDClick(w.CE_Pet, Qt::LeftButton);
+        QTest::mouseDClick(c.CE_Pet, Qt::LeftButton);
         QVERIFY(enabled.acted);
     }
 };

@@ -2,7 +2,7 @@
 // dialogs the program keeps between uses.
 #pragma once
 
-#include "window_test_support.h"
+#include "ui/testing/window_test_support.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,5 +1,5 @@
-#include "dialog_test_support.h"
-#include "levels.h"
+#include "ui/catalogue/levels.h"
+#include "ui/catalogue/tests/dialog_test_support.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "config.h"
-#include "dialog_test_support.h"
-#include "modify_pet.h"
-#include "sel_pet.h"
-#include "text_encoding.h"
+#include "catalogue/config.h"
+#include "catalogue/text_encoding.h"
+#include "ui/catalogue/modify_pet.h"
+#include "ui/catalogue/sel_pet.h"
+#include "ui/catalogue/tests/dialog_test_support.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,5 +1,5 @@
-#include "dialog_test_support.h"
-#include "wait_form.h"
+#include "ui/catalogue/tests/dialog_test_support.h"
+#include "ui/catalogue/wait_form.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "about_box.h"
-#include "config.h"
-#include "shell_fixture.h"
+#include "catalogue/config.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/tests/shell_fixture.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -19,14 +19,12 @@ class TBrowserRecorder : public QObject {
 
   public:
     TBrowserRecorder() {
-        for (const char* scheme : schemes) {
+        for (const char* scheme : schemes)
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-        }
     }
     ~TBrowserRecorder() override {
-        for (const char* scheme : schemes) {
+        for (const char* scheme : schemes)
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        }
     }
     QStringList opened;
 
@@ -61,6 +59,9 @@ class TAboutBoxTest : public QObject {
                                        << "Version 1.00.000"
                                        << "http://127.0.0.1:8080/"
                                        << "http://127.0.0.1:8080/halden/product/pet/ostravo.htm";
+        QTest::newRow("version with markup")
+            << "version=1.00.003.<b><font color=red size=6>HTML</font></b>"
+            << "Version 1.00.003.<b><font color=red size=6>HTML</font></b>" << builtInSite << builtInPage;
         QTest::newRow("server that is no web address") << "server=file:///etc"
                                                        << "Version 1.00.000" << builtInSite << builtInPage;
     }
@@ -83,8 +84,8 @@ class TAboutBoxTest : public QObject {
         QVERIFY(box.Edit2->width() >= std::min(6 * static_cast<int>(productPage.size()), 312));
         QVERIFY(box.Edit2->geometry().right() < box.Panel1->contentsRect().right());
         QVERIFY(box.Edit3->text().endsWith(QStringLiteral("/main.aspx?litterno=33")));
-        // The version came from config.ini, where an update page may have written it: plain text.
-        QCOMPARE(box.Version->textFormat(), Qt::PlainText);
+        // The version came from config.ini, where an update page may have written it: shown as it stands.
+        QVERIFY(ShownAsPlainText(*box.Version));
     }
 
     // An address longer than the panel is shortened visibly; the tool tip and a click give all of it.
@@ -138,13 +139,11 @@ class TAboutBoxTest : public QObject {
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const std::vector<QWidget*> elsewhere = {box.Label2, box.Label3, box.ProgramIcon, box.Memo1};
-        for (QWidget* widget : elsewhere) {
+        for (QWidget* widget : elsewhere)
             QTest::mouseClick(widget, Qt::LeftButton);
-        }
         QCOMPARE(browser.opened, QStringList{});
-        for (QLineEdit* link : {box.Edit1, box.Edit2, box.Edit3}) {
+        for (QLineEdit* link : {box.Edit1, box.Edit2, box.Edit3})
             QTest::mouseClick(link, Qt::LeftButton);
-        }
         QCOMPARE(browser.opened,
                  QStringList({LinkAddress(box.Edit1), LinkAddress(box.Edit2), LinkAddress(box.Edit3)}));
         box.close();

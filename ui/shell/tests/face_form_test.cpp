@@ -1,12 +1,11 @@
-#include "face_form.h"
-#include "main_window.h"
-#include "message_box_dialog.h"
-#include "message_boxes.h"
-#include "shell_fixture.h"
+#include "catalogue/message_boxes.h"
+#include "ui/analysis/main_window.h"
+#include "ui/shell/face_form.h"
+#include "ui/shell/message_box_dialog.h"
+#include "ui/shell/tests/shell_fixture.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -39,20 +39,41 @@ int stackIndex(const TfaceForm& frame, const QWidget* child) {
     return static_cast<int>(frame.children().indexOf(const_cast<QWidget*>(child)));
 }
 
-// Holds up the frame's first paint after it is shown again, as a slow display does.
-struct TSlowFirstPaint : QObject {
-    explicit TSlowFirstPaint(QWidget* frame) { frame->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !slowed && armed) {
-            slowed = true;
+// Watches the reveal after a mode switch: every mask the frame carries when its window is asked for a
+// new frame and when it paints, and whether the frame's first picture under the reveal was painted by
+// then. That first picture is held up longer than the whole reveal lasts, as on a slow display: a reveal
+// timed from before it would be over by the time anything shows.
+struct TRevealWatch : QObject {
+    struct TStep {
+        QRect mask;
+        bool painted;
+    };
+
+    explicit TRevealWatch(QWidget* frame) : frame_(frame) {
+        frame->installEventFilter(this);
+        frame->windowHandle()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == frame_ && event->type() == QEvent::Hide)
+            switched = true;
+        if (!switched || (event->type() != QEvent::UpdateRequest && event->type() != QEvent::Paint))
+            return false;
+        const QRect mask = frame_->mask().boundingRect();
+        if (mask.isEmpty())
+            return false;
+        if (steps.isEmpty() || steps.last().mask != mask)
+            steps.append({mask, painted});
+        if (watched == frame_ && event->type() == QEvent::Paint && !painted) {
             QThread::msleep(350);
+            painted = true;
         }
-        if (event->type() == QEvent::Hide)
-            armed = true;
         return false;
     }
-    bool armed = false;
-    bool slowed = false;
+
+    QWidget* frame_;
+    bool switched = false;
+    bool painted = false;
+    QList<TStep> steps;
 };
 
 } // namespace
@@ -103,9 +124,8 @@ class TFaceFormTest : public QObject {
                                             frame.ImageLeftTopDeactive, frame.ImageActiveTop,
                                             frame.ImageRightTopActive,  frame.ImageLeftTopActive,
                                             frame.ImageRightTop,        frame.ImageLeftTop};
-        for (std::size_t i = 0; i < back.size(); ++i) {
+        for (std::size_t i = 0; i < back.size(); ++i)
             QCOMPARE(stackIndex(frame, back[i]), static_cast<int>(i));
-        }
         QVERIFY(stackIndex(frame, frame.PanelBkGnd) > stackIndex(frame, frame.ImageRightBottom));
         QVERIFY(stackIndex(frame, frame.PanelBrowser) > stackIndex(frame, frame.PanelBkGnd));
 
@@ -311,6 +331,19 @@ class TFaceFormTest : public QObject {
         frame.close();
     }
 
+    // The version in config.ini may have been written by an update page: the caption shows it as it
+    // stands, markup and all.
+    void theCaptionShowsOutsideTextAsItStands() {
+        const QString version = QStringLiteral("1.00.003.<b><font color=red size=6>HTML</font></b>");
+        TShellFixture fixture(QStringLiteral("[SYSTEM]\nversion=") + version + QStringLiteral("\n"));
+        TfaceForm frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(frame.LabelCaption->text().contains(version));
+        QVERIFY(ShownAsPlainText(*frame.LabelCaption));
+        frame.close();
+    }
+
     void modeSwitchResizesTheFrameAndFollowsTheCaption() {
         TShellFixture fixture;
         TfaceForm frame;
@@ -320,7 +353,7 @@ class TFaceFormTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         TFrmPet* window = frame.FrmPet();
 
-        window->Button6->click();
+        NamedChild<QToolButton>(*window, "Button6")->click();
         QCOMPARE(frame.height(), 471 + 24);
         QCOMPARE(frame.PanelBkGnd->height(), 365 + 24);
         QCOMPARE(frame.ImageBottom->y(), 471 + 24 - 12);
@@ -334,7 +367,7 @@ class TFaceFormTest : public QObject {
         QVERIFY(!frame.mask().isEmpty());
         QTRY_VERIFY(frame.mask().isEmpty());
 
-        window->Button6->click();
+        NamedChild<QToolButton>(*window, "Button6")->click();
         QCOMPARE(frame.height(), 471);
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("Tavrel Version ")));
         QCOMPARE(frame.LabelCaption->text(), window->windowTitle());
@@ -362,9 +395,8 @@ class TFaceFormTest : public QObject {
         TShellFixture fixture;
         TfaceForm frame;
         QStringList items;
-        for (const QAction* action : frame.MainMenu->actions()) {
+        for (const QAction* action : frame.MainMenu->actions())
             items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        }
         QCOMPARE(items, QStringList({QStringLiteral("關於(&A)..."), QStringLiteral("-"),
                                      QStringLiteral("檢查更新(&U)..."), QStringLiteral("-"),
                                      QStringLiteral("離開(&X)")}));
@@ -416,32 +448,30 @@ class TFaceFormTest : public QObject {
         TfaceForm frame;
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        TSlowFirstPaint slow(&frame);
-        frame.FrmPet()->Button6->click();
-        QList<QRect> masks;
-        QElapsedTimer watching;
-        watching.start();
-        while (watching.elapsed() < 3000 && (masks.isEmpty() || !frame.mask().isEmpty())) {
-            const QRect shown = frame.mask().boundingRect();
-            if (masks.isEmpty() || masks.last() != shown)
-                masks << shown;
-            QTest::qWait(2);
-        }
-        QVERIFY(frame.mask().isEmpty());
-        QVERIFY(slow.slowed);
-        QCOMPARE(masks.first().size(), QSize(1, 1));
-        int between = 0;
-        for (int i = 1; i < masks.size(); ++i) {
-            const QRect& mask = masks[i];
-            if (mask.isEmpty())
-                continue;
-            ++between;
+        TRevealWatch watch(&frame);
+        NamedChild<QToolButton>(*frame.FrmPet(), "Button6")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(frame.mask().isEmpty(), 10000);
+        QVERIFY(watch.painted);
+
+        QVERIFY(!watch.steps.isEmpty());
+        QCOMPARE(watch.steps.first().mask.size(), QSize(1, 1));
+        int grown = 0;
+        for (int i = 0; i < watch.steps.size(); ++i) {
+            const QRect& mask = watch.steps[i].mask;
+            const QString step = QStringLiteral("step %1: ").arg(i) + QVariant(mask).toString();
             QVERIFY2(qAbs(mask.center().x() - frame.rect().center().x()) <= 1 &&
                          qAbs(mask.center().y() - frame.rect().center().y()) <= 1,
-                     "the reveal grows from the centre");
-            QVERIFY2(mask.width() >= masks[i - 1].width(), "the reveal only grows");
+                     qPrintable(step + QStringLiteral(" grows from the centre")));
+            QVERIFY2(i == 0 || mask.width() >= watch.steps[i - 1].mask.width(),
+                     qPrintable(step + QStringLiteral(" only grows")));
+            // Nothing shows before the frame's first picture is there to be revealed.
+            QVERIFY2(watch.steps[i].painted || mask.size() == QSize(1, 1),
+                     qPrintable(step + QStringLiteral(" before the first picture")));
+            if (mask.width() > 1 && mask != frame.rect())
+                ++grown;
         }
-        QVERIFY2(between >= 3, qPrintable(QString::number(between) + QStringLiteral(" steps between")));
+        // The reveal is seen growing after the first picture, not skipped to its end.
+        QVERIFY2(grown >= 3, qPrintable(QString::number(grown) + QStringLiteral(" growing steps")));
         frame.close();
     }
 

@@ -1,7 +1,7 @@
 // The last resort behind the event handlers: a failure that escapes one ends the event loop with a
 // failed exit and one error box, instead of an abort.
-#include "guarded_application.h"
-#include "message_boxes.h"
+#include "catalogue/message_boxes.h"
+#include "ui/shell/guarded_application.h"
 
 #include <QEvent>
 #include <QTest>

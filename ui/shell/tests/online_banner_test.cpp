@@ -1,19 +1,23 @@
-#include "banner.h"
-#include "face_form.h"
-#include "message_boxes.h"
-#include "online_fixture.h"
-#include "shell_fixture.h"
-#include "web_browser.h"
+#include "catalogue/message_boxes.h"
+#include "ui/shell/banner.h"
+#include "ui/shell/face_form.h"
+#include "ui/shell/tests/online_fixture.h"
+#include "ui/shell/tests/shell_fixture.h"
+#include "ui/shell/web_browser.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QTest>
 #include <QUrl>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +62,32 @@ QVariantList bannerPicture(TWebBrowser* browser) {
                                     "document.images[0].naturalWidth] : []"))
         .toList();
 }
+
+// Every load a browser ends, and how, from when the log is made: a stopped load is one that was refused
+// before it began.
+class TLoadLog : public QObject {
+  public:
+    explicit TLoadLog(TWebBrowser* browser) {
+        connect(browser->page(), &QWebEnginePage::loadingChanged, this,
+                [this](const QWebEngineLoadingInfo& load) {
+                    if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+                        ended.append({load.url(), load.status()});
+                });
+    }
+    // How many loads of `address` have ended so far.
+    qsizetype Ended(const QUrl& address) const {
+        return std::count_if(ended.cbegin(), ended.cend(),
+                             [&address](const auto& load) { return load.first == address; });
+    }
+    // How the last load of `address` ended.
+    QWebEngineLoadingInfo::LoadStatus LastEnd(const QUrl& address) const {
+        const auto last = std::find_if(ended.crbegin(), ended.crend(),
+                                       [&address](const auto& load) { return load.first == address; });
+        return last == ended.crend() ? QWebEngineLoadingInfo::LoadStartedStatus : last->second;
+    }
+
+    QList<std::pair<QUrl, QWebEngineLoadingInfo::LoadStatus>> ended;
+};
 
 // Stands in for the desktop's opener: records every address of any scheme a page could hand it.
 class TDesktopRecorder : public QObject {
@@ -196,9 +226,8 @@ class TOnlineBannerTest : public QObject {
         TShellFixture config(configFor(server.Url()));
         QTemporaryDir programFolder;
         const QString localPicture = programFolder.filePath(QStringLiteral("bar.gif"));
-        if (local) {
+        if (local)
             QVERIFY(QFile::copy(QStringLiteral(BANNER_PICTURE), localPicture));
-        }
         TBannerRig rig(programFolder.path());
 
         const QString expected =
@@ -326,10 +355,9 @@ class TOnlineBannerTest : public QObject {
             false);
     }
 
-    // A page asks for every dialog it can; none opens, and the program can still leave the page.
+    // A page asks for every dialog it can; none opens, every permission is refused, and the program can
+    // still leave the page.
     void pagesOpenNoDialogs() {
-        if (!qEnvironmentVariableIsSet("OSTRAVO_ONLINE_TIMING_TESTS"))
-            QSKIP("not yet stable on a loaded machine; set OSTRAVO_ONLINE_TIMING_TESTS=1 to run it");
         TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("dialogs")});
         QVERIFY(!server.Url().isEmpty());
         TShellFixture config(configFor(server.Url()));
@@ -338,28 +366,55 @@ class TOnlineBannerTest : public QObject {
         TBannerRig rig(programFolder.path());
         rig.banner.StartBanner();
         TWebBrowser* second = rig.banner.operateWeb;
+        TLoadLog adLoads(second);
         QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
         TWebBrowser* ad = rig.banner.dispWeb;
         // The page's script ran to its end: every alert came back at once, the questions answered no.
         QTRY_COMPARE_WITH_TIMEOUT(RunScript(ad, QStringLiteral("document.title")).toString(),
                                   QStringLiteral("dialogs done [false,null]"), browserTimeout);
-        // The file chooser, clicked by the player.
-        RunScript(ad, QStringLiteral("document.getElementById('chooser').onclick = function () {"
-                                     " window.chooserClicked = true; }; 1"));
-        QTest::mouseClick(ad->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
-        QTRY_COMPARE_WITH_TIMEOUT(RunScript(ad, QStringLiteral("window.chooserClicked === true")),
+        QCOMPARE(modals.seen, QStringList());
+        // The picture behind a password has given up: nobody was asked for one.
+        QTRY_COMPARE_WITH_TIMEOUT(RunScript(ad, QStringLiteral("document.images[0].complete && "
+                                                               "document.images[0].naturalWidth === 0")),
                                   QVariant(true), browserTimeout);
-        // The question before leaving a page the player has clicked: the program leaves anyway.
-        ad->Navigate(ProductPageAddress());
-        QTRY_COMPARE_WITH_TIMEOUT(ad->url(), QUrl(ProductPageAddress()), browserTimeout);
+
+        // Each permission the page asks for is refused at once, not left waiting for an answer.
+        QCOMPARE(RunScript(ad, QStringLiteral(R"(window.refused = [];
+            Notification.requestPermission().then(function (p) { refused.push('notifications ' + p); });
+            navigator.geolocation.getCurrentPosition(function () { refused.push('location granted'); },
+                function (e) { refused.push('location ' + e.code); });
+            1)")),
+                 QVariant(1));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            RunScript(ad, QStringLiteral("refused.slice().sort().join(', ')")).toString(),
+            QStringLiteral("location 1, notifications denied"), browserTimeout);
+
+        // The file chooser, clicked by the player. A click that reaches the page before it takes input
+        // is lost, so the player clicks until the page has seen one.
+        QCOMPARE(
+            RunScript(ad, QStringLiteral("window.chooserClicks = 0; document.getElementById('chooser')"
+                                         ".addEventListener('click', function () { ++chooserClicks; }); 1")),
+            QVariant(1));
+        const auto chooserClicks = [ad] { return RunScript(ad, QStringLiteral("chooserClicks")).toInt(); };
+        for (int click = 0; click < 10 && chooserClicks() == 0; ++click) {
+            QTest::mouseClick(ad->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
+            if (QTest::qWaitFor([&chooserClicks] { return chooserClicks() > 0; }, 3000))
+                break;
+        }
+        QVERIFY(chooserClicks() > 0);
+
+        // The question before leaving a page the player has clicked: the program leaves anyway. (The
+        // product page is then replaced by the banner at once, so its load is what shows it was left.)
+        const QUrl productPage(ProductPageAddress());
+        ad->Navigate(productPage.toString());
+        QTRY_COMPARE_WITH_TIMEOUT(adLoads.Ended(productPage), 1, browserTimeout);
+        QCOMPARE(adLoads.LastEnd(productPage), QWebEngineLoadingInfo::LoadSucceededStatus);
         QCOMPARE(modals.seen, QStringList());
     }
 
     // An advertisement that tries to leave the strip stays where it is; a strip that keeps losing its
     // page is probed only a few times, after which the banner stays.
     void theStripCannotBeMovedInALoop() {
-        if (!qEnvironmentVariableIsSet("OSTRAVO_ONLINE_TIMING_TESTS"))
-            QSKIP("not yet stable on a loaded machine; set OSTRAVO_ONLINE_TIMING_TESTS=1 to run it");
         TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("leaves")});
         QVERIFY(!server.Url().isEmpty());
         TShellFixture config(configFor(server.Url()));
@@ -367,30 +422,40 @@ class TOnlineBannerTest : public QObject {
         TBannerRig rig(programFolder.path());
         rig.banner.StartBanner();
         TWebBrowser* second = rig.banner.operateWeb;
+        const TLoadLog firstLoads(rig.banner.dispWeb);
+        const TLoadLog secondLoads(second);
+        const QUrl productPage(ProductPageAddress());
+
         QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
-        int addressChanges = 0;
-        QObject::connect(second->page(), &QWebEnginePage::urlChanged,
-                         [&addressChanges] { ++addressChanges; });
-        // The page's own timer (half a second) has tried to leave by the time a later timer of the
-        // test's own in the same page has run.
-        RunScript(second, QStringLiteral("setTimeout(function () { window.testTimer = true; }, 1000); 1"));
-        QTRY_COMPARE_WITH_TIMEOUT(RunScript(second, QStringLiteral("window.testTimer === true")),
-                                  QVariant(true), browserTimeout);
-        QCOMPARE(addressChanges, 0);
+        // The page's own timer tries to leave for the product page after half a second: that load is
+        // stopped before it starts, and the advertisement stays.
+        QTRY_COMPARE_WITH_TIMEOUT(secondLoads.Ended(productPage), 1, browserTimeout);
+        QCOMPARE(secondLoads.LastEnd(productPage), QWebEngineLoadingInfo::LoadStoppedStatus);
         QVERIFY(second->url().path().endsWith(QLatin1String("/ads.php")));
+        QCOMPARE(rig.banner.dispWeb, second);
         QCOMPARE(rig.banner.ProbeLoads, 1);
 
         // The program itself moves the strip away again and again: the probe runs a bounded number of
         // times, then the banner stays in the strip.
         for (int round = 0; round < MaxProbeLoads + 2; ++round) {
             TWebBrowser* shown = rig.banner.dispWeb;
+            const TLoadLog& loads = shown == second ? secondLoads : firstLoads;
             const int probes = rig.banner.ProbeLoads;
+            const QUrl blank =
+                QUrl::fromLocalFile(QDir(programFolder.path()).absolutePath() + QLatin1Char('/'));
+            const auto blanksBefore = loads.Ended(blank);
             shown->Navigate(ProductPageAddress());
             if (probes < MaxProbeLoads) {
                 QTRY_VERIFY_WITH_TIMEOUT(rig.banner.dispWeb != shown, browserTimeout);
+                QCOMPARE(rig.banner.ProbeLoads, probes + 1);
             } else {
-                QTRY_VERIFY_WITH_TIMEOUT(
-                    bannerPicture(shown).value(0).toString() == ServerBannerPictureAddress(), browserTimeout);
+                // The banner is written into the blank page that follows the product page; whether the
+                // probe starts again is settled in the same step.
+                QTRY_VERIFY_WITH_TIMEOUT(loads.Ended(blank) > blanksBefore, browserTimeout);
+                QTRY_COMPARE_WITH_TIMEOUT(bannerPicture(shown).value(0).toString(),
+                                          ServerBannerPictureAddress(), browserTimeout);
+                QCOMPARE(rig.banner.ProbeLoads, probes);
+                QVERIFY(!rig.banner.operateWeb->page()->isLoading());
                 QCOMPARE(rig.banner.dispWeb, shown);
             }
         }

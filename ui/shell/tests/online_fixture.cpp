@@ -1,4 +1,4 @@
-#include "online_fixture.h"
+#include "ui/shell/tests/online_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,9 +20,8 @@ constexpr qint64 modalTimeoutMs = 60000;
 TStandInServer::TStandInServer(const QByteArray& speciesFile, const QStringList& options) {
     const QString species = dir_.filePath(QStringLiteral("species.json"));
     QFile file(species);
-    if (!file.open(QIODevice::WriteOnly) || file.write(speciesFile) != speciesFile.size()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(speciesFile) != speciesFile.size())
         return;
-    }
     file.close();
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral(PYTHON_EXECUTABLE),
@@ -35,9 +34,8 @@ TStandInServer::TStandInServer(const QByteArray& speciesFile, const QStringList&
     }
     const QString line = QString::fromUtf8(process_.readLine()).trimmed();
     const QString prefix = QStringLiteral("Serving on ");
-    if (line.startsWith(prefix)) {
+    if (line.startsWith(prefix))
         url_ = line.mid(prefix.size());
-    }
 }
 
 TStandInServer::~TStandInServer() {
@@ -57,9 +55,8 @@ QVariant RunScript(QWebEngineView* view, const QString& script) {
     view->page()->runJavaScript(script, [answer](const QVariant& result) { *answer = result; });
     QElapsedTimer waited;
     waited.start();
-    while (!*answer && waited.elapsed() < 10000) {
+    while (!*answer && waited.elapsed() < 10000)
         QTest::qWait(10);
-    }
     return answer->value_or(QVariant());
 }
 
@@ -70,9 +67,8 @@ TModalDriver::TModalDriver(std::function<void(QWidget* modal)> act) : timer_(new
     auto posted = std::make_shared<bool>(false);
     QObject::connect(timer_, &QTimer::timeout, [act = std::move(act), running, posted] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || *posted) {
+        if (!modal || *posted)
             return;
-        }
         // A window nobody answers would hold the test in its event loop for good: close it, so that
         // the test fails instead of hanging.
         if (running.elapsed() > modalTimeoutMs) {

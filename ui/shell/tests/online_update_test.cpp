@@ -1,12 +1,12 @@
-#include "banner.h"
-#include "config.h"
-#include "face_form.h"
-#include "message_boxes.h"
-#include "online_fixture.h"
-#include "shell_fixture.h"
-#include "update_dialog.h"
-#include "update_page_builder.h"
-#include "web_browser.h"
+#include "catalogue/config.h"
+#include "catalogue/message_boxes.h"
+#include "catalogue/tests/update_page_builder.h"
+#include "ui/shell/banner.h"
+#include "ui/shell/face_form.h"
+#include "ui/shell/tests/online_fixture.h"
+#include "ui/shell/tests/shell_fixture.h"
+#include "ui/shell/update_dialog.h"
+#include "ui/shell/web_browser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QWebEnginePage>
 
+#include <ctime>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -79,6 +80,37 @@ const TPage threeSpecies = Page({Group(0, "1.2.4", {Species(0, 0, "64", "0", "�
 const TPage twoPatchGroups =
     Page({Group(0, "1.2.4", {Species(0, 0, "64", "0", "石背狼", "21.24.23.25.8")}),
           Group(1, "1.2.5", {Species(1, 0, "501", "5", "焰鬃狐", "24.30.18.31.15")})});
+
+// The processor time of this whole process (every thread of the program and of its browser engine, not
+// the engine's page processes) and the time on the clock, between Start and Stop.
+class TStopwatch {
+  public:
+    void Start() {
+        cpu_ = std::clock();
+        wall_.start();
+    }
+    void Stop() {
+        cpuSeconds_ = static_cast<double>(std::clock() - cpu_) / CLOCKS_PER_SEC;
+        wallSeconds_ = static_cast<double>(wall_.elapsed()) / 1000.0;
+    }
+    bool Started() const { return wall_.isValid(); }
+    bool Stopped() const { return cpuSeconds_ >= 0; }
+    double ProcessorSeconds() const { return cpuSeconds_; }
+    double WallSeconds() const { return wallSeconds_; }
+
+  private:
+    std::clock_t cpu_ = 0;
+    QElapsedTimer wall_;
+    double cpuSeconds_ = -1;
+    double wallSeconds_ = -1;
+};
+
+// The sanitized builds do the same work several times slower.
+#ifdef OSTRAVO_SANITIZED_BUILD
+constexpr double BigPageLeeway = 10.0;
+#else
+constexpr double BigPageLeeway = 1.0;
+#endif
 
 } // namespace
 
@@ -305,7 +337,9 @@ class TOnlineUpdateTest : public QObject {
         strip.close();
     }
 
-    // Ten thousand offered species are listed and merged in seconds, not minutes.
+    // Ten thousand offered species are listed in under two seconds and merged in under one. Timed in the
+    // processor time of the program's own process, which a busy machine does not stretch: reading the
+    // page's elements one by one or writing config.ini once per species takes minutes of it.
     void tenThousandSpeciesAreListedAndMergedQuickly() {
         constexpr int count = 10000;
         TStandInServer server(R"({"groups": []})", {QStringLiteral("--generate"), QString::number(count)});
@@ -317,43 +351,36 @@ class TOnlineUpdateTest : public QObject {
         strip.show();
         auto* browser = new TWebBrowser(NewBrowserProfile(&strip), &strip);
 
-        QElapsedTimer sinceLoaded;
-        QObject::connect(browser->page(), &QWebEnginePage::loadFinished,
-                         [&sinceLoaded] { sinceLoaded.start(); });
-        qint64 listing = -1;
-        qint64 merging = -1;
-        QElapsedTimer merge;
+        TStopwatch listing;
+        QObject::connect(browser->page(), &QWebEnginePage::loadFinished, [&listing] { listing.Start(); });
+        TStopwatch merging;
         QString finalBox;
         TModalDriver player([&](QWidget* modal) {
             if (auto* dialog = qobject_cast<TdlgUpdate*>(modal)) {
-                if (dialog->CLB_News->count() == count && listing < 0) {
-                    listing = sinceLoaded.elapsed();
-                    merge.start();
+                if (dialog->CLB_News->count() == count && !merging.Started()) {
+                    listing.Stop();
+                    merging.Start();
                     dialog->done(QDialog::Accepted);
                 }
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 // The box comes once the merge has ended.
-                merging = merge.elapsed();
+                merging.Stop();
                 finalBox = box->text();
                 box->button(QMessageBox::Ok)->click();
             }
         });
         ShowUpdateDialog(browser, "1.00.000");
-        qInfo("%d offered species: listed %lld ms after the page loaded, merged in %lld ms", count, listing,
-              merging);
+        qInfo("%d offered species: listed in %.3f s of processor time (%.3f s on the clock) after the page "
+              "loaded, merged in %.3f s (%.3f s)",
+              count, listing.ProcessorSeconds(), listing.WallSeconds(), merging.ProcessorSeconds(),
+              merging.WallSeconds());
         QCOMPARE(finalBox, QStringLiteral("更新完畢!"));
         QCOMPARE(ostravo::ConfigInfo().Pets.List.Count(), count + 2);
-        // Wall time with the browser engine, on a machine that may be busy: the catalogue's own test
-        // holds the reading and the merge to their targets in processor time; this bound still fails
-        // the per-element lookups and per-species writes, which take minutes here. A sanitized Debug
-        // build runs several times slower.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-        constexpr qint64 slowdown = 4;
-#else
-        constexpr qint64 slowdown = 1;
-#endif
-        QVERIFY2(listing >= 0 && listing < 10000 * slowdown, qPrintable(QString::number(listing)));
-        QVERIFY2(merging >= 0 && merging < 5000 * slowdown, qPrintable(QString::number(merging)));
+        QVERIFY(listing.Stopped() && merging.Stopped());
+        QVERIFY2(listing.ProcessorSeconds() < 2.0 * BigPageLeeway,
+                 qPrintable(QString::number(listing.ProcessorSeconds())));
+        QVERIFY2(merging.ProcessorSeconds() < 1.0 * BigPageLeeway,
+                 qPrintable(QString::number(merging.ProcessorSeconds())));
         strip.close();
     }
 

@@ -1,6 +1,6 @@
-#include "config_location.h"
-#include "program_paths.h"
-#include "start_options.h"
+#include "catalogue/config_location.h"
+#include "ui/shell/program_paths.h"
+#include "ui/shell/start_options.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +20,10 @@ class TProgramPathsTest : public QObject {
         return qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray();
     }
     static void setOrUnset(const char* name, const QByteArray& value) {
-        if (value.isNull()) {
+        if (value.isNull())
             qunsetenv(name);
-        } else {
+        else
             qputenv(name, value);
-        }
     }
 
   private slots:
@@ -98,13 +97,11 @@ class TProgramPathsTest : public QObject {
         QFETCH(QString, output);
         QFETCH(QString, configPath);
         std::vector<QByteArray> bytes{"ostravo"};
-        for (const QString& argument : arguments) {
+        for (const QString& argument : arguments)
             bytes.push_back(argument.toUtf8());
-        }
         std::vector<const char*> argv;
-        for (const QByteArray& argument : bytes) {
+        for (const QByteArray& argument : bytes)
             argv.push_back(argument.constData());
-        }
         const TStartOptions options = ReadStartOptions(static_cast<int>(argv.size()), argv.data());
         std::ostringstream out;
         std::ostringstream err;

@@ -1,9 +1,9 @@
 // The frame's menu item for the recent pets.
-#include "analysis_extras.h"
-#include "face_form.h"
-#include "main_window.h"
-#include "recent_pets_menu.h"
-#include "shell_fixture.h"
+#include "ui/analysis/analysis_extras.h"
+#include "ui/analysis/main_window.h"
+#include "ui/shell/face_form.h"
+#include "ui/shell/recent_pets_menu.h"
+#include "ui/shell/tests/shell_fixture.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -45,7 +45,7 @@ class RecentPetsMenuTest : public QObject {
         QVERIFY(item->isEnabled());
         item->trigger();
         QVERIFY(choose.acted);
-        QCOMPARE(frame.FrmPet()->E_HP->text(), QString("153"));
+        QCOMPARE(NamedChild<QLineEdit>(*frame.FrmPet(), "E_HP")->text(), QString("153"));
     }
 };
 

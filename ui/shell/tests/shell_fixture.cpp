@@ -1,8 +1,10 @@
-#include "shell_fixture.h"
+#include "ui/shell/tests/shell_fixture.h"
 
-#include "message_boxes.h"
+#include "catalogue/message_boxes.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 
 #include <stdexcept>
 
@@ -19,4 +21,11 @@ QByteArray ConfigWith(const QString& sections) {
 
 TShellFixture::TShellFixture(const QString& sections) : config_(ConfigWith(sections)) {
     ostravo::CurrentMode = 0;
+}
+
+bool ShownAsPlainText(const QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    const QSize shown = label.sizeHint();
+    return shown.height() < metrics.height() * 3 / 2 &&
+           shown.width() >= metrics.horizontalAdvance(label.text());
 }

@@ -1,6 +1,6 @@
-#include "window_style.h"
+#include "ui/common/window_style.h"
 
-#include "window_font.h"
+#include "ui/common/window_font.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 
 class QLabel;
 class QWidget;
@@ -27,7 +28,8 @@ inline const QColor MoneyGreen{0xC0, 0xDC, 0xC0};
 inline const QColor StatusGrey{200, 204, 200};
 } // namespace colours
 
-// Text colour of a label, box, check box or group box title.
+// Text colour of a label, box, button, check box or group box title; a disabled one keeps the
+// style's grey.
 void SetTextColour(QWidget* widget, const QColor& colour);
 // Background of a box or panel.
 void SetBackground(QWidget* widget, const QColor& colour);
@@ -38,6 +40,9 @@ TControl* Place(TControl* control, const char* name, int left, int top, int widt
     control->setObjectName(name);
     control->setGeometry(left, top, width, height);
     return control;
+}
+template <typename TControl> TControl* Place(TControl* control, const char* name, const QRect& place) {
+    return Place(control, name, place.left(), place.top(), place.width(), place.height());
 }
 
 // A label sized to its text at its place, in the windows' label colour unless told otherwise.

@@ -1,0 +1,31 @@
+// The player's words for what went wrong, shared by the windows and the command line so that the two
+// cannot drift apart. The engine reports what happened (a refused input, an empty result, a growth
+// record's outcome); the front ends say it with these texts: the windows in boxes and the status bar,
+// the command line on standard error, each adding details of its own. UTF-8, no Qt.
+#pragma once
+
+#include "engine/growth_record.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ostravo {
+
+// Any input a run refuses and any error during a run.
+inline constexpr const char* InputErrorText = "輸入格式有誤, 請檢查!";
+// A run that found no row.
+inline constexpr const char* NoSolutionText = "無解! 請檢查資料!";
+// A row action (second analysis, growth record) without a chosen row.
+inline constexpr const char* NoRowText = "請選取一條結果進行二次分析!";
+// A setting of the growth record that it cannot take; the first line of every refused record.
+inline constexpr const char* BadSettingsText = "參數設定有誤!";
+
+// A prediction row that no grade-drop combination of the species explains: "該組資料對於[name]無解!".
+std::string NoDropsText(const std::string& speciesName);
+
+// The growth dialog's text for a record refused with `outcome` from the catch level `startLevel`;
+// empty for a record that was made, and for a missing drop record, which the dialog leaves unsaid (its
+// drop list is empty then).
+std::string GrowthRefusalText(TGrowthOutcome outcome, std::int32_t startLevel);
+
+} // namespace ostravo
