@@ -401,11 +401,11 @@ TCatchRange TDownOstravo::CatchRange(const TFive& grades, int stat, std::int32_t
 // level 1 with typed stats each catch-level stat inside its typed whole point, and the slack within
 // its limit. After an acceptance `chosen` and `slack` describe the distribution.
 struct TDownOstravo::TRandomPointRule {
-    // `base`: the catch-level stats of the grades alone at `scale`. The fit fills in `growth`.
-    TRandomPointRule(const TDownOstravo& search, const TRetryParam& bounds, const TWide& base,
-                     std::int64_t scale)
-        : base(base), upper(Widen(bounds.UpperStats)), lower(Widen(bounds.LowerStats)),
-          current(Widen(bounds.CurrentScaled)), tolerance(search.LevelTolerance), scale(scale),
+    // `gradeStats`: the catch-level stats of the grades alone at `rateScale`. The fit fills in `growth`.
+    TRandomPointRule(const TDownOstravo& search, const TRetryParam& bounds, const TWide& gradeStats,
+                     std::int64_t rateScale)
+        : base(gradeStats), upper(Widen(bounds.UpperStats)), lower(Widen(bounds.LowerStats)),
+          current(Widen(bounds.CurrentScaled)), tolerance(search.LevelTolerance), scale(rateScale),
           slackLimit(std::int64_t{search.ToleranceSum} + SlackAllowance),
           typedAtCatch(search.HasInitialStats && CatchLevel == 1) {}
 

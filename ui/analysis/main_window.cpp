@@ -564,10 +564,10 @@ void TFrmPet::PointAtBox(const TFormFault& fault) {
     case TFormBox::MaxGradeSum:
         box = E_MaxBP;
         break;
-    case TFormBox::CatchLevel:
+    case TFormBox::CatchLevelBox:
         box = E_Level;
         break;
-    case TFormBox::CurrentLevel:
+    case TFormBox::CurrentLevelBox:
         box = E_Level_N;
         break;
     case TFormBox::Stat:
