@@ -206,7 +206,7 @@ std::string FirstCharacterNotHeld(const std::string& name, const TIniDocument& f
         std::size_t end = start + 1;
         while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
             ++end;
-        const std::string character = name.substr(start, end - start);
+        std::string character = name.substr(start, end - start);
         if (!file.CanHold(character))
             return character;
         start = end;

@@ -17,7 +17,10 @@ class TIconv {
     TIconv(const TIconv&) = delete;
     TIconv& operator=(const TIconv&) = delete;
 
-    bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    bool valid() const {
+        // iconv_open reports a failure as this cast of -1, the only way to compare with it.
+        return handle_ != reinterpret_cast<iconv_t>(-1); // NOLINT(performance-no-int-to-ptr)
+    }
     iconv_t handle() const { return handle_; }
 
   private:

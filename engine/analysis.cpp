@@ -39,7 +39,7 @@ TWide BaseStats(const TFive& grades, std::int64_t scale) {
     for (int i = 0; i < 5; ++i) {
         stats[i] = StatBase;
         for (int j = 0; j < 5; ++j)
-            stats[i] += StatCoefficients[i][j] * grades[j] * scale;
+            stats[i] += std::int64_t{StatCoefficients[i][j]} * grades[j] * scale;
     }
     return stats;
 }
@@ -401,11 +401,11 @@ TCatchRange TDownOstravo::CatchRange(const TFive& grades, int stat, std::int32_t
 // level 1 with typed stats each catch-level stat inside its typed whole point, and the slack within
 // its limit. After an acceptance `chosen` and `slack` describe the distribution.
 struct TDownOstravo::TRandomPointRule {
-    // `base`: the catch-level stats of the grades alone at `scale`. The fit fills in `growth`.
-    TRandomPointRule(const TDownOstravo& search, const TRetryParam& bounds, const TWide& base,
-                     std::int64_t scale)
-        : base(base), upper(Widen(bounds.UpperStats)), lower(Widen(bounds.LowerStats)),
-          current(Widen(bounds.CurrentScaled)), tolerance(search.LevelTolerance), scale(scale),
+    // `gradeStats`: the catch-level stats of the grades alone at `rateScale`. The fit fills in `growth`.
+    TRandomPointRule(const TDownOstravo& search, const TRetryParam& bounds, const TWide& gradeStats,
+                     std::int64_t rateScale)
+        : base(gradeStats), upper(Widen(bounds.UpperStats)), lower(Widen(bounds.LowerStats)),
+          current(Widen(bounds.CurrentScaled)), tolerance(search.LevelTolerance), scale(rateScale),
           slackLimit(std::int64_t{search.ToleranceSum} + SlackAllowance),
           typedAtCatch(search.HasInitialStats && CatchLevel == 1) {}
 
@@ -666,7 +666,7 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
         leaf.base[r] = BaseStats(grades, Scale(Rates[r]));
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
-            leaf.growthByGrade[i] += StatCoefficients[i][j] * GrowthPerLevel[grades[j]] * n;
+            leaf.growthByGrade[i] += std::int64_t{StatCoefficients[i][j]} * GrowthPerLevel[grades[j]] * n;
     auto walk = [&](auto& self, int a, std::int64_t chosen, const TSums& sums,
                     const TRowSums& rowSums) -> bool {
         const std::int64_t left = n - chosen;

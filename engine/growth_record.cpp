@@ -128,8 +128,8 @@ TGrowthRecord GrowthRecord(const TPet& row, const TPetDefine& species, std::int3
     lines.push_back(RuleLine);
     lines.push_back("成長率(暴前)：");
     // "%6.3f" by hand: the process locale of a windowed program may use a decimal comma.
-    auto rate = [](std::int64_t perLevel, double divisor) {
-        std::string text = FormatFixed(static_cast<double>(perLevel) / divisor, 3);
+    auto rate = [](std::int64_t gain, double divisor) {
+        std::string text = FormatFixed(static_cast<double>(gain) / divisor, 3);
         return std::string(text.size() < 6 ? 6 - text.size() : 0, ' ') + text;
     };
     // The stats' growth in stat order, then spirit's; the attributes' in catalogue order. The titles

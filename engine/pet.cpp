@@ -13,11 +13,14 @@ std::int64_t Sum(const TFive& values) {
     return std::accumulate(values.begin(), values.end(), std::int64_t{0});
 }
 
+// The cells show hundredths, cut off rather than rounded.
 std::string StatCell(std::int32_t statUnits) {
-    return FormatFixed((statUnits / 100) / 100.0, 2);
+    const std::int32_t hundredths = statUnits / 100;
+    return FormatFixed(hundredths / 100.0, 2);
 }
 std::string BpCell(std::int32_t milliBp) {
-    return FormatFixed((milliBp / 10) / 100.0, 2);
+    const std::int32_t hundredths = milliBp / 10;
+    return FormatFixed(hundredths / 100.0, 2);
 }
 
 } // namespace
@@ -208,7 +211,8 @@ void TOtherPetResult::Assign(const TPet& source) {
 }
 
 void TDownPetResult::GetCells(TCells& cells) const {
-    TPet::GetCells(cells);
+    // An analysis row starts from the plain row's cells; the prediction row's are not its own.
+    TPet::GetCells(cells); // NOLINT(bugprone-parent-virtual-call)
     if (HasExcessGrade())
         cells[0] += "?";
     for (int a = 0; a < 5; ++a) {

@@ -146,6 +146,7 @@ std::vector<TPredictionPass> PredictionPasses(std::int32_t catchLevel, std::int3
     if (catchLevel == 1)
         return {{base, 0}};
     std::vector<TPredictionPass> passes;
+    passes.reserve(Rates.size());
     for (std::int32_t rate : Rates)
         passes.push_back(
             {NarrowInput(std::int64_t{rate} * (std::int64_t{catchLevel} - 1) + base, InputCatchLevel,

@@ -31,13 +31,13 @@ TRunInputs ReadRunForm(const TPetDefine* species, const TRunForm& form, TFormFau
     // near the limits) does not convert and is refused here, before anything reads it.
     inputs.maxGradeSum = BoxValue(form.maxGradeSum, TFormBox::MaxGradeSum, 0, fault, InputMaxGradeSum);
     inputs.hasInitialStats = form.hasInitialStats;
-    inputs.catchLevel = BoxValue(form.catchLevel, TFormBox::CatchLevel, 0, fault, InputCatchLevel);
+    inputs.catchLevel = BoxValue(form.catchLevel, TFormBox::CatchLevelBox, 0, fault, InputCatchLevel);
     if (form.analysis) {
         inputs.currentLevel =
-            BoxValue(form.currentLevel, TFormBox::CurrentLevel, 0, fault, InputCurrentLevel);
+            BoxValue(form.currentLevel, TFormBox::CurrentLevelBox, 0, fault, InputCurrentLevel);
         if (inputs.currentLevel <= inputs.catchLevel) {
             if (fault)
-                *fault = {TFormBox::CurrentLevel, 0};
+                *fault = {TFormBox::CurrentLevelBox, 0};
             throw ERunInputError(InputCurrentLevel | InputCatchLevel,
                                  "the current level must be above the catch level");
         }

@@ -29,8 +29,9 @@ enum class TFormBox {
     None,
     Species,
     MaxGradeSum,
-    CatchLevel,
-    CurrentLevel,
+    // Named apart from the run inputs CatchLevel and CurrentLevel, which they would hide.
+    CatchLevelBox,
+    CurrentLevelBox,
     Stat,       // stats[slot]
     InitialStat // initialBoxes[slot]
 };

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the formatting, then builds and runs every test: the whole project in
-# the normal build, the Debian package (built and checked without installing it), the engine and
-# catalogue tests again under AddressSanitizer and UndefinedBehaviorSanitizer, what runs on more
-# than one thread under ThreadSanitizer, and every fuzz target briefly (clang, libFuzzer), where any
-# finding fails the run.
+# the normal build, where every warning is an error, clang-tidy's bugprone and performance checks
+# (.clang-tidy), the Debian package (built and checked without installing it), every test again
+# (the windows and the random-input test included) under AddressSanitizer and
+# UndefinedBehaviorSanitizer, what runs on more than one thread under ThreadSanitizer, and every fuzz
+# target briefly (clang, libFuzzer), where any finding fails the run. Each stage prints its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -15,17 +16,36 @@ find engine catalogue cli ui bench fuzz tests \( -name '*.cpp' -o -name '*.h' \)
 export QT_QPA_PLATFORM=offscreen
 export QTWEBENGINE_DISABLE_SANDBOX=1
 
+stage_start=$SECONDS
+stage_done() {
+    echo "== $1: $((SECONDS - stage_start)) s"
+    stage_start=$SECONDS
+}
+
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
+stage_done "normal build and tests"
+
+# clang-tidy's bugprone and performance checks (.clang-tidy) over the engine, the catalogue, the command
+# line and their tests, from the normal build's compile commands; any finding fails the run. The
+# windows are left out: with Qt's headers each of their files takes several times as long, which would
+# make this the slowest stage.
+run-clang-tidy-14 -p build/dev -quiet -j 2 "$PWD/(engine|catalogue|cli)/"
+stage_done "clang-tidy"
 
 # The package holds only the two programs, built in Release of their own; nothing is installed.
 scripts/package.sh | tee build/package.log
 scripts/check_package.sh "$(tail -n 1 build/package.log)"
+stage_done "package"
 
+# Everything again in Debug under AddressSanitizer and UndefinedBehaviorSanitizer, the windows and
+# the random-input test (shorter here) included. The window tests switch off exactly one check, which
+# Qt WebEngine trips on its own objects (ui/testing/window_test_support.cpp).
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+stage_done "AddressSanitizer and UndefinedBehaviorSanitizer"
 
 # What runs on more than one thread, under ThreadSanitizer: the analysis search shared out among
 # threads, the command line's batch, and the windows, which run each calculation on a worker thread
@@ -35,10 +55,13 @@ tsan_targets=(analysis_tests cli_tests main_window_test grow_test levels_test mo
 cmake --preset tsan
 cmake --build --preset tsan --target "${tsan_targets[@]}"
 ctest --preset tsan -R '^(Analysis[A-Za-z]*\..*|CliBatch\..*|CliFormats\..*|main_window_test|grow_test|levels_test|modify_pet_test|sel_pet_test|wait_form_test|face_form_test|about_box_test)$'
+stage_done "ThreadSanitizer"
 
 # A tree of its own: the fuzz targets need clang and instrument every library. The windows' libraries
 # are configured too, since the MAINFACE reader lives with the frame; only what the fuzz targets need
-# is built.
+# is built. Warnings are errors here too: clang warns about other things than gcc.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DOSTRAVO_FUZZ=ON -DOSTRAVO_GUI=ON -DOSTRAVO_BENCH=OFF -DOSTRAVO_FUZZ_SECONDS=20
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DOSTRAVO_FUZZ=ON -DOSTRAVO_GUI=ON -DOSTRAVO_BENCH=OFF \
+    -DOSTRAVO_FUZZ_SECONDS=20
 cmake --build build/fuzz --target fuzz_run
+stage_done "fuzz"

@@ -103,7 +103,7 @@ TEST(IniDocument, CutsLongValuesToWholeCharacters) {
     TIniDocument document =
         TIniDocument::FromBytes("[S]\nascii=" + longAscii + "\nchinese=" + longChinese + "\n");
     EXPECT_EQ(document.ReadString("S", "ascii", ""), std::string(2047, 'a'));
-    EXPECT_EQ(document.ReadString("S", "chinese", ""), longChinese.substr(0, 2047 * 3));
+    EXPECT_EQ(document.ReadString("S", "chinese", ""), longChinese.substr(0, std::size_t{2047} * 3));
 }
 
 TEST(IniDocument, WritesReplaceInPlaceOrAppend) {

@@ -216,6 +216,7 @@ constexpr double BigPageSeconds = 1.0;
 TEST_F(Merge, TenThousandSpeciesReadAndMergeQuickly) {
     constexpr int count = 10000;
     std::vector<TPage> species;
+    species.reserve(count);
     for (int i = 0; i < count; ++i)
         species.push_back(Species(0, i, std::to_string(1000 + i), std::to_string(i % 10),
                                   "種" + std::to_string(i), "20.21.22.23.24"));

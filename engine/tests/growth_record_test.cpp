@@ -21,12 +21,12 @@ struct RecordFixture : ::testing::Test {
         row.Drops().Add(std::make_unique<TPetDefine>());
     }
     // The lines of a record that must succeed.
-    std::vector<std::string> Record(int endLevel, TGrowthChoice choice = {}) {
+    std::vector<std::string> Record(int endLevel, const TGrowthChoice& choice = {}) {
         TGrowthRecord record = GrowthRecord(row, species, 1, endLevel, choice);
         EXPECT_EQ(record.outcome, TGrowthOutcome::Recorded);
         return std::move(record.lines);
     }
-    TGrowthOutcome Outcome(int endLevel, TGrowthChoice choice = {}) {
+    TGrowthOutcome Outcome(int endLevel, const TGrowthChoice& choice = {}) {
         const TGrowthRecord record = GrowthRecord(row, species, 1, endLevel, choice);
         EXPECT_EQ(record.lines.empty(), record.outcome != TGrowthOutcome::Recorded);
         return record.outcome;

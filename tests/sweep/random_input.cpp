@@ -90,6 +90,8 @@ struct TStepLog {
 
 TStepLog Log;
 
+// Under a sanitizer its own report says more.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 void PrintAndDie(int signal) {
     Log.print();
     void* frames[64];
@@ -98,6 +100,7 @@ void PrintAndDie(int signal) {
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+#endif
 
 // Texts a player might type into any box: digits, letters, signs, blanks, Chinese, and numbers far
 // beyond 32 bits.
@@ -442,7 +445,6 @@ class TRandomInput : public QObject {
         std::fprintf(stderr, "random input: seed %u (OSTRAVO_RANDOM_SEED), %d s (OSTRAVO_RANDOM_SECONDS)\n",
                      seed, seconds);
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-        // Under a sanitizer its own report says more.
         for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
             std::signal(signal, PrintAndDie);
 #endif

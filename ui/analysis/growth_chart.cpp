@@ -155,8 +155,11 @@ void TGrowthChart::ShowRecord(const TGrowthTable& record, const std::optional<TG
 void TGrowthChart::Redraw() {
     QChart* chart = Chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    // Unlike the series, a removed axis is handed back to the caller: every redraw would leak two.
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
     if (record_.rows.isEmpty()) {
         chart->setTitle(QStringLiteral("按「開始記錄成長」後在這裡顯示成長曲線"));
         return;

@@ -188,6 +188,9 @@ TFrmPet::TFrmPet(QWidget* parent) : QWidget(parent), HelpPage(DefaultHelpPage) {
 }
 
 TFrmPet::~TFrmPet() {
+    // QObject drops the connection only after ~QWidget, which moves the focus away and would call
+    // this half-destroyed window's handler.
+    disconnect(qApp, &QApplication::focusChanged, this, &TFrmPet::RefreshSelectedPet);
     // The calculators and the run's inputs die with the window: stop the run before they do.
     if (runThread_) {
         cancelRequested_ = true;
@@ -561,10 +564,10 @@ void TFrmPet::PointAtBox(const TFormFault& fault) {
     case TFormBox::MaxGradeSum:
         box = E_MaxBP;
         break;
-    case TFormBox::CatchLevel:
+    case TFormBox::CatchLevelBox:
         box = E_Level;
         break;
-    case TFormBox::CurrentLevel:
+    case TFormBox::CurrentLevelBox:
         box = E_Level_N;
         break;
     case TFormBox::Stat:

@@ -41,9 +41,9 @@ std::optional<QRect> ParseFaceBounds(std::string_view value) {
     const std::int64_t height = std::int64_t{sides[3]} - sides[1];
     // QRect keeps right - 1 and bottom - 1 and reads the size back from them: that arithmetic must
     // stay within int as well.
-    for (const std::int64_t value :
+    for (const std::int64_t extent :
          {width, height, width - 1, height - 1, std::int64_t{sides[2]} - 1, std::int64_t{sides[3]} - 1}) {
-        if (!fitsInt(value))
+        if (!fitsInt(extent))
             return std::nullopt;
     }
     return QRect(sides[0], sides[1], static_cast<int>(width), static_cast<int>(height));

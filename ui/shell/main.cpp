@@ -3,6 +3,7 @@
 #include "catalogue/message_boxes.h"
 #include "ui/shell/banner.h"
 #include "ui/shell/face_form.h"
+#include "ui/shell/guarded_application.h"
 #include "ui/shell/message_box_dialog.h"
 #include "ui/shell/program_paths.h"
 #include "ui/shell/recent_pets_menu.h"
@@ -13,14 +14,18 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdlib>
+#include <exception>
 #include <iostream>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int RunProgram(int& argc, char* argv[]) {
     const TStartOptions options = ReadStartOptions(argc, argv);
     if (const std::optional<int> answered = AnswerWithoutWindows(options, std::cout, std::cerr))
         return *answered;
     PrepareBrowserEngine();
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostravo"));
     QApplication::setWindowIcon(ProgramIcon());
     // Lets the desktop match the window to the installed menu entry and its icon.
@@ -45,4 +50,17 @@ int main(int argc, char* argv[]) {
     if (!ending)
         frame.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Last resort for what fails outside the event loop (the application guards the loop itself):
+    // a message and a failed exit, never an abort.
+    try {
+        return RunProgram(argc, argv);
+    } catch (...) {
+        std::cerr << "ostravo: " << UnexpectedFailureText(std::current_exception()) << std::endl;
+    }
+    return EXIT_FAILURE;
 }

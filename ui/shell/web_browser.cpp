@@ -173,20 +173,23 @@ void TWebBrowser::WriteDocument(const QString& html) {
 }
 
 void TWebBrowser::reportDocument(const QString& address) {
-    QPointer<TWebBrowser> self(this);
+    // The engine also answers, with nothing, when the page goes with its browser: by then the browser
+    // is only a QWidget in its destructor, so it is watched as a plain QObject (a QPointer to the
+    // browser's own class would cast it to what it no longer is). The queued call dies with it.
+    QPointer<QObject> alive(this);
     page()->runJavaScript(QString::fromUtf8(ElementTableScript), QWebEngineScript::ApplicationWorld,
-                          [self, address](const QVariant& table) {
-                              if (!self)
+                          [this, alive, address](const QVariant& table) {
+                              if (!alive)
                                   return;
                               // Handlers open modal windows; the engine serves no page while its own callback
                               // waits for one, so the handler runs from the event loop instead.
                               QMetaObject::invokeMethod(
-                                  self,
-                                  [self, address, document = ElementsFrom(table)] {
+                                  alive,
+                                  [this, alive, address, document = ElementsFrom(table)] {
                                       // Looked up now: the update dialog may have borrowed the handler
                                       // meanwhile.
-                                      if (self && self->OnDocumentComplete)
-                                          self->OnDocumentComplete(self, document, address);
+                                      if (alive && OnDocumentComplete)
+                                          OnDocumentComplete(this, document, address);
                                   },
                                   Qt::QueuedConnection);
                           });

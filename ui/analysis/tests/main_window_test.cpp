@@ -32,6 +32,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 using namespace ostravo;
 
@@ -166,6 +167,32 @@ class TWindowWithGatedRuns : public TFrmPet {
 std::unique_ptr<TFrmPet> MakeGatedWindow() {
     return std::make_unique<TWindowWithGatedRuns>();
 }
+
+// A prediction whose search fails in a way no input check foresaw: a standard exception, or anything
+// else.
+bool throwStandard = true;
+
+class TFailingPrediction : public TOtherOstravo {
+  protected:
+    void SearchWithoutInitial() override { Fail(); }
+    void SearchWithInitial() override { Fail(); }
+
+  private:
+    static void Fail() {
+        if (throwStandard)
+            throw std::runtime_error("grade table missing");
+        throw 7;
+    }
+};
+
+class TWindowWithFailingRuns : public TFrmPet {
+  protected:
+    std::unique_ptr<TOstravo> CreateCalculator(std::int32_t mode) override {
+        if (mode == 0)
+            return std::make_unique<TFailingPrediction>();
+        return TFrmPet::CreateCalculator(mode);
+    }
+};
 
 } // namespace
 
@@ -383,6 +410,38 @@ class MainWindowTest : public QObject {
         auto* wrong = w.findChild<QLineEdit*>(box);
         QCOMPARE(w.focusWidget(), wrong);
         QCOMPARE(wrong->selectedText(), wrong->text());
+    }
+
+    void unexpectedFailureOfTheWorkerIsAFailedRun_data() {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("std::exception")
+            << true << QString::fromStdString(InputError) + "\n計算中發生意外錯誤: grade table missing";
+        QTest::newRow("anything else")
+            << false << QString::fromStdString(InputError) + "\n計算中發生意外錯誤!";
+    }
+
+    // The worker's last resort: a failure that escapes the search ends the run, not the program, and
+    // the window takes the next run.
+    void unexpectedFailureOfTheWorkerIsAFailedRun() {
+        QFETCH(bool, standard);
+        QFETCH(QString, text);
+        throwStandard = standard;
+        TWindowFixture f(CatalogueWith64("48;13;28;28;30"),
+                         [] { return std::make_unique<TWindowWithFailingRuns>(); });
+        const TMainWindowControls& c = f.controls;
+        f.RunKnownPrediction();
+        QCOMPARE(int(f.boxes.boxes.size()), 1);
+        QCOMPARE(QString::fromStdString(f.boxes.boxes[0].text), text);
+        QCOMPARE(f.boxes.boxes[0].flags, MB_ICONERROR);
+        QCOMPARE(c.InfoPanel->text(), InputErrorStatus);
+        QVERIFY(!f.window->IsRunning());
+        QVERIFY(c.Button1->isEnabled());
+
+        f.TypeKnownAnalysis(2);
+        QVERIFY(f.Run());
+        QCOMPARE(int(f.boxes.boxes.size()), 1);
+        QCOMPARE(f.CopyAll(), WithCrLf(Reference("analyze_rows.out")));
     }
 
     void emptyBpBoxesFailUnlessBpUnknown() {
