@@ -27,10 +27,6 @@ QByteArray advertising(const char* version) {
     return QByteArray(R"({"version": ")") + version + R"(", "groups": []})";
 }
 
-QString configFor(const QString& server) {
-    return QStringLiteral("[SYSTEM]\nversion=1.2.3\nserver=") + server + QStringLiteral("\n");
-}
-
 // The banner in a strip of its own, as the frame holds it.
 struct TBannerRig {
     explicit TBannerRig(const QString& programFolder) : banner(&strip, programFolder) {
@@ -155,7 +151,7 @@ class TOnlineBannerTest : public QObject {
         QFETCH(bool, asked);
         TStandInServer server(advertising(serverVersion.constData()));
         QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(configFor(server.Url()));
+        TShellFixture config(OnlineConfig(server.Url()));
         QTemporaryDir programFolder;
         const QString localPicture = programFolder.filePath(QStringLiteral("bar.gif"));
         QVERIFY(QFile::copy(QStringLiteral(BANNER_PICTURE), localPicture));
@@ -199,7 +195,7 @@ class TOnlineBannerTest : public QObject {
         TStandInServer server(advertising("9.9.9"));
         const QString gone = server.Url();
         server.Stop();
-        TShellFixture config(configFor(gone));
+        TShellFixture config(OnlineConfig(gone));
         QTemporaryDir programFolder;
         TBannerRig rig(programFolder.path());
 
@@ -223,7 +219,7 @@ class TOnlineBannerTest : public QObject {
         QFETCH(bool, local);
         TStandInServer server(advertising("1.2.3"));
         QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(configFor(server.Url()));
+        TShellFixture config(OnlineConfig(server.Url()));
         QTemporaryDir programFolder;
         const QString localPicture = programFolder.filePath(QStringLiteral("bar.gif"));
         if (local)
@@ -242,7 +238,7 @@ class TOnlineBannerTest : public QObject {
     }
 
     void bannerLinkOpensTheProductPageInTheUsersBrowser() {
-        TShellFixture config(configFor(QStringLiteral("http://127.0.0.1:9")));
+        TShellFixture config(OnlineConfig(QStringLiteral("http://127.0.0.1:9")));
         QTemporaryDir programFolder;
         QVERIFY(
             QFile::copy(QStringLiteral(BANNER_PICTURE), programFolder.filePath(QStringLiteral("bar.gif"))));
@@ -294,7 +290,7 @@ class TOnlineBannerTest : public QObject {
     void onlyWebAddressesLeaveTheProgram() {
         TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("schemes")});
         QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(configFor(server.Url()));
+        TShellFixture config(OnlineConfig(server.Url()));
         QTemporaryDir programFolder;
         TBannerRig rig(programFolder.path());
         TDesktopRecorder desktop;
@@ -360,7 +356,7 @@ class TOnlineBannerTest : public QObject {
     void pagesOpenNoDialogs() {
         TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("dialogs")});
         QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(configFor(server.Url()));
+        TShellFixture config(OnlineConfig(server.Url()));
         QTemporaryDir programFolder;
         TModalRecorder modals;
         TBannerRig rig(programFolder.path());
@@ -417,7 +413,7 @@ class TOnlineBannerTest : public QObject {
     void theStripCannotBeMovedInALoop() {
         TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("leaves")});
         QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(configFor(server.Url()));
+        TShellFixture config(OnlineConfig(server.Url()));
         QTemporaryDir programFolder;
         TBannerRig rig(programFolder.path());
         rig.banner.StartBanner();

@@ -49,6 +49,10 @@ void TStandInServer::Stop() {
     }
 }
 
+QString OnlineConfig(const QString& server, const QString& version) {
+    return QStringLiteral("[SYSTEM]\nversion=%1\nserver=%2\n").arg(version, server);
+}
+
 QVariant RunScript(QWebEngineView* view, const QString& script) {
     // Shared with the callback, which may come after this function has given up waiting.
     auto answer = std::make_shared<std::optional<QVariant>>();

@@ -32,6 +32,9 @@ class TStandInServer {
     QString url_;
 };
 
+// A config.ini that records `version` and sends the online services to the stand-in server at `server`.
+QString OnlineConfig(const QString& server, const QString& version = QStringLiteral("1.2.3"));
+
 // The browser's answer to `script` on its current document; invalid after 10 s without one.
 QVariant RunScript(QWebEngineView* view, const QString& script);
 

@@ -114,6 +114,19 @@ constexpr double BigPageLeeway = 1.0;
 
 } // namespace
 
+// The update dialog's browser in a strip of its own, as the frame holds its probe.
+struct TBrowserStrip {
+    TBrowserStrip() {
+        strip.setGeometry(0, 0, 468, 60);
+        strip.show();
+        browser = new TWebBrowser(NewBrowserProfile(&strip), &strip);
+    }
+    ~TBrowserStrip() { strip.close(); }
+
+    QWidget strip;
+    TWebBrowser* browser = nullptr;
+};
+
 class TOnlineUpdateTest : public QObject {
     Q_OBJECT
 
@@ -268,8 +281,7 @@ class TOnlineUpdateTest : public QObject {
         TStandInServer server(R"({"groups": [{"version": "1.2.4", "species": [
             {"id": 501, "type": 5, "name": "焰鬃狐", "size": "24.30.18.31.15"}]}]})");
         QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(QStringLiteral("[SYSTEM]\nversion=1.2.3\nserver=") + server.Url() +
-                             QStringLiteral("\n"));
+        TShellFixture config(OnlineConfig(server.Url()));
         std::vector<std::string> questions;
         ostravo::SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
             questions.push_back(text);
@@ -310,12 +322,9 @@ class TOnlineUpdateTest : public QObject {
             {"id": 501, "type": 5, "name": "焰鬃狐", "size": "24.30.18.31.15"}]}]})",
                               {QStringLiteral("--update"), QStringLiteral("scripted")});
         QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(QStringLiteral("[SYSTEM]\nversion=1.2.3\nserver=") + server.Url() +
-                             QStringLiteral("\n"));
-        QWidget strip;
-        strip.setGeometry(0, 0, 468, 60);
-        strip.show();
-        auto* browser = new TWebBrowser(NewBrowserProfile(&strip), &strip);
+        TShellFixture config(OnlineConfig(server.Url()));
+        TBrowserStrip rig;
+        TWebBrowser* browser = rig.browser;
 
         QStringList listed;
         QStringList others;
@@ -334,7 +343,6 @@ class TOnlineUpdateTest : public QObject {
         QCOMPARE(listed, QStringList{QStringLiteral("焰鬃狐[501,5](24 30 18 31 15)")});
         QCOMPARE(others, QStringList());
         QCOMPARE(browser->url().path(), QStringLiteral("/halden/product/pet/update/get.php"));
-        strip.close();
     }
 
     // Ten thousand offered species are listed in under two seconds and merged in under one. Timed in the
@@ -344,12 +352,9 @@ class TOnlineUpdateTest : public QObject {
         constexpr int count = 10000;
         TStandInServer server(R"({"groups": []})", {QStringLiteral("--generate"), QString::number(count)});
         QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(QStringLiteral("[SYSTEM]\nversion=1.00.000\nserver=") + server.Url() +
-                             QStringLiteral("\n"));
-        QWidget strip;
-        strip.setGeometry(0, 0, 468, 60);
-        strip.show();
-        auto* browser = new TWebBrowser(NewBrowserProfile(&strip), &strip);
+        TShellFixture config(OnlineConfig(server.Url(), QStringLiteral("1.00.000")));
+        TBrowserStrip rig;
+        TWebBrowser* browser = rig.browser;
 
         TStopwatch listing;
         QObject::connect(browser->page(), &QWebEnginePage::loadFinished, [&listing] { listing.Start(); });
@@ -381,7 +386,6 @@ class TOnlineUpdateTest : public QObject {
                  qPrintable(QString::number(listing.ProcessorSeconds())));
         QVERIFY2(merging.ProcessorSeconds() < 1.0 * BigPageLeeway,
                  qPrintable(QString::number(merging.ProcessorSeconds())));
-        strip.close();
     }
 
     // The frame's menu item opens the dialog on the probe browser; "取消" leaves everything as it was.
@@ -389,8 +393,7 @@ class TOnlineUpdateTest : public QObject {
         TStandInServer server(R"({"version": "1.2.3", "groups": [{"version": "1.2.4", "species": [
             {"id": 502, "type": 5, "name": "灰岩龜", "size": "36.18.35.8.13"}]}]})");
         QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(QStringLiteral("[SYSTEM]\nversion=1.2.3\nserver=") + server.Url() +
-                             QStringLiteral("\n"));
+        TShellFixture config(OnlineConfig(server.Url()));
         const QString path = QString::fromStdString(ostravo::ConfigInfo().Path());
         const QByteArray before = ReadFile(path);
         TfaceForm frame;
