@@ -279,14 +279,17 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::atomic<std::size_t> completed{0};
     std::mutex lock;
     std::condition_variable finished;
+    TSpareThreads spareThreads;
     auto work = [&] {
         for (std::size_t i = next++; i < lines.size(); i = next++) {
             std::ostringstream jobOut;
             std::ostringstream jobErrText;
             int code = ExitBadInput;
             try {
-                // A batch gets its speed from jobs side by side: each job searches on its own thread.
-                code = RunJob(lines[i], TJob{static_cast<int>(i + 1), 1}, settings, jobOut, jobErrText);
+                // A batch gets its speed from jobs side by side: each job searches on its own thread,
+                // and on those that the workers whose queue ran dry lend it.
+                code = RunJob(lines[i], TJob{static_cast<int>(i + 1), 1, &spareThreads}, settings, jobOut,
+                              jobErrText);
             } catch (const std::exception& e) {
                 jobErrText << InputErrorText << "\n" << e.what() << "\n";
             }
@@ -297,6 +300,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             finished.notify_all();
         }
         jobErr = nullptr;
+        spareThreads.Lend();
     };
     std::vector<std::thread> workers;
     const std::size_t count = std::min(static_cast<std::size_t>(threads), lines.size());

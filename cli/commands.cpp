@@ -266,6 +266,7 @@ int Calculate(TOstravo& calc, TRunContext& run, const TOptions& options, const T
     try {
         run = PrepareRun(calc, &species, form);
         run.SearchThreads = job.searchThreads;
+        run.SpareThreads = job.spareThreads;
         count = calc.Calculate(run);
     } catch (const ERunInputError& error) {
         throw RefusedInputs(error, options, analysis);

@@ -889,11 +889,13 @@ void TDownOstravo::ScreenAll(const TRunContext& run, const std::vector<TCandidat
     stopWorkers_ = false;
     callingThread_ = std::this_thread::get_id();
 
-    // Each thread takes the next unscreened combination until none is left.
-    auto screen = [&] {
+    // Each thread takes the next unscreened combination until none is left; the run's own thread
+    // also calls `betweenCombinations` before each.
+    auto screen = [&](auto&& betweenCombinations) {
         TRetryParam bounds;
         for (std::size_t i = claimed_++; i < count && !stopWorkers_; i = claimed_++) {
             Tick();
+            betweenCombinations();
             if (withInitial ? ScreenWithInitial(run, bounds, candidates[i].grades)
                             : ScreenWithoutInitial(run, bounds, candidates[i].grades)) {
                 found[i] = bounds;
@@ -920,19 +922,27 @@ void TDownOstravo::ScreenAll(const TRunContext& run, const std::vector<TCandidat
                 worker.join();
         }
     } join{workers, stopWorkers_};
+    auto help = [&](bool borrowed) {
+        try {
+            screen([] {});
+        } catch (const TSearchStopped&) {
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+            stopWorkers_ = true;
+        }
+        if (borrowed)
+            run.SpareThreads->Lend();
+    };
     for (std::size_t w = 0; w < helpers; ++w)
-        workers.emplace_back([&] {
-            try {
-                screen();
-            } catch (const TSearchStopped&) {
-            } catch (...) {
-                const std::lock_guard<std::mutex> lock(failureLock);
-                if (!failure)
-                    failure = std::current_exception();
-                stopWorkers_ = true;
-            }
-        });
-    screen();
+        workers.emplace_back(help, false);
+    // Threads lent while the run goes join it as long as combinations are left.
+    auto borrowSpare = [&] {
+        while (run.SpareThreads && claimed_ < count && run.SpareThreads->TryBorrow())
+            workers.emplace_back(help, true);
+    };
+    screen(borrowSpare);
     // The last combinations may still be screened by the workers: keep reporting meanwhile, so that
     // a cancel takes effect.
     while (screened_ < count && !stopWorkers_) {

@@ -550,3 +550,23 @@ TEST(AnalysisConcurrentRuns, TwoPetsAtOnceGiveTheRowsOfEachRunAlone) {
         }
     }
 }
+
+// Threads lent to a run join its screening while combinations are left and are lent back when done;
+// the rows stay those of the run alone.
+TEST(AnalysisSpareThreads, BorrowedThreadsKeepTheRowsAndAreLentBack) {
+    const TAnalysisCase input = PetCase(33, 20, 60, 6, false, true);
+    TDownOstravo alone;
+    const int answer = RunAnalysis(alone, input, 1);
+    ASSERT_GT(answer, 0);
+    TSpareThreads spare;
+    spare.Lend();
+    spare.Lend();
+    TRunContext run = RunContextOf(input, 1);
+    run.SpareThreads = &spare;
+    TDownOstravo helped;
+    EXPECT_EQ(RunAnalysis(helped, input, run), answer);
+    EXPECT_EQ(Rows(helped), Rows(alone));
+    EXPECT_TRUE(spare.TryBorrow());
+    EXPECT_TRUE(spare.TryBorrow());
+    EXPECT_FALSE(spare.TryBorrow());
+}

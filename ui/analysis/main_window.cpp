@@ -512,7 +512,7 @@ void TFrmPet::ShowBusy() {
 }
 
 void TFrmPet::Button1Click() {
-    // The calculators share the process-wide run inputs: one run at a time.
+    // The window shows one run's rows and owns its calculators: one run at a time.
     if (IsRunning())
         return;
     // A species changed in place since it was shown is run as it is now.

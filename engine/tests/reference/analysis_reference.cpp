@@ -389,12 +389,16 @@ TRunContext RunContextOf(const TAnalysisCase& c, int searchThreads) {
     return run;
 }
 
-int RunAnalysis(TOstravo& calc, const TAnalysisCase& c, int searchThreads) {
+int RunAnalysis(TOstravo& calc, const TAnalysisCase& c, const TRunContext& run) {
     calc.MaxGradeSum = static_cast<std::int32_t>(c.species.GradeSum());
     calc.HasInitialStats = c.withInitial;
     calc.IsSpecialPet = c.special;
     calc.InitialStats = c.initial;
-    return calc.Calculate(RunContextOf(c, searchThreads));
+    return calc.Calculate(run);
+}
+
+int RunAnalysis(TOstravo& calc, const TAnalysisCase& c, int searchThreads) {
+    return RunAnalysis(calc, c, RunContextOf(c, searchThreads));
 }
 
 } // namespace ostravo::testing
