@@ -4,6 +4,7 @@
 #include "engine/growth_record.h"
 #include "engine/int_conversion.h"
 #include "ui/analysis/growth_chart.h"
+#include "ui/common/chinese_qt.h"
 #include "ui/common/window_style.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -70,6 +70,8 @@ TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
     M_Result = Place(new QPlainTextEdit(GroupBox1), "M_Result", 8, 16, 489, 321);
     M_Result->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     M_Result->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab moves on to the chart's buttons instead of typing a tab into the record.
+    M_Result->setTabChangesFocus(true);
     SetTextColour(M_Result, colours::Blue);
     Label6 = new QLabel(M_Result->viewport());
     Label6->setObjectName("Label6");
@@ -101,15 +103,18 @@ TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
 
 void TDlgGrow::FitAddChoices() {
     // Qt's drop-down arrow is wider than the classic one, so "不加點" would be cut off: the list grows
-    // to the left, taking the room from the drop list, whose texts are short.
-    QStyleOptionComboBox option;
-    option.initFrom(CB_Add);
-    const QRect field =
-        CB_Add->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, CB_Add);
+    // to the left, taking the room from the drop list, whose texts are short. The style sizes the box
+    // around its widest text as it draws it, frame, margins and arrow included.
     int widest = 0;
     for (const auto& item : AddChoiceItems())
         widest = std::max(widest, CB_Add->fontMetrics().horizontalAdvance(Text(item)));
-    const int extra = widest - field.width();
+    QStyleOptionComboBox option;
+    option.initFrom(CB_Add);
+    const int wanted = CB_Add->style()
+                           ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                              QSize(widest, CB_Add->fontMetrics().height()), CB_Add)
+                           .width();
+    const int extra = wanted - CB_Add->width();
     if (extra <= 0)
         return;
     CB_Add->setGeometry(CB_Add->x() - extra, CB_Add->y(), CB_Add->width() + extra, CB_Add->height());
@@ -213,7 +218,7 @@ void TDlgGrow::Button2Click() {
 }
 
 void TDlgGrow::ShowSettingsError(const QString& text) {
-    QMessageBox::critical(this, DialogCaption, text);
+    ShowChineseBox(this, QMessageBox::Critical, DialogCaption, text);
 }
 
 void ShowGrowth(const TPet& row, const TPetDefine& pet, std::int32_t catchLevel) {

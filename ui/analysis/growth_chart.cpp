@@ -1,6 +1,7 @@
 #include "ui/analysis/growth_chart.h"
 
 #include "ui/analysis/grow.h"
+#include "ui/common/chinese_qt.h"
 
 #include <QButtonGroup>
 #include <QChart>
@@ -12,7 +13,6 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -305,7 +305,7 @@ bool TGrowthTools::ExportTo(const QString& path) {
     const QString reason = SaveFileAtomically(path, CsvBytes(record_));
     if (reason.isEmpty())
         return true;
-    QMessageBox::critical(&dialog_, dialog_.windowTitle(), ExportFailureText(path, reason));
+    ShowChineseBox(&dialog_, QMessageBox::Critical, dialog_.windowTitle(), ExportFailureText(path, reason));
     return false;
 }
 

@@ -95,6 +95,13 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* text, int
     auto* box = Place(new QCheckBox(text, parent), name, left, top, width, 17);
     box->setChecked(checked);
     SetTextColour(box, colours::Green);
+    // The designed width fits the designed face; a wider fallback face (or the rounding of a scale
+    // factor) gets the room up to the panel's inner edge, moving left when that is not enough.
+    const int wanted = box->sizeHint().width();
+    if (wanted > width) {
+        const int right = parent->contentsRect().right() + 1;
+        box->setGeometry(std::min(left, right - wanted), top, wanted, 17);
+    }
     return box;
 }
 
@@ -293,6 +300,8 @@ void TFrmPet::CreateControls() {
     LB_result->setSelectionBehavior(QAbstractItemView::SelectRows);
     LB_result->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_result->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the next control; the arrow keys move between its rows.
+    LB_result->setTabKeyNavigation(false);
     // No ellipsis, no clipping: a column too narrow for its texts widens after the run (FitColumns)
     // and the player may widen any column; the grid then scrolls sideways.
     LB_result->setTextElideMode(Qt::ElideNone);
