@@ -164,6 +164,11 @@ void TGrowthChart::Redraw() {
         chart->setTitle(QStringLiteral("按「開始記錄成長」後在這裡顯示成長曲線"));
         return;
     }
+    // One level is one point: no curve, and a level axis of nothing but that level.
+    if (record_.rows.size() < 2) {
+        chart->setTitle(QStringLiteral("只記錄了一個等級, 沒有成長曲線, 請看文字記錄"));
+        return;
+    }
     chart->setTitle(record_.title);
 
     auto* levelAxis = new QValueAxis;
@@ -242,7 +247,7 @@ void TGrowthChart::ShowValuesAt(QPointF viewPoint) {
     QChart* chart = Chart();
     const QPointF scenePoint = view_->mapToScene(viewPoint.toPoint());
     const QPointF chartPoint = chart->mapFromScene(scenePoint);
-    if (record_.rows.isEmpty() || !chart->plotArea().contains(chartPoint)) {
+    if (chart->axes().isEmpty() || !chart->plotArea().contains(chartPoint)) {
         value_->clear();
         QToolTip::hideText();
         return;

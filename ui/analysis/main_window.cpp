@@ -738,6 +738,12 @@ TPet* TFrmPet::SelectedResultRow() const {
     return &rowsCalc_->Results.Items(row);
 }
 
+const char* TFrmPet::NoRowReason() const {
+    // With the analysis's rows in view, choosing another of them would not help.
+    const bool analysisRowsShown = rowsCalc_ && rowsCalc_ == downCalc_.get() && InfoPanel->isHidden();
+    return analysisRowsShown ? AnalysisRowText : NoRowText;
+}
+
 bool TFrmPet::CanActOnRows(const char* uncheckedText) {
     if (!CB_SelectPet->isChecked()) {
         ShowInfo(uncheckedText);
@@ -755,7 +761,7 @@ void TFrmPet::Button2Click() {
         return;
     TPet* row = SelectedResultRow();
     if (!row) {
-        ShowInfo(NoRowText);
+        ShowInfo(NoRowReason());
         return;
     }
     ShowInfo(SecondAnalysisText(*row, *selectedPet_));
@@ -766,7 +772,7 @@ void TFrmPet::Button5Click() {
         return;
     TPet* row = SelectedResultRow();
     if (!row) {
-        ShowInfo(NoRowText);
+        ShowInfo(NoRowReason());
         return;
     }
     if (row->EnumerateDrops(*selectedPet_) == 0) {

@@ -177,6 +177,8 @@ class TFrmPet : public QWidget {
     QString RowText(int gridRow) const;
     // The result row behind the grid's current row, or null when none is selected.
     ostravo::TPet* SelectedResultRow() const;
+    // Why no row action can start: no row chosen, or the rows shown are the analysis's.
+    const char* NoRowReason() const;
     // Refuses a row action with an information box unless a species is chosen and checked.
     bool CanActOnRows(const char* uncheckedText);
 

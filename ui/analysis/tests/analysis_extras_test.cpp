@@ -272,6 +272,30 @@ class AnalysisExtrasTest : public QObject {
         dialog.close();
     }
 
+    void aOneLevelRecordDrawsNoCurve() {
+        TGrowRow fixture;
+        TDlgGrow dialog;
+        fixture.ShowIn(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.E_Level_T->setText("1");
+        dialog.Button1Click();
+        TGrowthTools& tools = Tools(dialog);
+        QTest::mouseClick(tools.ChartButton(), Qt::LeftButton);
+        QChart* chart = tools.ChartPanel()->Chart();
+        QVERIFY(chart->series().isEmpty());
+        QVERIFY(chart->axes().isEmpty());
+        QCOMPARE(chart->title(), QString("只記錄了一個等級, 沒有成長曲線, 請看文字記錄"));
+        // Nothing under the mouse to name.
+        auto* view = tools.ChartPanel()->findChild<QChartView*>("GrowthChartView");
+        QVERIFY(view);
+        tools.ChartPanel()->ShowValuesAt(view->rect().center());
+        QCOMPARE(tools.ChartPanel()->ValueLabel()->text(), QString());
+        // The record itself is there to export.
+        QVERIFY(tools.ExportButton()->isEnabled());
+        dialog.close();
+    }
+
     // --- Growth record export ---
 
     void growthRecordExportsEveryLevelWithEveryColumn() {
