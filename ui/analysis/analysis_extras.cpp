@@ -104,8 +104,14 @@ QString InputSummary(const TRecentRun& run) {
     if (run.mode == 0)
         return maxGrades + catchLevel + ' ' + stats +
                (thirdKnown ? QStringLiteral(", BP ") + third : QString());
+    // The analysis's choices tell apart runs of the same pet.
+    QString choices;
+    if (run.addPoint >= 0 && run.addPoint < int(std::size(AddPointChoices)))
+        choices += QStringLiteral(", 加點") + QString::fromUtf8(AddPointChoices[run.addPoint]);
+    if (run.checks.value("CB_NoQuestion"))
+        choices += QStringLiteral(", 成長檔不足");
     return maxGrades + QStringLiteral("目前%1級 ").arg(run.boxes.value("E_Level_N")) + stats +
-           QStringLiteral(", ") + catchLevel + (thirdKnown ? ' ' + third : QString());
+           QStringLiteral(", ") + catchLevel + (thirdKnown ? ' ' + third : QString()) + choices;
 }
 
 } // namespace

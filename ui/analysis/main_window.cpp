@@ -248,7 +248,8 @@ void TFrmPet::CreateControls() {
     CB_Special = MakeCheckBox(Panel1, "CB_Special", "小蝙蝠和使魔或牛鬼寵", 16, 112, 153, false);
     Label16 = MakeLabel(Panel1, "Label16", "加點模式", 16, 137);
     CB_AddPoint = Place(new QComboBox(Panel1), "CB_AddPoint", 72, 133, 57, 20);
-    CB_AddPoint->addItems({"體力", "力量", "強度", "速度", "魔法", "不加", "混加"});
+    for (const char* choice : AddPointChoices)
+        CB_AddPoint->addItem(choice);
     SetTextColour(CB_AddPoint, colours::Navy);
     CB_NoQuestion = MakeCheckBox(Panel1, "CB_NoQuestion", "分析模式(成長檔不足選用)", 16, 160, 161, false);
 

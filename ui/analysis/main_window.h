@@ -35,6 +35,9 @@ class QThread;
 class QTimer;
 class QToolButton;
 
+// The items of the add-point list (CB_AddPoint), which the analysis reads by their place.
+inline constexpr const char* AddPointChoices[7] = {"體力", "力量", "強度", "速度", "魔法", "不加", "混加"};
+
 // The version text of config.ini ("1.00.000" when it names none).
 QString GetProgramVersion();
 

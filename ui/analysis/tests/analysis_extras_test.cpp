@@ -517,6 +517,25 @@ class AnalysisExtrasTest : public QObject {
         QCOMPARE(TRecentPets().Runs().size(), 2);
     }
 
+    void theSummaryTellsApartRunsOfOnePet() {
+        TRecentPets store;
+        TRecentRun run = NumberedRun(1);
+        run.mode = 1;
+        run.boxes = {{"E_MaxBP", "147"}, {"E_HP", "1308"}, {"E_MP", "1072"},    {"E_AT", "174"},
+                     {"E_DF", "294"},    {"E_SP", "169"},  {"E_Level_N", "44"}, {"E_Level", "32"}};
+        run.addPoint = 2;
+        QCOMPARE(store.Add(run), QString());
+        run.addPoint = 3;
+        run.checks = {{"CB_NoQuestion", true}};
+        run.time = run.time.addSecs(60);
+        QCOMPARE(store.Add(run), QString());
+        TDlgRecentPets dialog(store);
+        QCOMPARE(dialog.LB_Recent->rowCount(), 2);
+        const QString pet = "最高成長檔147, 目前44級 1308/1072/174/294/169, 入手32級";
+        QCOMPARE(dialog.LB_Recent->item(0, 3)->text(), pet + ", 加點速度, 成長檔不足");
+        QCOMPARE(dialog.LB_Recent->item(1, 3)->text(), pet + ", 加點強度");
+    }
+
     void runsThatFailedOnTheirInputAreNotRecorded() {
         TWindowFixture f;
         f.controls.E_HP->setText("abc");
