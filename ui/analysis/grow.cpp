@@ -27,6 +27,18 @@ namespace {
 
 const char* const DialogCaption = "模擬成長";
 
+// The width the style draws `list` at around the widest of `items`: frame, margins and arrow included.
+int ChoiceListWidth(const QComboBox& list, const std::vector<std::string>& items) {
+    int widest = 0;
+    for (const auto& item : items)
+        widest = std::max(widest, list.fontMetrics().horizontalAdvance(QString::fromStdString(item)));
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    return list.style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, list.fontMetrics().height()), &list)
+        .width();
+}
+
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
@@ -50,10 +62,10 @@ TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
     Label2 = MakeLabel(GroupBox2, "Label2", "加點選擇", 264, 24);
     CB_Add = Place(new QComboBox(GroupBox2), "CB_Add", 312, 20, 57, 20);
     SetTextColour(CB_Add, colours::Teal);
-    FitAddChoices();
     Label3 = MakeLabel(GroupBox2, "Label3", "暴點選擇", 376, 24);
     CB_Break = Place(new QComboBox(GroupBox2), "CB_Break", 424, 20, 73, 20);
     SetTextColour(CB_Break, colours::Teal);
+    FitChoiceLists();
     Label4 = MakeLabel(GroupBox2, "Label4", "記錄範圍 從 等級", 8, 56);
     E_Level_S = Place(new QLineEdit(GroupBox2), "E_Level_S", 112, 52, 49, 20);
     E_Level_S->setReadOnly(true);
@@ -101,25 +113,21 @@ TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
     new TGrowthTools(*this);
 }
 
-void TDlgGrow::FitAddChoices() {
-    // Qt's drop-down arrow is wider than the classic one, so "不加點" would be cut off: the list grows
-    // to the left, taking the room from the drop list, whose texts are short. The style sizes the box
-    // around its widest text as it draws it, frame, margins and arrow included.
-    int widest = 0;
-    for (const auto& item : AddChoiceItems())
-        widest = std::max(widest, CB_Add->fontMetrics().horizontalAdvance(Text(item)));
-    QStyleOptionComboBox option;
-    option.initFrom(CB_Add);
-    const int wanted = CB_Add->style()
-                           ->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                              QSize(widest, CB_Add->fontMetrics().height()), CB_Add)
-                           .width();
-    const int extra = wanted - CB_Add->width();
-    if (extra <= 0)
-        return;
-    CB_Add->setGeometry(CB_Add->x() - extra, CB_Add->y(), CB_Add->width() + extra, CB_Add->height());
-    Label2->move(Label2->x() - extra, Label2->y());
-    CB_Down->resize(CB_Down->width() - extra, CB_Down->height());
+void TDlgGrow::FitChoiceLists() {
+    // Qt's drop-down arrow is wider than the classic one, so "不加點" and "等下次加" would be cut off.
+    // The add-point list grows to the left, taking the room from the drop list, whose texts are
+    // short; the break list grows to the right, into the group box's margin.
+    const int extra = ChoiceListWidth(*CB_Add, AddChoiceItems()) - CB_Add->width();
+    if (extra > 0) {
+        CB_Add->setGeometry(CB_Add->x() - extra, CB_Add->y(), CB_Add->width() + extra, CB_Add->height());
+        Label2->move(Label2->x() - extra, Label2->y());
+        CB_Down->resize(CB_Down->width() - extra, CB_Down->height());
+    }
+    // Without an add-point choice the break list offers every item.
+    const int breakWidth = std::min(ChoiceListWidth(*CB_Break, BreakChoiceItems(0)),
+                                    GroupBox2->contentsRect().right() + 1 - CB_Break->x());
+    if (breakWidth > CB_Break->width())
+        CB_Break->resize(breakWidth, CB_Break->height());
 }
 
 void TDlgGrow::showEvent(QShowEvent* event) {

@@ -293,6 +293,8 @@ class TEveryWindowTest : public QObject {
         fixture.ShowIn(dialog);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // An add-point choice fills the break list too.
+        dialog.CB_Add->setCurrentIndex(4);
         dialog.Button1Click();
         QStringList problems = CheckWindow(dialog, {"CB_Down", "CB_Add", "CB_Break", "E_Level_S", "E_Level_T",
                                                     "Button1", "Button2", "M_Result"});
