@@ -15,9 +15,9 @@ bool LoadQtTranslations() {
         return true;
     auto translator = std::make_unique<QTranslator>();
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    // "qt" gathers Qt's modules; some distributions ship only the base module's file.
-    if (!translator->load(QStringLiteral("qt_zh_TW"), folder) &&
-        !translator->load(QStringLiteral("qtbase_zh_TW"), folder))
+    // The base module holds the texts of Qt's dialogs; "qt" is the older catalogue of all modules.
+    if (!translator->load(QStringLiteral("qtbase_zh_TW"), folder) &&
+        !translator->load(QStringLiteral("qt_zh_TW"), folder))
         return false;
     // Owned by the application, so it goes with it.
     translator->setParent(QCoreApplication::instance());
