@@ -54,7 +54,7 @@ stage_done "AddressSanitizer and UndefinedBehaviorSanitizer"
 # runs threads ThreadSanitizer cannot see into.
 window_tests=(main_window_test grow_test locale_test analysis_extras_test levels_test modify_pet_test
     sel_pet_test wait_form_test face_form_test about_box_test recent_pets_menu_test
-    guarded_application_test random_input)
+    guarded_application_test every_window_test random_input)
 cmake --preset tsan
 cmake --build --preset tsan --target analysis_tests cli_tests "${window_tests[@]}"
 ctest --preset tsan -R "^(Analysis[A-Za-z]*\..*|CliBatch\..*|CliFormats\..*|$(IFS='|'; echo "${window_tests[*]}"))\$"

@@ -5,6 +5,7 @@
 #include "catalogue/player_messages.h"
 #include "ui/analysis/main_window.h"
 #include "ui/analysis/result_export.h"
+#include "ui/common/dialog_parts.h"
 #include "ui/common/window_font.h"
 
 #include <QAction>
@@ -52,6 +53,13 @@ QComboBox& AddPointList(const TFrmPet& window) {
     return *Control<QComboBox>(window, "CB_AddPoint");
 }
 
+// Whether a run reads the control: a greyed one (the stats at the catch when they are not known, a
+// special pet's catch level) or one its mode hides is left out, so that it neither makes two runs
+// differ nor is put back. Its own state counts: the whole form is greyed while a run goes.
+bool ReadByRun(const QWidget& control, const TFrmPet& window) {
+    return control.isEnabledTo(control.parentWidget()) && control.isVisibleTo(&window);
+}
+
 // Whether the grid shows the rows of a run rather than the status bar.
 bool RowsShown(const TFrmPet& window) {
     return StatusBar(window).isHidden() && ResultGrid(window).rowCount() > 0;
@@ -85,12 +93,25 @@ QString InputSummary(const TRecentRun& run) {
     const QString stats = joined({"E_HP", "E_MP", "E_AT", "E_DF", "E_SP"});
     // The third column top to bottom: BP in prediction, the stats at the catch in analysis.
     const QString third = joined({"E_HP_B", "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B"});
-    const QString catchLevel = QStringLiteral("入手%1級").arg(run.boxes.value("E_Level"));
+    // A special pet's greyed catch level is always 1.
+    const QString catchLevel =
+        QStringLiteral("入手%1級").arg(run.boxes.value("E_Level", QStringLiteral("1")));
     const bool thirdKnown = run.checks.value("CB_BPList");
+    // Two runs of one species differ by the highest grade sum as much as by the stats.
+    const QString maxGrades = run.boxes.value("E_MaxBP").isEmpty()
+                                  ? QString()
+                                  : QStringLiteral("最高成長檔%1, ").arg(run.boxes.value("E_MaxBP"));
     if (run.mode == 0)
-        return catchLevel + ' ' + stats + (thirdKnown ? QStringLiteral(", BP ") + third : QString());
-    return QStringLiteral("目前%1級 ").arg(run.boxes.value("E_Level_N")) + stats + QStringLiteral(", ") +
-           catchLevel + (thirdKnown ? ' ' + third : QString());
+        return maxGrades + catchLevel + ' ' + stats +
+               (thirdKnown ? QStringLiteral(", BP ") + third : QString());
+    // The analysis's choices tell apart runs of the same pet.
+    QString choices;
+    if (run.addPoint >= 0 && run.addPoint < int(std::size(AddPointChoices)))
+        choices += QStringLiteral(", 加點") + QString::fromUtf8(AddPointChoices[run.addPoint]);
+    if (run.checks.value("CB_NoQuestion"))
+        choices += QStringLiteral(", 成長檔不足");
+    return maxGrades + QStringLiteral("目前%1級 ").arg(run.boxes.value("E_Level_N")) + stats +
+           QStringLiteral(", ") + catchLevel + (thirdKnown ? ' ' + third : QString()) + choices;
 }
 
 } // namespace
@@ -133,12 +154,12 @@ TRecentRun CaptureRun(const TFrmPet& window) {
         run.speciesName = QString::fromStdString(pet->Name);
     }
     for (const char* name : TypedBoxes)
-        if (const auto* box = Control<QLineEdit>(window, name))
+        if (const auto* box = Control<QLineEdit>(window, name); box && ReadByRun(*box, window))
             run.boxes.insert(QString::fromUtf8(name), box->text());
     for (const char* name : CheckBoxes)
-        if (const auto* box = Control<QCheckBox>(window, name))
+        if (const auto* box = Control<QCheckBox>(window, name); box && ReadByRun(*box, window))
             run.checks.insert(QString::fromUtf8(name), box->isChecked());
-    run.addPoint = AddPointList(window).currentIndex();
+    run.addPoint = ReadByRun(AddPointList(window), window) ? AddPointList(window).currentIndex() : -1;
     if (RowsShown(window)) {
         const QTableWidget& grid = ResultGrid(window);
         run.rowCount = grid.rowCount();
@@ -185,7 +206,8 @@ TDlgRecentPets::TDlgRecentPets(TRecentPets& store, QWidget* parent) : QDialog(pa
     setObjectName(QStringLiteral("DlgRecentPets"));
     setWindowTitle(QStringLiteral("最近的寵物"));
     setFont(WindowFont());
-    resize(800, 340);
+    // As wide as the summaries want, but never wider than the screen: the list then scrolls sideways.
+    resize(SizeWithinScreen(this, {800, 340}));
 
     LB_Recent = new QTableWidget(0, 6, this);
     LB_Recent->setObjectName(QStringLiteral("LB_Recent"));
@@ -197,6 +219,8 @@ TDlgRecentPets::TDlgRecentPets(TRecentPets& store, QWidget* parent) : QDialog(pa
     LB_Recent->setSelectionBehavior(QAbstractItemView::SelectRows);
     LB_Recent->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_Recent->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the buttons; the arrow keys move between runs.
+    LB_Recent->setTabKeyNavigation(false);
     LB_Recent->horizontalHeader()->setStretchLastSection(true);
     EmptyLabel = new QLabel(QStringLiteral("還沒有記錄。每次按「分析結果」後, 寵物的資料會記在這裡。"), this);
     EmptyLabel->setObjectName(QStringLiteral("EmptyLabel"));
@@ -218,6 +242,10 @@ TDlgRecentPets::TDlgRecentPets(TRecentPets& store, QWidget* parent) : QDialog(pa
     buttons->addWidget(ChooseButton);
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
+    // In the order they stand: the list, then the buttons left to right.
+    setTabOrder(LB_Recent, ClearButton);
+    setTabOrder(ClearButton, ChooseButton);
+    setTabOrder(ChooseButton, CloseButton);
 
     connect(ChooseButton, &QPushButton::clicked, this, &TDlgRecentPets::Choose);
     connect(ClearButton, &QPushButton::clicked, this, &TDlgRecentPets::ClearList);
@@ -271,6 +299,8 @@ void TDlgRecentPets::Choose() {
 }
 
 void TDlgRecentPets::ClearList() {
+    if (!AskYesNo(QStringLiteral("要清除全部 %1 條最近的寵物記錄嗎?").arg(runs_.size()).toStdString()))
+        return;
     const QString failure = store_.Clear();
     if (!failure.isEmpty()) {
         ShowError(QStringLiteral("無法清除最近的寵物: %1").arg(failure).toStdString());

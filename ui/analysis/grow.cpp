@@ -4,6 +4,7 @@
 #include "engine/growth_record.h"
 #include "engine/int_conversion.h"
 #include "ui/analysis/growth_chart.h"
+#include "ui/common/chinese_qt.h"
 #include "ui/common/window_style.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,6 +26,18 @@ using namespace ostravo;
 namespace {
 
 const char* const DialogCaption = "模擬成長";
+
+// The width the style draws `list` at around the widest of `items`: frame, margins and arrow included.
+int ChoiceListWidth(const QComboBox& list, const std::vector<std::string>& items) {
+    int widest = 0;
+    for (const auto& item : items)
+        widest = std::max(widest, list.fontMetrics().horizontalAdvance(QString::fromStdString(item)));
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    return list.style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, list.fontMetrics().height()), &list)
+        .width();
+}
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -50,10 +62,10 @@ TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
     Label2 = MakeLabel(GroupBox2, "Label2", "加點選擇", 264, 24);
     CB_Add = Place(new QComboBox(GroupBox2), "CB_Add", 312, 20, 57, 20);
     SetTextColour(CB_Add, colours::Teal);
-    FitAddChoices();
     Label3 = MakeLabel(GroupBox2, "Label3", "暴點選擇", 376, 24);
     CB_Break = Place(new QComboBox(GroupBox2), "CB_Break", 424, 20, 73, 20);
     SetTextColour(CB_Break, colours::Teal);
+    FitChoiceLists();
     Label4 = MakeLabel(GroupBox2, "Label4", "記錄範圍 從 等級", 8, 56);
     E_Level_S = Place(new QLineEdit(GroupBox2), "E_Level_S", 112, 52, 49, 20);
     E_Level_S->setReadOnly(true);
@@ -70,6 +82,8 @@ TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
     M_Result = Place(new QPlainTextEdit(GroupBox1), "M_Result", 8, 16, 489, 321);
     M_Result->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     M_Result->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab moves on to the chart's buttons instead of typing a tab into the record.
+    M_Result->setTabChangesFocus(true);
     SetTextColour(M_Result, colours::Blue);
     Label6 = new QLabel(M_Result->viewport());
     Label6->setObjectName("Label6");
@@ -99,22 +113,21 @@ TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
     new TGrowthTools(*this);
 }
 
-void TDlgGrow::FitAddChoices() {
-    // Qt's drop-down arrow is wider than the classic one, so "不加點" would be cut off: the list grows
-    // to the left, taking the room from the drop list, whose texts are short.
-    QStyleOptionComboBox option;
-    option.initFrom(CB_Add);
-    const QRect field =
-        CB_Add->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, CB_Add);
-    int widest = 0;
-    for (const auto& item : AddChoiceItems())
-        widest = std::max(widest, CB_Add->fontMetrics().horizontalAdvance(Text(item)));
-    const int extra = widest - field.width();
-    if (extra <= 0)
-        return;
-    CB_Add->setGeometry(CB_Add->x() - extra, CB_Add->y(), CB_Add->width() + extra, CB_Add->height());
-    Label2->move(Label2->x() - extra, Label2->y());
-    CB_Down->resize(CB_Down->width() - extra, CB_Down->height());
+void TDlgGrow::FitChoiceLists() {
+    // Qt's drop-down arrow is wider than the classic one, so "不加點" and "等下次加" would be cut off.
+    // The add-point list grows to the left, taking the room from the drop list, whose texts are
+    // short; the break list grows to the right, into the group box's margin.
+    const int extra = ChoiceListWidth(*CB_Add, AddChoiceItems()) - CB_Add->width();
+    if (extra > 0) {
+        CB_Add->setGeometry(CB_Add->x() - extra, CB_Add->y(), CB_Add->width() + extra, CB_Add->height());
+        Label2->move(Label2->x() - extra, Label2->y());
+        CB_Down->resize(CB_Down->width() - extra, CB_Down->height());
+    }
+    // Without an add-point choice the break list offers every item.
+    const int breakWidth = std::min(ChoiceListWidth(*CB_Break, BreakChoiceItems(0)),
+                                    GroupBox2->contentsRect().right() + 1 - CB_Break->x());
+    if (breakWidth > CB_Break->width())
+        CB_Break->resize(breakWidth, CB_Break->height());
 }
 
 void TDlgGrow::showEvent(QShowEvent* event) {
@@ -213,7 +226,7 @@ void TDlgGrow::Button2Click() {
 }
 
 void TDlgGrow::ShowSettingsError(const QString& text) {
-    QMessageBox::critical(this, DialogCaption, text);
+    ShowChineseBox(this, QMessageBox::Critical, DialogCaption, text);
 }
 
 void ShowGrowth(const TPet& row, const TPetDefine& pet, std::int32_t catchLevel) {

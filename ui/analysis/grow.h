@@ -63,8 +63,8 @@ class TDlgGrow : public QDialog {
   private:
     void ShowSettingsError(const QString& text);
     void UpdateColumnHeader();
-    // Widens CB_Add until every add choice fits.
-    void FitAddChoices();
+    // Widens CB_Add and CB_Break until every choice fits.
+    void FitChoiceLists();
 
     // The memo line holding the column header; -1 while the memo holds no record.
     int headerLine_ = -1;

@@ -1,6 +1,7 @@
 #include "ui/analysis/growth_chart.h"
 
 #include "ui/analysis/grow.h"
+#include "ui/common/chinese_qt.h"
 
 #include <QButtonGroup>
 #include <QChart>
@@ -12,7 +13,6 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -164,6 +164,11 @@ void TGrowthChart::Redraw() {
         chart->setTitle(QStringLiteral("按「開始記錄成長」後在這裡顯示成長曲線"));
         return;
     }
+    // One level is one point: no curve, and a level axis of nothing but that level.
+    if (record_.rows.size() < 2) {
+        chart->setTitle(QStringLiteral("只記錄了一個等級, 沒有成長曲線, 請看文字記錄"));
+        return;
+    }
     chart->setTitle(record_.title);
 
     auto* levelAxis = new QValueAxis;
@@ -242,7 +247,7 @@ void TGrowthChart::ShowValuesAt(QPointF viewPoint) {
     QChart* chart = Chart();
     const QPointF scenePoint = view_->mapToScene(viewPoint.toPoint());
     const QPointF chartPoint = chart->mapFromScene(scenePoint);
-    if (record_.rows.isEmpty() || !chart->plotArea().contains(chartPoint)) {
+    if (chart->axes().isEmpty() || !chart->plotArea().contains(chartPoint)) {
         value_->clear();
         QToolTip::hideText();
         return;
@@ -305,7 +310,7 @@ bool TGrowthTools::ExportTo(const QString& path) {
     const QString reason = SaveFileAtomically(path, CsvBytes(record_));
     if (reason.isEmpty())
         return true;
-    QMessageBox::critical(&dialog_, dialog_.windowTitle(), ExportFailureText(path, reason));
+    ShowChineseBox(&dialog_, QMessageBox::Critical, dialog_.windowTitle(), ExportFailureText(path, reason));
     return false;
 }
 

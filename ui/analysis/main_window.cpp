@@ -95,6 +95,13 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* text, int
     auto* box = Place(new QCheckBox(text, parent), name, left, top, width, 17);
     box->setChecked(checked);
     SetTextColour(box, colours::Green);
+    // The designed width fits the designed face; a wider fallback face (or the rounding of a scale
+    // factor) gets the room up to the panel's inner edge, moving left when that is not enough.
+    const int wanted = box->sizeHint().width();
+    if (wanted > width) {
+        const int right = parent->contentsRect().right() + 1;
+        box->setGeometry(std::min(left, right - wanted), top, wanted, 17);
+    }
     return box;
 }
 
@@ -239,7 +246,8 @@ void TFrmPet::CreateControls() {
     CB_Special = MakeCheckBox(Panel1, "CB_Special", "小蝙蝠和使魔或牛鬼寵", 16, 112, 153, false);
     Label16 = MakeLabel(Panel1, "Label16", "加點模式", 16, 137);
     CB_AddPoint = Place(new QComboBox(Panel1), "CB_AddPoint", 72, 133, 57, 20);
-    CB_AddPoint->addItems({"體力", "力量", "強度", "速度", "魔法", "不加", "混加"});
+    for (const char* choice : AddPointChoices)
+        CB_AddPoint->addItem(choice);
     SetTextColour(CB_AddPoint, colours::Navy);
     CB_NoQuestion = MakeCheckBox(Panel1, "CB_NoQuestion", "分析模式(成長檔不足選用)", 16, 160, 161, false);
 
@@ -291,6 +299,8 @@ void TFrmPet::CreateControls() {
     LB_result->setSelectionBehavior(QAbstractItemView::SelectRows);
     LB_result->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_result->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the next control; the arrow keys move between its rows.
+    LB_result->setTabKeyNavigation(false);
     // No ellipsis, no clipping: a column too narrow for its texts widens after the run (FitColumns)
     // and the player may widen any column; the grid then scrolls sideways.
     LB_result->setTextElideMode(Qt::ElideNone);
@@ -723,6 +733,12 @@ TPet* TFrmPet::SelectedResultRow() const {
     return &rowsCalc_->Results.Items(row);
 }
 
+const char* TFrmPet::NoRowReason() const {
+    // With the analysis's rows in view, choosing another of them would not help.
+    const bool analysisRowsShown = rowsCalc_ && rowsCalc_ == downCalc_.get() && InfoPanel->isHidden();
+    return analysisRowsShown ? AnalysisRowText : NoRowText;
+}
+
 bool TFrmPet::CanActOnRows(const char* uncheckedText) {
     if (!CB_SelectPet->isChecked()) {
         ShowInfo(uncheckedText);
@@ -740,7 +756,7 @@ void TFrmPet::Button2Click() {
         return;
     TPet* row = SelectedResultRow();
     if (!row) {
-        ShowInfo(NoRowText);
+        ShowInfo(NoRowReason());
         return;
     }
     ShowInfo(SecondAnalysisText(*row, *selectedPet_));
@@ -751,7 +767,7 @@ void TFrmPet::Button5Click() {
         return;
     TPet* row = SelectedResultRow();
     if (!row) {
-        ShowInfo(NoRowText);
+        ShowInfo(NoRowReason());
         return;
     }
     if (row->EnumerateDrops(*selectedPet_) == 0) {

@@ -35,6 +35,9 @@ class QThread;
 class QTimer;
 class QToolButton;
 
+// The items of the add-point list (CB_AddPoint), which the analysis reads by their place.
+inline constexpr const char* AddPointChoices[7] = {"體力", "力量", "強度", "速度", "魔法", "不加", "混加"};
+
 // The version text of config.ini ("1.00.000" when it names none).
 QString GetProgramVersion();
 
@@ -177,6 +180,8 @@ class TFrmPet : public QWidget {
     QString RowText(int gridRow) const;
     // The result row behind the grid's current row, or null when none is selected.
     ostravo::TPet* SelectedResultRow() const;
+    // Why no row action can start: no row chosen, or the rows shown are the analysis's.
+    const char* NoRowReason() const;
     // Refuses a row action with an information box unless a species is chosen and checked.
     bool CanActOnRows(const char* uncheckedText);
 

@@ -16,9 +16,9 @@ struct TRecentRun {
     int mode = 0;   // 0 prediction, 1 analysis
     std::int32_t speciesId = 0;
     QString speciesName;
-    QMap<QString, QString> boxes; // the text of every typed box, by control name
-    QMap<QString, bool> checks;   // every check box, by control name
-    int addPoint = 3;             // the item of the add-point list
+    QMap<QString, QString> boxes; // the text of every typed box the run reads, by control name
+    QMap<QString, bool> checks;   // every check box the run reads, by control name
+    int addPoint = 3;             // the item of the add-point list; -1 where the mode has none
     int rowCount = 0;
     QStringList firstRow; // the cells of the first result row; empty without rows
 

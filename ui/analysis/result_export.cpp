@@ -1,5 +1,7 @@
 #include "ui/analysis/result_export.h"
 
+#include "ui/common/chinese_qt.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -98,17 +100,27 @@ QString AskCsvPath(QWidget* parent, const QString& suggestedName) {
     QString folder = settings.value(ExportFolderKey).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QFileDialog dialog(parent, QStringLiteral("匯出"), folder,
-                       QStringLiteral("CSV 檔案 (*.csv);;所有檔案 (*)"));
+    const QString caption = QStringLiteral("匯出");
+    QFileDialog dialog(parent, caption, folder, QStringLiteral("CSV 檔案 (*.csv);;所有檔案 (*)"));
     dialog.setObjectName(QStringLiteral("ExportDialog"));
+    // Qt's own dialog speaks the program's language through Qt's translations; the desktop's may not.
+    // The question before replacing a file is ours, so that it answers 是 or 否 like every other box.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    const QString path = dialog.selectedFiles().first();
-    if (!path.isEmpty())
-        settings.setValue(ExportFolderKey, QFileInfo(path).absolutePath());
+    QString path;
+    while (path.isEmpty()) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        path = dialog.selectedFiles().first();
+        if (QFileInfo::exists(path) &&
+            ShowChineseBox(parent, QMessageBox::Warning, caption,
+                           QStringLiteral("%1 已經存在。\n要取代它嗎?").arg(QDir::toNativeSeparators(path)),
+                           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            path.clear(); // the player picks another name
+    }
+    settings.setValue(ExportFolderKey, QFileInfo(path).absolutePath());
     return path;
 }
 

@@ -36,6 +36,8 @@ TDlgLevel::TDlgLevel(QWidget* parent) : QDialog(parent) {
     fill->addWidget(LevelGrid);
 
     LevelGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the dialog's button; the arrow keys move between its cells.
+    LevelGrid->setTabKeyNavigation(false);
     LevelGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     LevelGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
     LevelGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -93,6 +93,8 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
     LB_Pet->verticalHeader()->setMinimumSectionSize(GridRowHeight);
     LB_Pet->verticalHeader()->setDefaultSectionSize(GridRowHeight);
     LB_Pet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the buttons below it; the arrow keys move between species.
+    LB_Pet->setTabKeyNavigation(false);
     LB_Pet->setSelectionBehavior(QAbstractItemView::SelectRows);
     LB_Pet->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_Pet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

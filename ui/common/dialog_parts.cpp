@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QScreen>
 
 void SetUpFixedWindow(QWidget* window, const char* name, const QString& caption, QSize size, int fontPixels) {
     window->setObjectName(QString::fromLatin1(name));
@@ -20,4 +21,13 @@ QPushButton* AddOkCancel(QDialog* dialog, const QRect& okPlace, const QRect& can
     auto* cancel = Place(new QPushButton(QStringLiteral("取消"), dialog), "Button2", cancelPlace);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return ok;
+}
+
+QSize SizeWithinScreen(const QWidget* window, QSize wanted) {
+    // A window that is not shown yet has no frame to measure; the window manager's caption and borders
+    // are allowed for, at least as much as its parent window wears.
+    const QWidget* framed =
+        window->isVisible() || !window->parentWidget() ? window : window->parentWidget()->window();
+    const QSize frame = (framed->frameGeometry().size() - framed->geometry().size()).expandedTo({16, 40});
+    return wanted.boundedTo(window->screen()->availableGeometry().size() - frame);
 }

@@ -85,6 +85,7 @@ void TBanner::StartBanner() {
     };
     dispWeb->show();
     operateWeb->show();
+    keepProbeOutOfTabRound();
     dispWeb->setHtml(QString(), localBlankPage(programFolder_));
 }
 
@@ -144,6 +145,14 @@ void TBanner::exchangeRoles() {
     dispWeb->setGeometry(displayPlace.left(), displayPlace.top(), exchangedDisplayWidth,
                          exchangedDisplayHeight);
     operateWeb->move(probePlace.left(), probePlace.top());
+    keepProbeOutOfTabRound();
+}
+
+void TBanner::keepProbeOutOfTabRound() {
+    // The probe browser lies outside the strip's visible part: Tab must not land on what the player
+    // cannot see. Disabled, it still loads and reads its pages.
+    dispWeb->setEnabled(true);
+    operateWeb->setEnabled(false);
 }
 
 void InstallOnlineServices(TfaceForm& frame) {

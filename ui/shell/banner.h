@@ -65,6 +65,7 @@ class TBanner : public QObject {
 
   private:
     void exchangeRoles();
+    void keepProbeOutOfTabRound();
 
     QWidget* strip_;
     QString programFolder_;

@@ -536,6 +536,11 @@ void TfaceForm::HostModeSwitched(QObject*, QPoint& change) {
     frmPet_->hide();
     PanelBkGnd->resize(PanelBkGnd->width(), PanelBkGnd->height() + change.y());
     resize(width(), PanelBkGnd->height() + chromeHeight);
+    // Grown downwards, the frame may leave a small screen (a high scale factor): it moves up as far as
+    // that needs.
+    const int overflow = frameGeometry().bottom() - screen()->availableGeometry().bottom();
+    if (overflow > 0)
+        move(x(), std::max(screen()->availableGeometry().top(), y() - overflow));
     LabelCaption->setText(frmPet_->windowTitle());
     LabelCaption->adjustSize();
     FormResize();

@@ -6,17 +6,16 @@
 #include "engine/errors.h"
 #include "engine/int_conversion.h"
 #include "ui/catalogue/wait_form.h"
+#include "ui/common/chinese_qt.h"
 #include "ui/common/dialog_parts.h"
 #include "ui/common/kept_dialog.h"
 #include "ui/common/window_style.h"
-#include "ui/shell/message_box_dialog.h"
 #include "ui/shell/web_addresses.h"
 #include "ui/shell/web_browser.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
@@ -188,10 +187,7 @@ void TdlgUpdate::HideWait() {
 void TdlgUpdate::showMessage(const QString& text, QMessageBox::Icon icon) {
     // This dialog's boxes keep its own caption, whatever mode the main window is in. A text may name
     // what came from the server or the disk: it is shown as it is, never as markup.
-    QMessageBox box(icon, QString::fromUtf8(UpdateCaption), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    SetChineseButtonTexts(box);
-    box.exec();
+    ShowChineseBox(this, icon, QString::fromUtf8(UpdateCaption), text);
 }
 
 void ShowUpdateDialog(TWebBrowser* browser, const std::string& version) {

@@ -272,6 +272,30 @@ class AnalysisExtrasTest : public QObject {
         dialog.close();
     }
 
+    void aOneLevelRecordDrawsNoCurve() {
+        TGrowRow fixture;
+        TDlgGrow dialog;
+        fixture.ShowIn(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.E_Level_T->setText("1");
+        dialog.Button1Click();
+        TGrowthTools& tools = Tools(dialog);
+        QTest::mouseClick(tools.ChartButton(), Qt::LeftButton);
+        QChart* chart = tools.ChartPanel()->Chart();
+        QVERIFY(chart->series().isEmpty());
+        QVERIFY(chart->axes().isEmpty());
+        QCOMPARE(chart->title(), QString("只記錄了一個等級, 沒有成長曲線, 請看文字記錄"));
+        // Nothing under the mouse to name.
+        auto* view = tools.ChartPanel()->findChild<QChartView*>("GrowthChartView");
+        QVERIFY(view);
+        tools.ChartPanel()->ShowValuesAt(view->rect().center());
+        QCOMPARE(tools.ChartPanel()->ValueLabel()->text(), QString());
+        // The record itself is there to export.
+        QVERIFY(tools.ExportButton()->isEnabled());
+        dialog.close();
+    }
+
     // --- Growth record export ---
 
     void growthRecordExportsEveryLevelWithEveryColumn() {
@@ -426,7 +450,8 @@ class AnalysisExtrasTest : public QObject {
         TWhenModal<TDlgRecentPets> choose([](TDlgRecentPets& dialog) {
             QCOMPARE(dialog.LB_Recent->rowCount(), 1);
             QCOMPARE(dialog.LB_Recent->item(0, 2)->text(), QString("石背狼"));
-            QCOMPARE(dialog.LB_Recent->item(0, 3)->text(), QString("入手1級 153/138/49/53/39, BP 7/8/8/7/6"));
+            QCOMPARE(dialog.LB_Recent->item(0, 3)->text(),
+                     QString("最高成長檔189, 入手1級 153/138/49/53/39, BP 7/8/8/7/6"));
             QCOMPARE(dialog.LB_Recent->item(0, 4)->text(), QString("7"));
             dialog.LB_Recent->setCurrentCell(0, 0);
             QTest::mouseClick(dialog.ChooseButton, Qt::LeftButton);
@@ -469,6 +494,46 @@ class AnalysisExtrasTest : public QObject {
         QCOMPARE(AllBoxTexts(c), QStringList({"109", "300", "200", "90", "80", "70", "30", "150", "120", "50",
                                               "51", "40", "5"}));
         QVERIFY(f.boxes.boxes.empty());
+    }
+
+    void aGreyedOrHiddenBoxDoesNotMakeASecondEntry() {
+        TWindowFixture f;
+        const TMainWindowControls& c = f.controls;
+        TypeKnownPrediction(c);
+        c.CB_BPList->setChecked(false);
+        QVERIFY(f.Run());
+        // The BP boxes are greyed without BP, the current level is hidden in prediction: the run
+        // reads neither.
+        TypeInto(c.E_HP_B, "99");
+        TypeInto(c.E_Level_N, "50");
+        QVERIFY(f.Run());
+        QList<TRecentRun> runs = TRecentPets().Runs();
+        QCOMPARE(runs.size(), 1);
+        QVERIFY(!runs[0].boxes.contains("E_HP_B"));
+        QVERIFY(!runs[0].boxes.contains("E_Level_N"));
+        QCOMPARE(runs[0].addPoint, -1);
+        TypeInto(c.E_HP, "154");
+        QVERIFY(f.Run());
+        QCOMPARE(TRecentPets().Runs().size(), 2);
+    }
+
+    void theSummaryTellsApartRunsOfOnePet() {
+        TRecentPets store;
+        TRecentRun run = NumberedRun(1);
+        run.mode = 1;
+        run.boxes = {{"E_MaxBP", "147"}, {"E_HP", "1308"}, {"E_MP", "1072"},    {"E_AT", "174"},
+                     {"E_DF", "294"},    {"E_SP", "169"},  {"E_Level_N", "44"}, {"E_Level", "32"}};
+        run.addPoint = 2;
+        QCOMPARE(store.Add(run), QString());
+        run.addPoint = 3;
+        run.checks = {{"CB_NoQuestion", true}};
+        run.time = run.time.addSecs(60);
+        QCOMPARE(store.Add(run), QString());
+        TDlgRecentPets dialog(store);
+        QCOMPARE(dialog.LB_Recent->rowCount(), 2);
+        const QString pet = "最高成長檔147, 目前44級 1308/1072/174/294/169, 入手32級";
+        QCOMPARE(dialog.LB_Recent->item(0, 3)->text(), pet + ", 加點速度, 成長檔不足");
+        QCOMPARE(dialog.LB_Recent->item(1, 3)->text(), pet + ", 加點強度");
     }
 
     void runsThatFailedOnTheirInputAreNotRecorded() {
@@ -534,13 +599,22 @@ class AnalysisExtrasTest : public QObject {
         QVERIFY(store.Problem().isEmpty());
     }
 
-    void clearingTheListIsOneAction() {
+    void clearingTheListAsksFirst() {
         TRecentPets store;
         for (int n = 0; n < 3; ++n)
             QCOMPARE(store.Add(NumberedRun(n)), QString());
         TDlgRecentPets dialog(store);
         QCOMPARE(dialog.LB_Recent->rowCount(), 3);
-        QCOMPARE(dialog.LB_Recent->item(0, 3)->text(), QString("入手級 2////"));
+        {
+            TMessageBoxRecorder no(IDNO);
+            QTest::mouseClick(dialog.ClearButton, Qt::LeftButton);
+            QCOMPARE(int(no.boxes.size()), 1);
+            QCOMPARE(no.boxes[0].text, std::string("要清除全部 3 條最近的寵物記錄嗎?"));
+            QCOMPARE(no.boxes[0].flags & MB_TYPEMASK, MB_YESNO);
+        }
+        QCOMPARE(dialog.LB_Recent->rowCount(), 3);
+        QCOMPARE(TRecentPets().Runs().size(), 3);
+        TMessageBoxRecorder yes(IDYES);
         QTest::mouseClick(dialog.ClearButton, Qt::LeftButton);
         QCOMPARE(dialog.LB_Recent->rowCount(), 0);
         QVERIFY(!dialog.ChooseButton->isEnabled());

@@ -43,6 +43,7 @@ const std::string InputError = "輸入格式有誤, 請檢查!";
 const QString InputErrorStatus = "輸入格式有誤, 請檢查重試!";
 const std::string NoSpeciesError = "輸入格式有誤, 請檢查!\n尚未選擇寵物, 請先指定一種寵物!";
 const std::string NoRowText = "請選取一條結果進行二次分析!";
+const std::string AnalysisRowText = "分析模式的結果不能二次分析或模擬成長, 請選取預測模式的結果。";
 
 // A catalogue whose species 64 has the given grades "vit;str;tgh;qui;mgc", beside two others.
 QByteArray CatalogueWith64(const char* grades) {
@@ -630,17 +631,22 @@ class MainWindowTest : public QObject {
     void rowActionsActOnlyOnShownPredictionRows_data() {
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("acts");
-        QTest::newRow("the prediction") << "" << true;
-        QTest::newRow("a mode switch there and back") << "switch twice" << true;
-        QTest::newRow("an analysis, back in prediction") << "analysis" << false;
-        QTest::newRow("a run failing on a box") << "failed" << false;
-        QTest::newRow("a run without solution") << "no solution" << false;
-        QTest::newRow("a cancelled run") << "cancelled" << false;
+        // Why a refused action does not act: the rows shown are the analysis's, or none are.
+        QTest::addColumn<QString>("refusal");
+        const QString noRow = QString::fromStdString(NoRowText);
+        QTest::newRow("the prediction") << "" << true << QString();
+        QTest::newRow("a mode switch there and back") << "switch twice" << true << QString();
+        QTest::newRow("an analysis, back in prediction")
+            << "analysis" << false << QString::fromStdString(AnalysisRowText);
+        QTest::newRow("a run failing on a box") << "failed" << false << noRow;
+        QTest::newRow("a run without solution") << "no solution" << false << noRow;
+        QTest::newRow("a cancelled run") << "cancelled" << false << noRow;
     }
 
     void rowActionsActOnlyOnShownPredictionRows() {
         QFETCH(QString, after);
         QFETCH(bool, acts);
+        QFETCH(QString, refusal);
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"), MakeGatedWindow);
         TFrmPet& w = *f.window;
         const TMainWindowControls& c = f.controls;
@@ -686,7 +692,7 @@ class MainWindowTest : public QObject {
         if (acts)
             QVERIFY2(explanation.startsWith("對於[石背狼]"), qPrintable(explanation));
         else
-            QCOMPARE(explanation, QString::fromStdString(NoRowText));
+            QCOMPARE(explanation, refusal);
 
         QString startLevel;
         TWhenModal<TDlgGrow> grow([&](TDlgGrow& dialog) {
@@ -701,7 +707,7 @@ class MainWindowTest : public QObject {
             QCOMPARE(int(f.boxes.boxes.size()), 1);
         } else {
             QCOMPARE(int(f.boxes.boxes.size()), 2);
-            QCOMPARE(f.boxes.boxes[1].text, NoRowText);
+            QCOMPARE(QString::fromStdString(f.boxes.boxes[1].text), refusal);
         }
     }
 

@@ -162,12 +162,17 @@ class TOnlineBannerTest : public QObject {
         TWebBrowser* second = rig.banner.operateWeb;
         QCOMPARE(first->geometry(), QRect(-2, -2, 500, 100));
         QCOMPARE(second->geometry(), QRect(-2, 114, 65, 65));
+        // Tab reaches the browser in sight only.
+        QVERIFY(first->isEnabled());
+        QVERIFY(!second->isEnabled());
 
         QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
         QCOMPARE(second->url().toString(),
                  server.Url() + QStringLiteral("/halden/ads/ads.php?pid=1001&curversion=1.2.3"));
         QCOMPARE(second->geometry(), QRect(-2, -2, 600, 100));
         QCOMPARE(first->geometry(), QRect(-2, 114, 500, 100));
+        QVERIFY(second->isEnabled());
+        QVERIFY(!first->isEnabled());
         QCOMPARE(config.boxes.size(), std::size_t(asked ? 1 : 0));
         if (asked) {
             QCOMPARE(config.boxes[0].text, std::string(UpdateQuestion));
