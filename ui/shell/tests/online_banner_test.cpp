@@ -75,6 +75,12 @@ class TLoadLog : public QObject {
         return std::count_if(ended.cbegin(), ended.cend(),
                              [&address](const auto& load) { return load.first == address; });
     }
+    // How many loads of `address` have succeeded so far.
+    qsizetype Succeeded(const QUrl& address) const {
+        return std::count_if(ended.cbegin(), ended.cend(), [&address](const auto& load) {
+            return load.first == address && load.second == QWebEngineLoadingInfo::LoadSucceededStatus;
+        });
+    }
     // How the last load of `address` ended.
     QWebEngineLoadingInfo::LoadStatus LastEnd(const QUrl& address) const {
         const auto last = std::find_if(ended.crbegin(), ended.crend(),
@@ -406,6 +412,67 @@ class TOnlineBannerTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(adLoads.Ended(productPage), 1, browserTimeout);
         QCOMPARE(adLoads.LastEnd(productPage), QWebEngineLoadingInfo::LoadSucceededStatus);
         QCOMPARE(modals.seen, QStringList());
+    }
+
+    // A page cannot move the strip by itself, not even by the routes the engine reports as redirects:
+    // a meta refresh (in the page or inserted by a script), a Refresh header, location.href while the
+    // page is parsed, location.replace in onload (all to the product page), location.reload() and
+    // history.go(0). The advertisement is loaded once and stays.
+    void aPageCannotMoveTheStrip_data() {
+        QTest::addColumn<QString>("move");
+        for (const char* move : {"meta", "script-meta", "header", "parse", "onload", "reload", "history"})
+            QTest::newRow(move) << QString::fromLatin1(move);
+    }
+    void aPageCannotMoveTheStrip() {
+        QFETCH(QString, move);
+        TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), move});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(OnlineConfig(server.Url()));
+        QTemporaryDir programFolder;
+        TBannerRig rig(programFolder.path());
+        rig.banner.StartBanner();
+        TWebBrowser* second = rig.banner.operateWeb;
+        const TLoadLog loads(second);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
+        const QUrl ad = second->url();
+        QVERIFY(ad.path().endsWith(QLatin1String("/ads.php")));
+        // A mark in the document shows that it is still the one shown, not a fresh copy of it.
+        QCOMPARE(RunScript(second, QStringLiteral("window.shown = 'first'; 1")), QVariant(1));
+        // Each page tries its move within half a second.
+        QTest::qWait(1500);
+        QCOMPARE(rig.banner.dispWeb, second);
+        QCOMPARE(second->url(), ad);
+        QCOMPARE(RunScript(second, QStringLiteral("window.shown")), QVariant(QStringLiteral("first")));
+        // A move the page tried while it was loading ends its load, not as a success but in place.
+        QVERIFY(loads.Succeeded(ad) <= 1);
+        QCOMPARE(loads.Succeeded(QUrl(ProductPageAddress())), 0);
+        QCOMPARE(rig.banner.ProbeLoads, 1);
+    }
+
+    // One click does not let a script reach the desktop later: the empty window it opens at the click
+    // is never made, so the address it gives that window a second later goes nowhere.
+    void onlyTheAddressKnownAtTheClickLeaves() {
+        TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("late-open")});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(OnlineConfig(server.Url()));
+        QTemporaryDir programFolder;
+        TBannerRig rig(programFolder.path());
+        TDesktopRecorder desktop;
+        rig.banner.StartBanner();
+        TWebBrowser* second = rig.banner.operateWeb;
+        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
+        TWebBrowser* ad = rig.banner.dispWeb;
+        const QUrl adAddress = ad->url();
+        // A click that reaches the page before it takes input is lost: click until the page counts one.
+        for (int click = 0; click < 10 && clicksCounted(ad) == 0; ++click) {
+            QTest::mouseClick(ad->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
+            if (QTest::qWaitFor([ad] { return clicksCounted(ad) > 0; }, 3000))
+                break;
+        }
+        QVERIFY(clicksCounted(ad) > 0);
+        QTest::qWait(2500);
+        QCOMPARE(desktop.opened, QList<QUrl>());
+        QCOMPARE(ad->url(), adAddress);
     }
 
     // An advertisement that tries to leave the strip stays where it is; a strip that keeps losing its
