@@ -36,6 +36,8 @@ page, to show what such a server can and cannot do:
                   does
   --generate N    the update page offers N more species in a group of version 1.00.001 (IDs from 1000)
 
+For the tests, /stand-in/requests answers how many requests each path has had so far, as JSON.
+
 The species file (JSON) is read again for every request, so it can be edited while the server runs:
   {"version": "1.00.002",                 (optional; the newest group's version when left out)
    "groups": [{"version": "1.00.001",
@@ -46,11 +48,13 @@ The first line on standard output is "Serving on http://HOST:PORT"; port 0 lets 
 Python's standard library only.
 """
 import argparse
+import collections
 import html
 import json
 import pathlib
 import re
 import sys
+import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
@@ -225,8 +229,18 @@ class Handler(BaseHTTPRequestHandler):
     update = "normal"
     generate = 0
 
+    requests = collections.Counter()
+    counting = threading.Lock()
+
     def do_GET(self):
         address = urlsplit(self.path)
+        if address.path == "/stand-in/requests":
+            with self.counting:
+                counts = dict(self.requests)
+            self.reply(json.dumps(counts).encode("utf-8"), "application/json")
+            return
+        with self.counting:
+            self.requests[address.path] += 1
         query = parse_qs(address.query, keep_blank_values=True)
         current = query.get("curversion", [""])[0]
         if address.path == "/halden/ads/ads.php":

@@ -379,6 +379,8 @@ class TOnlineBannerTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(RunScript(ad, QStringLiteral("document.images[0].complete && "
                                                                "document.images[0].naturalWidth === 0")),
                                   QVariant(true), browserTimeout);
+        // Asked once, refused at once: the engine does not keep asking with empty credentials.
+        QCOMPARE(server.Requests(QStringLiteral("/halden/private/picture.gif")), 1);
 
         // Each permission the page asks for is refused at once, not left waiting for an answer.
         QCOMPARE(RunScript(ad, QStringLiteral(R"(window.refused = [];
@@ -447,6 +449,7 @@ class TOnlineBannerTest : public QObject {
         QVERIFY(loads.Succeeded(ad) <= 1);
         QCOMPARE(loads.Succeeded(QUrl(ProductPageAddress())), 0);
         QCOMPARE(rig.banner.ProbeLoads, 1);
+        QCOMPARE(server.Requests(QStringLiteral("/halden/ads/ads.php")), 1);
     }
 
     // One click does not let a script reach the desktop later: the empty window it opens at the click
