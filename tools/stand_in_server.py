@@ -34,6 +34,8 @@ page, to show what such a server can and cannot do:
   --update broken-refresh  an update page without any element that reloads itself every 0.3 s
   --update slow   the update page comes after 3 s, and carries a "version" element as the advertisement
                   does
+  --redirects N   the advertisement address answers with N HTTP redirects, one after the other, before
+                  the page itself
   --generate N    the update page offers N more species in a group of version 1.00.001 (IDs from 1000)
 
 For the tests, /stand-in/requests answers how many requests each path has had so far, as JSON.
@@ -228,6 +230,7 @@ class Handler(BaseHTTPRequestHandler):
     ads = "normal"
     update = "normal"
     generate = 0
+    redirects = 0
 
     requests = collections.Counter()
     counting = threading.Lock()
@@ -243,7 +246,13 @@ class Handler(BaseHTTPRequestHandler):
             self.requests[address.path] += 1
         query = parse_qs(address.query, keep_blank_values=True)
         current = query.get("curversion", [""])[0]
-        if address.path == "/halden/ads/ads.php":
+        if address.path == "/halden/ads/ads.php" and int(query.get("hop", ["0"])[0]) < self.redirects:
+            hop = int(query.get("hop", ["0"])[0]) + 1
+            self.send_response(302)
+            self.send_header("Location", f"/halden/ads/ads.php?curversion={current}&hop={hop}")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif address.path == "/halden/ads/ads.php":
             headers = {"Refresh": f"0.3; url={PRODUCT_PAGE}"} if self.ads == "header" else {}
             self.reply(advertisement_page(self.catalogue(), self.ads), headers=headers)
         elif address.path == "/halden/product/pet/update/get.php":
@@ -299,12 +308,15 @@ def main():
     parser.add_argument("--update", choices=("normal", "scripted", "refresh", "broken-refresh", "slow"),
                         default="normal",
                         help="which update page to serve (default normal)")
+    parser.add_argument("--redirects", type=int, default=0, metavar="N",
+                        help="send the advertisement on by N HTTP redirects")
     parser.add_argument("--generate", type=int, default=0, metavar="N",
                         help="offer N more species on the update page")
     options = parser.parse_args()
 
     Handler.species_file, Handler.banner_file, Handler.quiet = options.species, options.banner, options.quiet
     Handler.ads, Handler.update, Handler.generate = options.ads, options.update, options.generate
+    Handler.redirects = options.redirects
     server = ThreadingHTTPServer((options.host, options.port), Handler)
     print(f"Serving on http://{options.host}:{server.server_address[1]}", flush=True)
     try:

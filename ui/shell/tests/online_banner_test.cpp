@@ -452,6 +452,34 @@ class TOnlineBannerTest : public QObject {
         QCOMPARE(server.Requests(QStringLiteral("/halden/ads/ads.php")), 1);
     }
 
+    // The server may send the program's load of the advertisement on, up to five times; the sixth
+    // redirect is refused and the banner stays.
+    void theServerRedirectsTheProgramsLoadAFewTimes_data() {
+        QTest::addColumn<int>("redirects");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("five") << 5 << true;
+        QTest::newRow("six") << 6 << false;
+    }
+    void theServerRedirectsTheProgramsLoadAFewTimes() {
+        QFETCH(int, redirects);
+        QFETCH(bool, shown);
+        TStandInServer server(advertising("1.2.3"),
+                              {QStringLiteral("--redirects"), QString::number(redirects)});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(OnlineConfig(server.Url()));
+        QTemporaryDir programFolder;
+        TBannerRig rig(programFolder.path());
+        rig.banner.StartBanner();
+        TWebBrowser* display = rig.banner.dispWeb;
+        TWebBrowser* second = rig.banner.operateWeb;
+        rig.watchProbe();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.probes, 1, browserTimeout);
+        QCOMPARE(rig.banner.dispWeb, shown ? second : display);
+        QCOMPARE(server.Requests(QStringLiteral("/halden/ads/ads.php")), shown ? redirects + 1 : redirects);
+        if (shown)
+            QCOMPARE(second->url().query(), QStringLiteral("curversion=1.2.3&hop=5"));
+    }
+
     // One click does not let a script reach the desktop later: the empty window it opens at the click
     // is never made, so the address it gives that window a second later goes nowhere.
     void onlyTheAddressKnownAtTheClickLeaves() {
