@@ -150,6 +150,8 @@ class TOnlineBannerTest : public QObject {
         QTest::newRow("equal") << QByteArray("1.02.003") << false;
         QTest::newRow("older") << QByteArray("1.2.2") << false;
         QTest::newRow("no version text") << QByteArray("soon") << false;
+        // Versions are decimal: "0x10" is no 16, so this is no newer version than 1.2.3.
+        QTest::newRow("hexadecimal part") << QByteArray("1.2.0x10") << false;
     }
 
     void probeShowsTheAdvertisementAndAsksOnlyAboutANewerVersion() {
