@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace ostravo {
 
@@ -54,10 +55,9 @@ std::string DefaultConfigPath() {
     return (executable.parent_path() / "config.ini").string();
 }
 
-ERecordRefused::ERecordRefused(const std::string& path, const TPetDefine& pet, TRecordFault fault)
-    : EWriteError(path, "寵物 " + std::to_string(pet.ID) +
-                            " 的資料下次啟動時會讀不回來: " + RecordFaultText(fault)),
-      fault_(fault) {}
+ERecordRefused::ERecordRefused(const std::string& path, const TPetDefine& pet, TSpeciesFault fault)
+    : EWriteError(path, "寵物 " + std::to_string(pet.ID) + " 的資料無法存入: " + fault.Text),
+      fault_(std::move(fault)) {}
 
 TConfigInfo::TConfigInfo(const std::string& path, const std::vector<std::string>& lookedIn) : path_(path) {
     std::error_code error;
@@ -91,17 +91,16 @@ void TConfigInfo::SavePet(const TPetDefine& pet) {
         return;
     TIniDocument document = IniFile->ReadForWrite();
     const std::string key = StoredKey(document, pet.ID);
-    if (TRecordFault fault = RecordFault(pet, document, key); fault != TRecordFault::None)
-        throw ERecordRefused(path_, pet, fault);
+    if (TSpeciesFault fault = ReadBackFault(pet, document, key))
+        throw ERecordRefused(path_, pet, std::move(fault));
     document.WriteString(PetsSection, key, FormatPetRecord(pet));
     IniFile->Write(document);
 }
 
-TRecordFault TConfigInfo::SaveFault(const TPetDefine& pet) const {
-    if (!IniFile)
-        return TRecordFault::None;
+TSpeciesFault TConfigInfo::SaveFault(const TPetDefine& pet) const {
     const TIniDocument document = FileText();
-    return RecordFault(pet, document, StoredKey(document, pet.ID));
+    // Without a file nothing is written, but the rules of what a species may hold still apply.
+    return IniFile ? ReadBackFault(pet, document, StoredKey(document, pet.ID)) : SpeciesFault(pet, document);
 }
 
 TIniDocument TConfigInfo::FileText() const {

@@ -5,6 +5,7 @@
 
 #include "catalogue/ini_file.h"
 #include "catalogue/pet_catalogue.h"
+#include "catalogue/species_rules.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,11 +24,11 @@ inline constexpr const char* MissingConfigMessage = "找不到設定檔案config
 // SavePet refused a species that the next start would not load as it is.
 class ERecordRefused : public EWriteError {
   public:
-    ERecordRefused(const std::string& path, const TPetDefine& pet, TRecordFault fault);
-    TRecordFault Fault() const { return fault_; }
+    ERecordRefused(const std::string& path, const TPetDefine& pet, TSpeciesFault fault);
+    const TSpeciesFault& Fault() const { return fault_; }
 
   private:
-    TRecordFault fault_;
+    TSpeciesFault fault_;
 };
 
 class TConfigInfo {
@@ -48,10 +49,10 @@ class TConfigInfo {
     void SetVersion(const std::string& version);
     // Writes the record of `pet` under the key the next start reads for its number (two keys of
     // one number, "7" and "07", load as the later one; see StoredKey), so that the edit comes back. Raises
-    // ERecordRefused, writing nothing, for a species that start would not get back.
+    // ERecordRefused, writing nothing, for a species that breaks a rule or that start would not get back.
     void SavePet(const TPetDefine& pet);
-    // Why SavePet would refuse `pet` with the file as it is now; None when it would write it.
-    TRecordFault SaveFault(const TPetDefine& pet) const;
+    // Why SavePet would refuse `pet` with the file as it is now; no rule when it would write it.
+    TSpeciesFault SaveFault(const TPetDefine& pet) const;
     // The file's text as it is now (empty without a file), for checks against its encoding.
     TIniDocument FileText() const;
     // Fills Pets from section PETS; a key that is not a number or holds an invalid record is skipped.

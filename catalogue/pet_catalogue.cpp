@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ostravo {
@@ -14,14 +15,6 @@ namespace ostravo {
 namespace {
 
 constexpr const char* PetsSection = "PETS";
-
-// Characters of UTF-8 text, as the 2047-character limit of a value counts them.
-std::size_t CharacterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (char byte : text)
-        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    return count;
-}
 
 // Fields of a stored record: split at every ";", where the text after the last ";" is a field only
 // when it is not empty (so "a;" has one field and "" none).
@@ -125,93 +118,28 @@ std::optional<TPetDefine> ParsePetRecord(std::int32_t id, std::string_view text)
     return pet;
 }
 
-std::optional<TPetDefine> LoadedSpecies(const TIniDocument& file, std::int32_t id) {
-    std::optional<TPetDefine> loaded;
-    for (const auto& [key, record] : file.ReadSectionValues(PetsSection))
-        if (TryStrToInt(key) == id)
-            if (std::optional<TPetDefine> pet = ParsePetRecord(id, record))
-                loaded = std::move(pet);
+std::unordered_map<std::int32_t, TLoadedRecord> LoadedRecords(const TIniDocument& file) {
+    std::unordered_map<std::int32_t, TLoadedRecord> loaded;
+    for (auto& [key, record] : file.ReadSectionValues(PetsSection))
+        if (const std::optional<std::int32_t> id = TryStrToInt(key))
+            if (std::optional<TPetDefine> pet = ParsePetRecord(*id, record))
+                loaded.insert_or_assign(*id, TLoadedRecord{std::move(key), std::move(*pet)});
     return loaded;
 }
 
+std::optional<TPetDefine> LoadedSpecies(const TIniDocument& file, std::int32_t id) {
+    auto loaded = LoadedRecords(file);
+    const auto record = loaded.find(id);
+    return record == loaded.end() ? std::nullopt : std::optional<TPetDefine>(std::move(record->second.Pet));
+}
+
 std::string StoredKey(const TIniDocument& file, std::int32_t id) {
-    std::string stored = std::to_string(id);
-    for (const auto& [key, record] : file.ReadSectionValues(PetsSection))
-        if (TryStrToInt(key) == id && ParsePetRecord(id, record))
-            stored = key;
-    return stored;
+    return StoredKey(LoadedRecords(file), id);
 }
 
-TRecordFault RecordFault(const TPetDefine& pet, const TIniDocument& file, const std::string& key) {
-    for (std::int32_t number : {pet.Family, pet.Vit, pet.Str, pet.Tgh, pet.Qui, pet.Mgc})
-        if (number < 0)
-            return TRecordFault::NegativeNumber;
-    if (pet.Name.find(';') != std::string::npos)
-        return TRecordFault::SeparatorInName;
-    if (pet.Name.find_first_of("\r\n") != std::string::npos)
-        return TRecordFault::LineBreakInName;
-    if (pet.Name.starts_with(' ') || pet.Name.starts_with('\t'))
-        return TRecordFault::BlanksBeforeName;
-    if (!FirstCharacterNotHeld(pet.Name, file).empty())
-        return TRecordFault::NameNotInEncoding;
-    if (CharacterCount(pet.Name) > LongestNameKept(pet))
-        return TRecordFault::RecordTooLong;
-    TIniDocument written = file;
-    if (!written.WriteString(PetsSection, key, FormatPetRecord(pet)))
-        return TRecordFault::NotReadBack;
-    const std::optional<std::string> bytes = written.ToBytes();
-    if (!bytes || LoadedSpecies(TIniDocument::FromBytes(*bytes), pet.ID) != pet)
-        return TRecordFault::NotReadBack;
-    return TRecordFault::None;
-}
-
-bool RecordReadsBack(const TPetDefine& pet, const TIniDocument& file) {
-    return RecordFault(pet, file, StoredKey(file, pet.ID)) == TRecordFault::None;
-}
-
-std::string RecordFaultText(TRecordFault fault) {
-    switch (fault) {
-    case TRecordFault::None:
-        return "";
-    case TRecordFault::NegativeNumber:
-        return "系列或成長檔次是負數";
-    case TRecordFault::SeparatorInName:
-        return "名稱含有「;」";
-    case TRecordFault::LineBreakInName:
-        return "名稱含有換行";
-    case TRecordFault::BlanksBeforeName:
-        return "名稱以空白開頭";
-    case TRecordFault::NameNotInEncoding:
-        return "名稱有設定檔的編碼無法儲存的字";
-    case TRecordFault::RecordTooLong:
-        return "名稱太長";
-    case TRecordFault::NotReadBack:
-        break;
-    }
-    return "資料存入後無法原樣讀回";
-}
-
-std::size_t LongestNameKept(const TPetDefine& pet) {
-    TPetDefine nameless = pet;
-    nameless.Name.clear();
-    const std::size_t rest = FormatPetRecord(nameless).size(); // digits, signs and ";": one byte each
-    return rest >= TIniDocument::MaxValueLength ? 0 : TIniDocument::MaxValueLength - rest;
-}
-
-std::string FirstCharacterNotHeld(const std::string& name, const TIniDocument& file) {
-    if (file.CanHold(name))
-        return "";
-    // Character by character, to name the one at fault; an invalid UTF-8 byte counts as one.
-    for (std::size_t start = 0; start < name.size();) {
-        std::size_t end = start + 1;
-        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
-            ++end;
-        std::string character = name.substr(start, end - start);
-        if (!file.CanHold(character))
-            return character;
-        start = end;
-    }
-    return name;
+std::string StoredKey(const std::unordered_map<std::int32_t, TLoadedRecord>& loaded, std::int32_t id) {
+    const auto record = loaded.find(id);
+    return record == loaded.end() ? std::to_string(id) : record->second.Key;
 }
 
 } // namespace ostravo

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace ostravo {
 
@@ -42,42 +43,22 @@ std::string FormatPetRecord(const TPetDefine& pet);
 // Species `id` from a stored pet record, or nothing when the record is invalid.
 std::optional<TPetDefine> ParsePetRecord(std::int32_t id, std::string_view text);
 
-// The species number `id` as the next start would load it from section PETS of `file`: the last
-// key that converts to `id` and holds a valid record wins. Nothing when no key does.
-std::optional<TPetDefine> LoadedSpecies(const TIniDocument& file, std::int32_t id);
-
-// The key under which a save of species `id` must go so that the next start reads it: the last key
-// of that number holding a valid record ("07" after "7", "$10" for 16), else the number in decimal.
-std::string StoredKey(const TIniDocument& file, std::int32_t id);
-
-// Why config.ini would not give a species back as it was saved, most telling reason first.
-enum class TRecordFault {
-    None,
-    NegativeNumber,    // a family or grade below 0: a stored number is read without a sign
-    SeparatorInName,   // ";" splits the record into other fields
-    LineBreakInName,   // would add a line of its own to the file
-    BlanksBeforeName,  // dropped with the blanks in front of every value
-    NameNotInEncoding, // a character the file's encoding (an older, Big5 catalogue) has no form for
-    RecordTooLong,     // more than 2047 characters: the end of the record would be cut off
-    NotReadBack,       // anything else, e.g. a later key of the same number that the next start reads
+// A species as the next start loads it from section PETS, with the key it is read from.
+struct TLoadedRecord {
+    std::string Key;
+    TPetDefine Pet;
 };
 
-// Whether the stored form of `pet`, written under `key` into a copy of `file` and read back from
-// the bytes the way the next start reads the whole section (blanks around the value dropped, at
-// most 2047 characters seen, no sign in front of a number, the last key of a number winning),
-// gives the same species; otherwise the first fault found.
-TRecordFault RecordFault(const TPetDefine& pet, const TIniDocument& file, const std::string& key);
+// Every species number of section PETS of `file` as the next start loads it: the last key that
+// converts to the number and holds a valid record wins ("07" after "7", "$10" for 16).
+std::unordered_map<std::int32_t, TLoadedRecord> LoadedRecords(const TIniDocument& file);
 
-// The same under the key a save would use (StoredKey), against an empty UTF-8 file by default.
-bool RecordReadsBack(const TPetDefine& pet, const TIniDocument& file = TIniDocument());
+// Species `id` as the next start would load it from `file`; nothing when no key gives it.
+std::optional<TPetDefine> LoadedSpecies(const TIniDocument& file, std::int32_t id);
 
-// The fault in the player's words, e.g. "名稱含有「;」".
-std::string RecordFaultText(TRecordFault fault);
-
-// The most characters a name of `pet` may have for its record to be read whole.
-std::size_t LongestNameKept(const TPetDefine& pet);
-
-// The first character of `name` that `file` cannot store, or "" when it stores all of them.
-std::string FirstCharacterNotHeld(const std::string& name, const TIniDocument& file);
+// The key under which a save of species `id` must go so that the next start reads it: the key it is
+// loaded from, else the number in decimal.
+std::string StoredKey(const TIniDocument& file, std::int32_t id);
+std::string StoredKey(const std::unordered_map<std::int32_t, TLoadedRecord>& loaded, std::int32_t id);
 
 } // namespace ostravo

@@ -60,4 +60,15 @@ bool IsValidUtf8(std::string_view text) {
     return ConvertEncoding(text, "UTF-8", "UTF-8").has_value();
 }
 
+std::optional<std::u32string> CodePoints(std::string_view text) {
+    const std::optional<std::string> wide = ConvertEncoding(text, "UTF-8", "UTF-32LE");
+    if (!wide)
+        return std::nullopt;
+    std::u32string points(wide->size() / 4, U'\0');
+    for (std::size_t i = 0; i < points.size(); ++i)
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            points[i] |= char32_t{static_cast<unsigned char>((*wide)[i * 4 + byte])} << (8 * byte);
+    return points;
+}
+
 } // namespace ostravo

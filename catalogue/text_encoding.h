@@ -13,4 +13,7 @@ std::optional<std::string> ConvertEncoding(std::string_view text, const char* fr
 
 bool IsValidUtf8(std::string_view text);
 
+// The code points of UTF-8 `text`, or nothing when it is not valid UTF-8.
+std::optional<std::u32string> CodePoints(std::string_view text);
+
 } // namespace ostravo

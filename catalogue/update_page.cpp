@@ -3,7 +3,6 @@
 #include "catalogue/pet_catalogue.h"
 #include "catalogue/versions.h"
 #include "engine/errors.h"
-#include "engine/growth_model.h"
 #include "engine/int_conversion.h"
 
 #include <array>
@@ -45,21 +44,14 @@ std::array<std::int32_t, 5> ReadGrades(const std::string& size) {
             StrToInt(parts[4])};
 }
 
-// A version the program compares and records: three numbers and nothing after them, so that what
-// is recorded and shown is the version itself.
-void CheckVersionText(const std::string& version) {
-    const std::vector<std::string> parts = SplitAtPoints(version);
-    if (parts.size() != 3 || version.back() == '.')
-        throw EConvertError("'" + version + "' is not a version");
-    for (const std::string& part : parts)
-        StrToInt(part);
-}
-
-std::vector<std::pair<std::string, std::string>> Records(const std::vector<const TPetDefine*>& species) {
+// The records of `species`, each under the key the next start reads for its number in `file`.
+std::vector<std::pair<std::string, std::string>> Records(const std::vector<const TPetDefine*>& species,
+                                                         const TIniDocument& file) {
+    const auto loaded = LoadedRecords(file);
     std::vector<std::pair<std::string, std::string>> records;
     records.reserve(species.size());
     for (const TPetDefine* pet : species)
-        records.emplace_back(std::to_string(pet->ID), FormatPetRecord(*pet));
+        records.emplace_back(StoredKey(loaded, pet->ID), FormatPetRecord(*pet));
     return records;
 }
 
@@ -70,7 +62,7 @@ void CheckKeptAsOffered(const TUpdateOffer& offer, const TIniDocument& file) {
     for (const auto& pet : offer.Species)
         species.push_back(pet.get());
     TIniDocument written = file;
-    if (!written.WriteStrings(PetsSection, Records(species)) ||
+    if (!written.WriteStrings(PetsSection, Records(species, file)) ||
         !written.WriteString(SystemSection, "version", offer.NewVersion))
         throw EConvertError("config.ini cannot keep the offered lines");
     const std::optional<std::string> bytes = written.ToBytes();
@@ -79,29 +71,14 @@ void CheckKeptAsOffered(const TUpdateOffer& offer, const TIniDocument& file) {
     const TIniDocument readBack = TIniDocument::FromBytes(*bytes);
     if (readBack.ReadString(SystemSection, "version", "") != offer.NewVersion)
         throw EConvertError("config.ini cannot keep version '" + offer.NewVersion + "'");
-    std::unordered_map<std::string, std::string> stored;
-    for (auto& [key, value] : readBack.ReadSectionValues(PetsSection))
-        stored.try_emplace(std::move(key), std::move(value));
-    for (const TPetDefine* pet : species) {
-        TAllPetList one;
-        try {
-            one.AddFromText(pet->ID, stored.at(std::to_string(pet->ID)));
-        } catch (const std::exception&) {
-            throw EConvertError("config.ini cannot keep species " + std::to_string(pet->ID));
-        }
-        if (!(one.List.Items(0) == *pet))
-            throw EConvertError("config.ini cannot keep species " + std::to_string(pet->ID) + " as offered");
-    }
+    const auto loaded = LoadedRecords(readBack);
+    for (const TPetDefine* pet : species)
+        if (const auto stored = loaded.find(pet->ID); stored == loaded.end() || stored->second.Pet != *pet)
+            throw ESpeciesRefused(pet->ID, {TSpeciesRule::NotReadBack, TSpeciesField::Name,
+                                            "這筆資料存入設定檔後無法原樣讀回"});
 }
 
 } // namespace
-
-bool WithinSpeciesRanges(const TPetDefine& species) {
-    const auto within = [](std::int32_t value, std::int32_t high) { return value >= 0 && value <= high; };
-    return within(species.ID, MaxSpeciesID) && within(species.Family, MaxFamily) &&
-           within(species.Vit, MaxGrade) && within(species.Str, MaxGrade) && within(species.Tgh, MaxGrade) &&
-           within(species.Qui, MaxGrade) && within(species.Mgc, MaxGrade);
-}
 
 TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& curVersion,
                             const TIniDocument& file) {
@@ -111,7 +88,8 @@ TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& cu
     const std::int32_t groups = StrToInt(GetElementValue(page, "count"));
     for (std::int32_t n = 0; n < groups; ++n) {
         const std::string version = GetElementValue(page, Indexed("version_", n));
-        CheckVersionText(version);
+        if (!IsVersionText(version))
+            throw EConvertError("'" + version + "' is not a version");
         const int newer = CompareVersions(version, offer.NewVersion);
         if (newer > 1)
             return {TUpdateOffer::TKind::Reinstall, offer.NewVersion, {}};
@@ -133,8 +111,8 @@ TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& cu
             species->Tgh = grades[2];
             species->Qui = grades[3];
             species->Mgc = grades[4];
-            if (!WithinSpeciesRanges(*species))
-                throw EConvertError("species " + id + " lies outside the editor's ranges");
+            if (TSpeciesFault fault = SpeciesFault(*species, file))
+                throw ESpeciesRefused(species->ID, std::move(fault));
             // A later group's species takes the place where its ID was first listed.
             const auto [place, first] = listedAt.try_emplace(species->ID, offer.Species.size());
             if (first)
@@ -155,7 +133,7 @@ void MergeOfferedSpecies(TConfigInfo& config, const std::vector<const TPetDefine
     if (!config.IniFile)
         throw EWriteError(config.Path(), "找不到設定檔");
     TIniDocument file = config.IniFile->ReadForWrite();
-    if (!file.WriteStrings(PetsSection, Records(species)) ||
+    if (!file.WriteStrings(PetsSection, Records(species, file)) ||
         !file.WriteString(SystemSection, "version", version))
         throw EWriteError(config.IniFile->FileName(), NotStorableReason);
     config.IniFile->Write(file);

@@ -7,6 +7,7 @@
 #include "catalogue/config.h"
 #include "catalogue/document_elements.h"
 #include "catalogue/ini_document.h"
+#include "catalogue/species_rules.h"
 #include "engine/pet_define.h"
 
 #include <cstdint>
@@ -15,14 +16,6 @@
 #include <vector>
 
 namespace ostravo {
-
-// The ranges the species editor lets a player give a species: families are the ten family buttons of
-// the selection dialog, grades are those the growth model knows.
-inline constexpr std::int32_t MaxSpeciesID = 99999;
-inline constexpr std::int32_t MaxFamily = 9;
-
-// Whether the species' number, family and five grades lie in those ranges.
-bool WithinSpeciesRanges(const TPetDefine& species);
 
 // What an update page offers a program of a given version.
 struct TUpdateOffer {
@@ -38,14 +31,14 @@ struct TUpdateOffer {
 
 // Reads the page's version groups in order. A species offered again by a later group replaces the
 // earlier one in its place. Raises when an element is missing, a number does not convert, a size has
-// fewer than five grades, a group's version is not three numbers, a species lies outside the editor's
-// ranges, or `file` (the catalogue's config.ini as it is) could not keep a species or the new version
-// exactly as offered: a name with ";" or a line break, or one the file's encoding cannot hold, would
-// add lines to the file or come back different at the next start.
+// fewer than five grades or a group's version is not one (IsVersionText); raises ESpeciesRefused,
+// naming the rule, when a species breaks the rules of the species editor (SpeciesFault) against
+// `file`, the catalogue's config.ini as it is, or that file could not give it back exactly as offered.
 TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& curVersion,
                             const TIniDocument& file);
 
-// Writes `species` and the version into config.ini in one write, then enters them into the catalogue:
+// Writes `species` and the version into config.ini in one write, each species under the key the next
+// start reads for its number (StoredKey), then enters them into the catalogue:
 // an existing species changes in place, a new one is inserted in ID order. Raises EWriteError when the
 // file refuses the write; the catalogue and the file are then both as they were.
 void MergeOfferedSpecies(TConfigInfo& config, const std::vector<const TPetDefine*>& species,

@@ -1,8 +1,8 @@
 #include "catalogue/versions.h"
 
-#include "engine/int_conversion.h"
-
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -16,20 +16,23 @@ using TVersion = std::array<std::int32_t, 3>;
 std::optional<TVersion> ParseVersion(std::string_view text) {
     TVersion version{};
     for (std::size_t part = 0; part < version.size(); ++part) {
-        std::size_t point = text.find('.');
-        // Only the third part may be the last one; fewer than three parts do not make a version.
-        if (point == std::string_view::npos && part + 1 < version.size())
+        const std::size_t point = part + 1 < version.size() ? text.find('.') : text.size();
+        const std::string_view digits = text.substr(0, point);
+        // Digits only: a sign, a blank or "$"/"0x" would make another text read as the same version.
+        if (point == std::string_view::npos || digits.empty() || digits.size() > MaxVersionDigits ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
-        std::optional<std::int32_t> value = TryStrToInt(text.substr(0, point));
-        if (!value)
-            return std::nullopt;
-        version[part] = *value;
-        text = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+        std::from_chars(digits.data(), digits.data() + digits.size(), version[part]);
+        text.remove_prefix(std::min(point + 1, text.size()));
     }
     return version;
 }
 
 } // namespace
+
+bool IsVersionText(std::string_view text) {
+    return ParseVersion(text).has_value();
+}
 
 int CompareVersions(const std::string& first, const std::string& second) {
     std::optional<TVersion> f = ParseVersion(first);

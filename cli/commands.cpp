@@ -4,6 +4,7 @@
 #include "catalogue/message_boxes.h"
 #include "catalogue/player_messages.h"
 #include "catalogue/program_version.h"
+#include "catalogue/species_rules.h"
 #include "cli/batch.h"
 #include "cli/options.h"
 #include "engine/analysis.h"
@@ -139,7 +140,8 @@ void UseConfig(const TOptions& options) {
         SetConfigPath(*path);
 }
 
-// The species of a run: from the catalogue, or an unnamed one with the grades given.
+// The species of a run: a copy of the catalogue's, its name made printable (config.ini may hold any
+// bytes, and the name reaches the terminal in the run's texts), or an unnamed one with the grades given.
 const TPetDefine& ChooseSpecies(const TOptions& options, TPetDefine& unnamed) {
     const bool byId = options.Has("--species");
     if (byId == options.Has("--grades"))
@@ -155,8 +157,11 @@ const TPetDefine& ChooseSpecies(const TOptions& options, TPetDefine& unnamed) {
     }
     const std::int32_t id = options.RequiredInteger("--species");
     UseConfig(options);
-    if (TPetDefine* species = ConfigInfo().Pets.FindByID(id))
-        return *species;
+    if (const TPetDefine* species = ConfigInfo().Pets.FindByID(id)) {
+        unnamed.CopyFrom(*species);
+        unnamed.Name = PrintableName(species->Name);
+        return unnamed;
+    }
     throw EUsageError("--species: no species " + std::to_string(id) + " in " + ConfigInfo().Path());
 }
 
@@ -472,8 +477,9 @@ int ListSpecies(const TOptions& options, TStreams streams) {
         if ((family && pet->Family != *family) || (id && pet->ID != *id))
             continue;
         any = true;
-        streams.out << pet->ID << '\t' << pet->Family << '\t' << pet->Name << '\t' << pet->Vit << '\t'
-                    << pet->Str << '\t' << pet->Tgh << '\t' << pet->Qui << '\t' << pet->Mgc << "\n";
+        // A name can hold any bytes; none may reach the terminal as a control or split the columns.
+        streams.out << pet->ID << '\t' << pet->Family << '\t' << PrintableName(pet->Name) << '\t' << pet->Vit
+                    << '\t' << pet->Str << '\t' << pet->Tgh << '\t' << pet->Qui << '\t' << pet->Mgc << "\n";
     }
     return id && !any ? ExitNoSolution : ExitOk;
 }

@@ -124,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::int32_t> ids;
     for (const auto& species : offer.Species) {
         FUZZ_CHECK(ids.insert(species->ID).second);
-        FUZZ_CHECK(ostravo::WithinSpeciesRanges(*species));
-        FUZZ_CHECK(ostravo::RecordReadsBack(*species, SampleConfig()));
+        FUZZ_CHECK(!ostravo::ReadBackFault(*species, SampleConfig(),
+                                           ostravo::StoredKey(SampleConfig(), species->ID)));
     }
     return 0;
 }

@@ -1,5 +1,5 @@
 // Version comparison on arbitrary pairs: the answer is one of the five, an unreadable side decides
-// it, it is antisymmetric between readable versions, and parts after the third change nothing.
+// it, it is antisymmetric between readable versions, and a version with anything after it is unreadable.
 #include "catalogue/versions.h"
 #include "fuzz/fuzz_check.h"
 
@@ -9,7 +9,9 @@
 namespace {
 
 bool Readable(const std::string& text) {
-    return ostravo::CompareVersions(text, text) == 0;
+    const bool readable = ostravo::IsVersionText(text);
+    FUZZ_CHECK((ostravo::CompareVersions(text, text) == 0) == readable);
+    return readable;
 }
 
 } // namespace
@@ -31,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else {
         const int reverse = ostravo::CompareVersions(second, first);
         FUZZ_CHECK(answer > 0 ? reverse == -1 : (answer == 0 ? reverse == 0 : reverse > 0));
-        FUZZ_CHECK(ostravo::CompareVersions(first + ".9", first) == 0);
+        FUZZ_CHECK(!Readable(first + ".9"));
     }
     return 0;
 }

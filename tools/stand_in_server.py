@@ -20,9 +20,25 @@ page, to show what such a server can and cannot do:
                   once its script has run
   --ads leaves    the advertisement page moves the strip to the product page after half a second, for
                   good
+  --ads meta, script-meta, header, parse, onload, reload, history
+                  the advertisement page tries to move the strip by itself: a meta refresh in the page,
+                  one a script inserts, a Refresh header, location.href while the page is parsed,
+                  location.replace in onload (all to the product page), location.reload() and
+                  history.go(0) (to itself)
+  --ads late-open the advertisement page opens an empty window at a click and, a second later, sends that
+                  window to http://127.0.0.1:9/late
   --update scripted  the update page carries a script that changes the first species' name, asks an
                   alert and leaves for the product page; the page itself offers the species as usual
+  --update refresh   the update page sends the browser (by a meta refresh and a Refresh header, after one
+                  second) to a second update page whose species 64 is "第二頁狼" with grades 0.1.1.1.1
+  --update broken-refresh  an update page without any element that reloads itself every 0.3 s
+  --update slow   the update page comes after 3 s, and carries a "version" element as the advertisement
+                  does
+  --redirects N   the advertisement address answers with N HTTP redirects, one after the other, before
+                  the page itself
   --generate N    the update page offers N more species in a group of version 1.00.001 (IDs from 1000)
+
+For the tests, /stand-in/requests answers how many requests each path has had so far, as JSON.
 
 The species file (JSON) is read again for every request, so it can be edited while the server runs:
   {"version": "1.00.002",                 (optional; the newest group's version when left out)
@@ -34,11 +50,14 @@ The first line on standard output is "Serving on http://HOST:PORT"; port 0 lets 
 Python's standard library only.
 """
 import argparse
+import collections
 import html
 import json
 import pathlib
 import re
 import sys
+import threading
+import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
 
@@ -131,6 +150,24 @@ document.title = 'dialogs done ' + JSON.stringify(answers);
 LEAVES_SCRIPT = """<script>setTimeout(function () { location.href = '/halden/product/pet/ostravo.htm'; }, 500);
 </script>"""
 
+PRODUCT_PAGE = "/halden/product/pet/ostravo.htm"
+
+# How an advertisement page may try to move the strip by itself.
+MOVES = {
+    "meta": f'<meta http-equiv="refresh" content="0.3;url={PRODUCT_PAGE}">',
+    "script-meta": ("<script>var m = document.createElement('meta'); m.httpEquiv = 'refresh';"
+                    f"m.content = '0.3;url={PRODUCT_PAGE}'; document.head.appendChild(m);</script>"),
+    "header": "",
+    "parse": f"<script>location.href = '{PRODUCT_PAGE}';</script>",
+    "onload": f"<script>window.onload = function () {{ location.replace('{PRODUCT_PAGE}'); }};</script>",
+    "reload": "<script>setTimeout(function () { location.reload(); }, 300);</script>",
+    "history": "<script>setTimeout(function () { history.go(0); }, 300);</script>",
+}
+
+LATE_OPEN = """<div id="late" style="position:absolute;left:0;top:0;width:60px;height:40px;background:#888"
+ onclick="document.body.dataset.clicks = String(Number(document.body.dataset.clicks || 0) + 1);
+ var w = window.open(''); setTimeout(function () { w.location = 'http://127.0.0.1:9/late'; }, 1000);"></div>"""
+
 UPDATE_SCRIPT = """<script>
 document.getElementsByName('name_0_0')[0].value = 'SCRIPTED';
 alert('update page script');
@@ -140,7 +177,8 @@ location.href = '/halden/product/pet/ostravo.htm';
 
 def advertisement_page(catalogue, kind="normal"):
     version = newest_version(catalogue)
-    extra = {"schemes": scheme_links(), "dialogs": DIALOGS_SCRIPT, "leaves": LEAVES_SCRIPT}.get(kind, "")
+    extra = {"schemes": scheme_links(), "dialogs": DIALOGS_SCRIPT, "leaves": LEAVES_SCRIPT,
+             "late-open": LATE_OPEN}.get(kind, MOVES.get(kind, ""))
     return page("Ostravo", (
         '<div style="width:468px;height:60px;background:#1d3566;color:#fad660;font:bold 18px sans-serif;'
         'display:flex;align-items:center;justify-content:center">'
@@ -152,8 +190,14 @@ def generated_groups(count):
     return [{"version": "1.00.001", "species": species}] if count else []
 
 
-def update_page(catalogue, current, kind="normal", generate=0):
+def update_page(catalogue, current, kind="normal", generate=0, again=False):
+    if kind == "broken-refresh":
+        return page("Ostravo updates", '<meta http-equiv="refresh" content="0.3">')
     groups = newer_groups(catalogue, current) + generated_groups(generate)
+    if again:
+        groups = [{"version": g.get("version", ""),
+                   "species": [dict(pet, name="第二頁狼", size="0.1.1.1.1") if str(pet.get("id")) == "64" else pet
+                               for pet in g.get("species", [])]} for g in groups]
     parts = [element("count", len(groups))]
     for n, group in enumerate(groups):
         species = group.get("species", [])
@@ -164,7 +208,15 @@ def update_page(catalogue, current, kind="normal", generate=0):
                     parts.append(element(f"{key}_{n}_{i}", pet[key]))
     if kind == "scripted":
         parts.append(UPDATE_SCRIPT)
+    elif kind == "refresh" and not again:
+        parts.append(f'<meta http-equiv="refresh" content="1;url={html.escape(refresh_target(current))}">')
+    elif kind == "slow":
+        parts.append(element("version", "9.9.9"))
     return page("Ostravo updates", "".join(parts))
+
+
+def refresh_target(current):
+    return f"/halden/product/pet/update/get.php?curversion={current}&again=1"
 
 
 def product_page():
@@ -178,22 +230,45 @@ class Handler(BaseHTTPRequestHandler):
     ads = "normal"
     update = "normal"
     generate = 0
+    redirects = 0
+
+    requests = collections.Counter()
+    counting = threading.Lock()
 
     def do_GET(self):
         address = urlsplit(self.path)
+        if address.path == "/stand-in/requests":
+            with self.counting:
+                counts = dict(self.requests)
+            self.reply(json.dumps(counts).encode("utf-8"), "application/json")
+            return
+        with self.counting:
+            self.requests[address.path] += 1
         query = parse_qs(address.query, keep_blank_values=True)
         current = query.get("curversion", [""])[0]
-        if address.path == "/halden/ads/ads.php":
-            self.reply(advertisement_page(self.catalogue(), self.ads))
+        if address.path == "/halden/ads/ads.php" and int(query.get("hop", ["0"])[0]) < self.redirects:
+            hop = int(query.get("hop", ["0"])[0]) + 1
+            self.send_response(302)
+            self.send_header("Location", f"/halden/ads/ads.php?curversion={current}&hop={hop}")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif address.path == "/halden/ads/ads.php":
+            headers = {"Refresh": f"0.3; url={PRODUCT_PAGE}"} if self.ads == "header" else {}
+            self.reply(advertisement_page(self.catalogue(), self.ads), headers=headers)
         elif address.path == "/halden/product/pet/update/get.php":
-            self.reply(update_page(self.catalogue(), current, self.update, self.generate))
+            again = "again" in query
+            if self.update == "slow":
+                time.sleep(3)
+            headers = ({"Refresh": f"1; url={refresh_target(current)}"}
+                       if self.update == "refresh" and not again else {})
+            self.reply(update_page(self.catalogue(), current, self.update, self.generate, again), headers=headers)
         elif address.path.startswith("/halden/private/"):
             # Asks for a password, as a server may for any address.
             self.send_response(401)
             self.send_header("WWW-Authenticate", 'Basic realm="Ostravo"')
             self.send_header("Content-Length", "0")
             self.end_headers()
-        elif address.path == "/halden/product/pet/ostravo.htm":
+        elif address.path == PRODUCT_PAGE:
             self.reply(product_page())
         elif address.path == "/halden/product/pet/bar.gif":
             self.reply(self.banner_file.read_bytes(), "image/gif")
@@ -203,9 +278,11 @@ class Handler(BaseHTTPRequestHandler):
     def catalogue(self):
         return json.loads(self.species_file.read_text(encoding="utf-8"))
 
-    def reply(self, body, content_type="text/html; charset=utf-8"):
+    def reply(self, body, content_type="text/html; charset=utf-8", headers=None):
         self.send_response(200)
         self.send_header("Content-Type", content_type)
+        for name, value in (headers or {}).items():
+            self.send_header(name, value)
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Cache-Control", "no-store")
         self.end_headers()
@@ -225,16 +302,21 @@ def main():
     parser.add_argument("--banner", type=pathlib.Path, default=HERE.parent / "data" / "bar.gif",
                         help="the banner picture to serve")
     parser.add_argument("--quiet", action="store_true", help="do not log requests")
-    parser.add_argument("--ads", choices=("normal", "schemes", "dialogs", "leaves"), default="normal",
+    parser.add_argument("--ads", choices=("normal", "schemes", "dialogs", "leaves", "late-open", *MOVES),
+                        default="normal",
                         help="which advertisement page to serve (default normal)")
-    parser.add_argument("--update", choices=("normal", "scripted"), default="normal",
+    parser.add_argument("--update", choices=("normal", "scripted", "refresh", "broken-refresh", "slow"),
+                        default="normal",
                         help="which update page to serve (default normal)")
+    parser.add_argument("--redirects", type=int, default=0, metavar="N",
+                        help="send the advertisement on by N HTTP redirects")
     parser.add_argument("--generate", type=int, default=0, metavar="N",
                         help="offer N more species on the update page")
     options = parser.parse_args()
 
     Handler.species_file, Handler.banner_file, Handler.quiet = options.species, options.banner, options.quiet
     Handler.ads, Handler.update, Handler.generate = options.ads, options.update, options.generate
+    Handler.redirects = options.redirects
     server = ThreadingHTTPServer((options.host, options.port), Handler)
     print(f"Serving on http://{options.host}:{server.server_address[1]}", flush=True)
     try:

@@ -136,15 +136,13 @@ TEST_F(Config, SavePetReplacesItsLineOrAddsOneAndComesBackOnTheNextStart) {
         wolf.Mgc = 9;
         config.SavePet(wolf);
         config.SavePet(TPetDefine{"新物種", 1, 2, 3, 4, 5, 9, 901});
-        config.SavePet(TPetDefine{"負編號", 1, 2, 3, 4, 5, 0, -13});
         config.SetVersion("1.00.001");
     }
-    EXPECT_EQ(ReadBytes(path),
-              "[SYSTEM]\nversion=1.00.001\n\n[PETS]\n64=灰背狼;0;20;24;23;25;9\n"
-              "12=赤紋山貓;0;22;27;18;30;10\n901=新物種;9;1;2;3;4;5\n-13=負編號;0;1;2;3;4;5\n\n"
-              "[MAINFACE]\nE_HP=1,2,3,4\n");
+    EXPECT_EQ(ReadBytes(path), "[SYSTEM]\nversion=1.00.001\n\n[PETS]\n64=灰背狼;0;20;24;23;25;9\n"
+                               "12=赤紋山貓;0;22;27;18;30;10\n901=新物種;9;1;2;3;4;5\n\n"
+                               "[MAINFACE]\nE_HP=1,2,3,4\n");
     TConfigInfo restarted(path);
-    EXPECT_EQ(Ids(restarted.Pets), (std::vector<std::int32_t>{-13, 12, 64, 901}));
+    EXPECT_EQ(Ids(restarted.Pets), (std::vector<std::int32_t>{12, 64, 901}));
     EXPECT_EQ(restarted.Pets.FindByID(64)->Name, "灰背狼");
     EXPECT_EQ(restarted.GetVersion(), "1.00.001");
 }
@@ -182,26 +180,28 @@ TEST_F(Config, SavePetRefusesASpeciesTheNextStartWouldNotGetBack) {
         const char* what;
         const std::string* file;
         TPetDefine pet;
-        TRecordFault fault;
+        TSpeciesRule rule;
     };
     const Case cases[] = {
-        {"negative grade", &before, {"狼", -1, 2, 3, 4, 5, 0, 13}, TRecordFault::NegativeNumber},
-        {"negative family", &before, {"狼", 1, 2, 3, 4, 5, -1, 13}, TRecordFault::NegativeNumber},
-        {"';' in the name", &before, {"a;b", 1, 2, 3, 4, 5, 0, 13}, TRecordFault::SeparatorInName},
-        {"line break in the name", &before, {"a\n65=b", 1, 2, 3, 4, 5, 0, 13}, TRecordFault::LineBreakInName},
-        {"blank before the name", &before, {" a", 1, 2, 3, 4, 5, 0, 13}, TRecordFault::BlanksBeforeName},
-        {"name too long", &before, {tooLong, 1, 2, 3, 4, 5, 0, 13}, TRecordFault::RecordTooLong},
-        {"not in Big5", &big5, {"狼😀", 1, 2, 3, 4, 5, 0, 64}, TRecordFault::NameNotInEncoding},
+        {"grade 61", &before, {"狼", 61, 2, 3, 4, 5, 0, 13}, TSpeciesRule::OutOfRange},
+        {"negative family", &before, {"狼", 1, 2, 3, 4, 5, -1, 13}, TSpeciesRule::OutOfRange},
+        {"number 100000", &before, {"狼", 1, 2, 3, 4, 5, 0, 100000}, TSpeciesRule::OutOfRange},
+        {"';' in the name", &before, {"a;b", 1, 2, 3, 4, 5, 0, 13}, TSpeciesRule::SeparatorInName},
+        {"line break in the name", &before, {"a\n65=b", 1, 2, 3, 4, 5, 0, 13}, TSpeciesRule::LineBreakInName},
+        {"escape in the name", &before, {"\x1b[31ma", 1, 2, 3, 4, 5, 0, 13}, TSpeciesRule::ControlInName},
+        {"blank before the name", &before, {" a", 1, 2, 3, 4, 5, 0, 13}, TSpeciesRule::BlanksAroundName},
+        {"name too long", &before, {tooLong, 1, 2, 3, 4, 5, 0, 13}, TSpeciesRule::RecordTooLong},
+        {"not in Big5", &big5, {"狼😀", 1, 2, 3, 4, 5, 0, 64}, TSpeciesRule::NameNotInEncoding},
     };
     for (const auto& c : cases) {
         WriteConfig(*c.file);
         TConfigInfo config(path);
-        EXPECT_EQ(config.SaveFault(c.pet), c.fault) << c.what;
+        EXPECT_EQ(config.SaveFault(c.pet).Rule, c.rule) << c.what;
         try {
             config.SavePet(c.pet);
             ADD_FAILURE() << c.what << ": saved";
         } catch (const ERecordRefused& refusal) {
-            EXPECT_EQ(refusal.Fault(), c.fault) << c.what;
+            EXPECT_EQ(refusal.Fault().Rule, c.rule) << c.what;
             EXPECT_EQ(std::string(refusal.what()).rfind("無法寫入 " + path + "：", 0), 0u) << refusal.what();
         }
         EXPECT_EQ(ReadBytes(path), *c.file) << c.what;

@@ -91,55 +91,15 @@ TEST(PetRecord, FormatsTheStoredForm) {
     EXPECT_EQ(ostravo::FormatPetRecord(pet), "a;b;-6;-1;2;3;4;5");
 }
 
-TEST(PetRecord, ReadsBackOnlyWhatTheFileKeepsAsItIs) {
-    struct Case {
-        const char* what;
-        std::string name;
-        std::int32_t family;
-        std::int32_t grade;
-        bool readsBack;
-    };
-    const std::string longest(2047 - std::string(";0;1;2;3;4;5").size(), 'x');
-    const Case cases[] = {
-        {"plain", "石背狼", 0, 20, true},
-        {"empty name", "", 9, 0, true},
-        {"largest grade", "a", 0, 2147483647, true},
-        {"longest record read whole", longest, 0, 1, true},
-        {"one character more is cut", longest + "x", 0, 1, false},
-        {"name with ';'", "a;b", 0, 20, false},
-        {"line break", "a\nb", 0, 20, false},
-        {"blanks around the name", " a ", 0, 20, false},
-        {"negative family", "a", -1, 20, false},
-        {"negative grade", "a", 0, -1, false},
-    };
-    for (const auto& c : cases) {
-        TPetDefine pet = Species(7, c.family, "");
-        pet.Name = c.name;
-        pet.Vit = c.grade;
-        pet.Str = 2;
-        pet.Tgh = 3;
-        pet.Qui = 4;
-        pet.Mgc = 5;
-        EXPECT_EQ(ostravo::RecordReadsBack(pet), c.readsBack) << c.what;
-    }
-
-    // The file at hand decides the encoding: an older, Big5 catalogue holds no emoji.
-    const auto big5 = ostravo::TIniDocument::FromBytes("[PETS]\n7=\xB3\x5C;1;1;2;3;4;5\n");
-    TPetDefine pet = Species(8, 1, "石背狼");
-    EXPECT_TRUE(ostravo::RecordReadsBack(pet, big5));
-    pet.Name = "wolf😀";
-    EXPECT_TRUE(ostravo::RecordReadsBack(pet));
-    EXPECT_FALSE(ostravo::RecordReadsBack(pet, big5));
-
-    // Of two keys of one number the next start reads the later: the check writes where a save would.
+// Of two keys of one number the next start reads the later, and a save goes where it reads.
+TEST(PetRecord, StoredUnderTheKeyTheNextStartReads) {
     const auto twoKeys = ostravo::TIniDocument::FromBytes("[PETS]\n7=early;1;1;1;1;1;1\n07=late;1;1;1;1;1;1\n"
                                                           "08=eight;1;1;1;1;1;1\n8=broken;-1;1;1;1;1;1\n");
     EXPECT_EQ(ostravo::StoredKey(twoKeys, 7), "07");
     EXPECT_EQ(ostravo::StoredKey(twoKeys, 8), "08") << "a key whose record is invalid is not read";
     EXPECT_EQ(ostravo::StoredKey(twoKeys, 9), "9");
-    EXPECT_TRUE(ostravo::RecordReadsBack(Species(7, 2, "edited"), twoKeys));
-    EXPECT_EQ(ostravo::RecordFault(Species(7, 2, "edited"), twoKeys, "7"), ostravo::TRecordFault::NotReadBack)
-        << "the earlier key is hidden by the later one";
+    EXPECT_EQ(ostravo::LoadedSpecies(twoKeys, 7)->Name, "late");
+    EXPECT_EQ(ostravo::LoadedSpecies(twoKeys, 9), std::nullopt);
 }
 
 TEST(AllPetList, KeepsSpeciesSortedAndReplacesByNumber) {

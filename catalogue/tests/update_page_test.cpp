@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -101,7 +102,8 @@ TEST(UpdatePage, ReadsTheOfferedSpecies) {
 }
 
 // Anything the page offers that the program could not check, keep as it is, or let a player type
-// makes the whole page unreadable, so that nothing of it is written.
+// makes the whole page unreadable, so that nothing of it is written. A species is judged by the
+// species editor's rules, and the refusal names the rule; the rest is a page that does not read.
 TEST(UpdatePage, RefusesPagesItCannotReadOrKeep) {
     const auto one = [](const std::string& id, const std::string& type, const std::string& name,
                         const std::string& size, const std::string& version = "1.2.4") {
@@ -111,32 +113,62 @@ TEST(UpdatePage, RefusesPagesItCannotReadOrKeep) {
     };
     TPage missingCount = one("501", "5", "B", "1.2.3.4.5");
     missingCount.erase(missingCount.begin() + 2); // count_0
-    const std::vector<std::pair<const char*, TPage>> cases = {
-        {"four grades", one("501", "5", "B", "30.25.20.15")},
-        {"an empty grade", one("501", "5", "B", "30..20.15.10")},
-        {"a grade that is not a number", one("501", "5", "B", "30.25.x.15.10")},
-        {"an ID that is not a number", one("5O1", "5", "B", "1.2.3.4.5")},
-        {"a missing element", missingCount},
-        {"a count that is not a number", TPage{{"count", "one"}}},
-        {"a name with a semicolon", one("501", "5", "B;0;1;1;1;1;1", "1.2.3.4.5")},
-        {"a name with a line break", one("501", "5", "B\n[SYSTEM]", "1.2.3.4.5")},
-        {"a name with leading blanks", one("501", "5", " B", "1.2.3.4.5")},
-        {"a name too long to be read whole", one("501", "5", std::string(2100, 'B'), "1.2.3.4.5")},
-        {"a negative grade", one("501", "5", "B", "1.2.-3.4.5")},
-        {"a grade above the growth model's", one("501", "5", "B", "1.2.61.4.5")},
-        {"a grade of 2147483647", one("501", "5", "B", "1.2.2147483647.4.5")},
-        {"a negative family", one("501", "-1", "B", "1.2.3.4.5")},
-        {"a family without a button", one("501", "10", "B", "1.2.3.4.5")},
-        {"a family of 99", one("501", "99", "B", "1.2.3.4.5")},
-        {"a negative ID", one("-5", "5", "B", "1.2.3.4.5")},
-        {"an ID of 2147483647", one("2147483647", "5", "B", "1.2.3.4.5")},
-        {"a version with a line break", one("501", "5", "B", "1.2.3.4.5", "1.2.4\n[PETS]")},
-        {"a version with markup after it", one("501", "5", "B", "1.2.3.4.5", "1.00.003.<b>HTML</b>")},
-        {"a version with blanks", one("501", "5", "B", "1.2.3.4.5", " 1.2.4")},
-        {"a version of two numbers", one("501", "5", "B", "1.2.3.4.5", "1.2")},
+    using R = TSpeciesRule;
+    const std::optional<TSpeciesRule> unreadable;
+    struct TCase {
+        const char* name;
+        TPage page;
+        std::optional<TSpeciesRule> rule; // none: refused as a page that does not read
     };
-    for (const auto& [name, page] : cases)
-        EXPECT_ANY_THROW(ReadUpdatePage(Document(page), "1.2.3", TIniDocument())) << name;
+    const std::vector<TCase> cases = {
+        {"four grades", one("501", "5", "B", "30.25.20.15"), unreadable},
+        {"an empty grade", one("501", "5", "B", "30..20.15.10"), unreadable},
+        {"a grade that is not a number", one("501", "5", "B", "30.25.x.15.10"), unreadable},
+        {"an ID that is not a number", one("5O1", "5", "B", "1.2.3.4.5"), unreadable},
+        {"a missing element", missingCount, unreadable},
+        {"a count that is not a number", TPage{{"count", "one"}}, unreadable},
+        {"a version with a line break", one("501", "5", "B", "1.2.3.4.5", "1.2.4\n[PETS]"), unreadable},
+        {"a version with markup after it", one("501", "5", "B", "1.2.3.4.5", "1.00.003.<b>HTML</b>"),
+         unreadable},
+        {"a version with blanks", one("501", "5", "B", "1.2.3.4.5", " 1.2.4"), unreadable},
+        {"a version with blanks inside", one("501", "5", "B", "1.2.3.4.5", "1. 2. 5"), unreadable},
+        {"a version with signs", one("501", "5", "B", "1.2.3.4.5", "+1.+2.+7"), unreadable},
+        {"a version in hexadecimal", one("501", "5", "B", "1.2.3.4.5", "1.2.0x10"), unreadable},
+        {"a version of four numbers", one("501", "5", "B", "1.2.3.4.5", "1.2.4.1"), unreadable},
+        {"a version of 2004 characters", one("501", "5", "B", "1.2.3.4.5", "1.2." + std::string(2000, '4')),
+         unreadable},
+        {"a version of two numbers", one("501", "5", "B", "1.2.3.4.5", "1.2"), unreadable},
+        {"a name with a semicolon", one("501", "5", "B;0;1;1;1;1;1", "1.2.3.4.5"), R::SeparatorInName},
+        {"a name with a line break", one("501", "5", "B\n[SYSTEM]", "1.2.3.4.5"), R::LineBreakInName},
+        {"a name with U+2028", one("501", "5", "B\u2028C", "1.2.3.4.5"), R::LineBreakInName},
+        {"a name with U+0085", one("501", "5", "B\u0085C", "1.2.3.4.5"), R::LineBreakInName},
+        {"a name with 0x01, ESC and DEL", one("501", "5", "B\x01\x1b[31m\x7f", "1.2.3.4.5"),
+         R::ControlInName},
+        {"a name with a right-to-left override", one("501", "5", "B\u202eC", "1.2.3.4.5"), R::ControlInName},
+        {"a name with leading blanks", one("501", "5", " B", "1.2.3.4.5"), R::BlanksAroundName},
+        {"a name with a trailing blank", one("501", "5", "B ", "1.2.3.4.5"), R::BlanksAroundName},
+        {"a name after U+00A0", one("501", "5", "\u00a0B", "1.2.3.4.5"), R::BlanksAroundName},
+        {"a name after U+3000", one("501", "5", "\u3000B", "1.2.3.4.5"), R::BlanksAroundName},
+        {"a name too long to be read whole", one("501", "5", std::string(2100, 'B'), "1.2.3.4.5"),
+         R::RecordTooLong},
+        {"a negative grade", one("501", "5", "B", "1.2.-3.4.5"), R::OutOfRange},
+        {"a grade above the growth model's", one("501", "5", "B", "1.2.61.4.5"), R::OutOfRange},
+        {"a grade of 2147483647", one("501", "5", "B", "1.2.2147483647.4.5"), R::OutOfRange},
+        {"a negative family", one("501", "-1", "B", "1.2.3.4.5"), R::OutOfRange},
+        {"a family without a button", one("501", "10", "B", "1.2.3.4.5"), R::OutOfRange},
+        {"a negative ID", one("-5", "5", "B", "1.2.3.4.5"), R::OutOfRange},
+        {"ID 100000", one("100000", "5", "B", "1.2.3.4.5"), R::OutOfRange},
+    };
+    for (const TCase& c : cases) {
+        try {
+            ReadUpdatePage(Document(c.page), "1.2.3", TIniDocument());
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const ESpeciesRefused& refusal) {
+            EXPECT_EQ(std::optional(refusal.Fault().Rule), c.rule) << c.name << ": " << refusal.what();
+        } catch (const std::exception& failure) {
+            EXPECT_EQ(c.rule, unreadable) << c.name << ": " << failure.what();
+        }
+    }
 
     // An element without a value fails like a missing one.
     TDocumentElements nullCount;
@@ -148,7 +180,12 @@ TEST(UpdatePage, RefusesPagesItCannotReadOrKeep) {
         TIniDocument::FromBytes("[PETS]\n64=\xA5\xDB\xAD\x49\xAF\xB5;0;20;24;23;25;8\n");
     ASSERT_EQ(big5.Encoding(), TTextEncoding::Cp950);
     EXPECT_NO_THROW(ReadUpdatePage(Document(one("501", "5", "石背狼", "1.2.3.4.5")), "1.2.3", big5));
-    EXPECT_ANY_THROW(ReadUpdatePage(Document(one("501", "5", "B😀", "1.2.3.4.5")), "1.2.3", big5));
+    try {
+        ReadUpdatePage(Document(one("501", "5", "B😀", "1.2.3.4.5")), "1.2.3", big5);
+        ADD_FAILURE() << "an emoji went into a Big5 catalogue";
+    } catch (const ESpeciesRefused& refusal) {
+        EXPECT_EQ(refusal.Fault().Rule, TSpeciesRule::NameNotInEncoding);
+    }
 }
 
 // config.ini in a folder of its own, loaded as the program's configuration.
@@ -189,6 +226,26 @@ TEST_F(Merge, WritesTheChosenSpeciesAndTheVersionAndTheCatalogueFollows) {
     ASSERT_EQ(again.Pets.List.Count(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(again.Pets.List.Items(i), config->Pets.List.Items(i));
+}
+
+// A file listing "64=" and a later "064=" is read from "064=": the merge writes there, so that the
+// next start loads the update instead of the old species under a version that no longer offers it.
+TEST_F(Merge, WritesUnderTheKeyTheNextStartReads) {
+    WriteBytes(path, "[SYSTEM]\r\nversion=1.2.3\r\n\r\n[PETS]\r\n64=石背狼;0;20;24;23;25;8\r\n"
+                     "064=舊石背狼;0;19;24;23;25;8\r\n");
+    config = std::make_unique<TConfigInfo>(path);
+    ASSERT_EQ(config->Pets.FindByID(64)->Name, "舊石背狼");
+    const TUpdateOffer offer = ReadUpdatePage(
+        Document(Page({Group(0, "1.2.4", {Species(0, 0, "64", "0", "新石背狼", "21.24.23.25.8")})})), "1.2.3",
+        config->IniFile->Read());
+    ASSERT_EQ(offer.Species.size(), 1u);
+    MergeOfferedSpecies(*config, {offer.Species[0].get()}, offer.NewVersion);
+
+    EXPECT_EQ(ReadBytes(path), "[SYSTEM]\r\nversion=1.2.4\r\n\r\n[PETS]\r\n64=石背狼;0;20;24;23;25;8\r\n"
+                               "064=新石背狼;0;21;24;23;25;8\r\n");
+    const TConfigInfo restarted(path);
+    EXPECT_EQ(*restarted.Pets.FindByID(64), *offer.Species[0]);
+    EXPECT_EQ(*config->Pets.FindByID(64), *offer.Species[0]);
 }
 
 TEST_F(Merge, ARefusedWriteChangesNeitherTheFileNorTheCatalogue) {

@@ -453,6 +453,16 @@ TEST(CliCatalogue, ListsSpeciesFromTheGivenConfig) {
     EXPECT_EQ(explain.exitCode, 0) << explain.err;
     EXPECT_EQ(explain.out.rfind("對於[火焰獸]來說, 該組資料分析結果為：\r\n", 0), 0u) << explain.out;
 
+    // A name config.ini holds with control characters or a direction override never reaches the
+    // terminal as such: each is written as an escape, in every command.
+    std::ofstream(config) << "[PETS]\n5=\x01\x1b[31m紅\x7f\tx\xc2\x9b\xe2\x80\xae;0;20;24;23;25;8\n";
+    EXPECT_EQ(RunCli({"species", "--config", config.string()}).out,
+              "5\t0\t\\u0001\\u001B[31m紅\\u007F\\u0009x\\u009B\\u202E\t20\t24\t23\t25\t8\n");
+    const TResult escaped = RunCli({"explain", "--config", config.string(), "--species", "5", "--catch-level",
+                                    "1", "--stats", "98,75,38,39,33", "--row", "1"});
+    EXPECT_EQ(escaped.out.rfind("對於[\\u0001\\u001B[31m紅\\u007F\\u0009x\\u009B\\u202E]來說", 0), 0u)
+        << escaped.out;
+
     const TResult missing = RunCli({"species", "--config", (dir / "none" / "config.ini").string()});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.err, "找不到設定檔案config.ini, 請確保該檔案與程式一起!\n已搜尋:\n" +

@@ -94,7 +94,7 @@ class CatalogueSweep : public QObject {
         QCOMPARE(VisibleTopLevelCount(), 0);
     }
 
-    // Every number box of the editor refuses what is no number, and a sign the file cannot keep.
+    // Every number box of the editor refuses what is no number, and a negative number.
     void editorRefusesBadNumbers_data() {
         QTest::addColumn<bool>("add");
         QTest::addColumn<QString>("box");
@@ -103,9 +103,6 @@ class CatalogueSweep : public QObject {
                                      "0x", " 1 ", "12345678901", "2147483648", "-2147483649", "-1"};
         for (const char* box : {"E_ID", "CE_H", "CE_A", "CE_D", "CE_S", "CE_M"})
             for (const char* text : texts) {
-                // A new species' number may well be negative; only its grades may not.
-                if (QByteArray(box) == "E_ID" && QByteArray(text) == "-1")
-                    continue;
                 QTest::addRow("%s '%s'", box, text)
                     << (QByteArray(box) == "E_ID") << QString(box) << QString(text);
             }
@@ -144,11 +141,16 @@ class CatalogueSweep : public QObject {
                             const char* rule = "") {
             QTest::newRow(name) << QString(box) << text << taken << QString::fromUtf8(rule);
         };
-        row("largest grade", "CE_H", "2147483647", true);
-        row("hex grade", "CE_M", "$7FFFFFFF", true);
+        row("highest grade", "CE_H", "60", true);
+        row("hex grade", "CE_M", "$3C", true);
+        row("grade 61", "CE_H", "61", false, "「體力」必須是 0 到 60 的整數");
+        row("largest integer", "CE_M", "$7FFFFFFF", false, "「魔法」必須是 0 到 60 的整數");
         row("grade 0", "CE_A", "0", true);
         row("grade -0", "CE_S", "-0", true);
         row("name in blanks", "E_Name", "  石背狼  ", true);
+        row("name in wide blanks", "E_Name", QStringLiteral("\u3000石背狼\u00a0"), true);
+        row("escape in the name", "E_Name", QStringLiteral("石背狼\x1b[2J"), false,
+            "「寵物名稱」不可含有控制字元 U+001B");
         row("empty name", "E_Name", "", true);
         row("CJK name", "E_Name", "雪原之王", true);
         row("longest name kept", "E_Name", QString(2031, QChar(0x72FC)), true);

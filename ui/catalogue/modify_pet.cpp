@@ -3,6 +3,8 @@
 #include "catalogue/config.h"
 #include "catalogue/message_boxes.h"
 #include "catalogue/pet_catalogue.h"
+#include "catalogue/player_messages.h"
+#include "catalogue/species_rules.h"
 #include "engine/int_conversion.h"
 #include "ui/catalogue/family_names.h"
 #include "ui/catalogue/levels.h"
@@ -21,6 +23,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -48,6 +51,10 @@ std::optional<std::int32_t> numberIn(const QLineEdit* box) {
     return ostravo::TryStrToInt(box->text().toStdString());
 }
 
+QString caption(ostravo::TSpeciesField field) {
+    return QString::fromUtf8(ostravo::SpeciesFieldCaption(field));
+}
+
 QString familyName(std::int32_t family) {
     return family >= 0 && family < FamilyCount ? FamilyNames()[family]
                                                : QStringLiteral("系列 %1").arg(family);
@@ -60,29 +67,29 @@ TDlgPet::TDlgPet(QWidget* parent) : QDialog(parent) {
     SetUpFixedWindow(this, "DlgPet", QStringLiteral("寵物成長屬性"), {383, 214});
 
     auto* basics = Place(new QGroupBox(QStringLiteral("基本訊息"), this), "GroupBox1", 8, 4, 367, 82);
-    addLabel(basics, "Label8", QStringLiteral("圖鑑編號"), {8, 24, 50, 14});
+    addLabel(basics, "Label8", caption(ostravo::TSpeciesField::ID), {8, 24, 50, 14});
     E_ID = addEdit(basics, "E_ID", QStringLiteral("0"), {60, 20, 80, 22});
-    addLabel(basics, "Label1", QStringLiteral("系列"), {158, 24, 26, 14});
+    addLabel(basics, "Label1", caption(ostravo::TSpeciesField::Family), {158, 24, 26, 14});
     CB_Type = Place(new QComboBox(basics), "CB_Type", 186, 20, 90, 22);
     CB_Type->addItems(FamilyNames());
-    addLabel(basics, "Label2", QStringLiteral("寵物名稱"), {8, 52, 50, 14});
+    addLabel(basics, "Label2", caption(ostravo::TSpeciesField::Name), {8, 52, 50, 14});
     E_Name = addEdit(basics, "E_Name", QString(), {60, 48, 298, 22});
 
     auto* grades = Place(new QGroupBox(QStringLiteral("5圍成長檔次"), this), "GroupBox2", 8, 90, 367, 86);
-    const auto addGradeBox = [&](const char* labelName, const QString& caption, const char* name, int x,
+    const auto addGradeBox = [&](const char* labelName, const QString& label, const char* name, int x,
                                  int y) {
-        addLabel(grades, labelName, caption, {x, y + 4, 26, 14});
+        addLabel(grades, labelName, label, {x, y + 4, 26, 14});
         QLineEdit* box = addEdit(grades, name, QStringLiteral("0"), {x + 28, y, 80, 22});
         QAction* pick = box->addAction(pickGlyph(), QLineEdit::TrailingPosition);
         pick->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Button"));
         connect(pick, &QAction::triggered, this, [this, box] { CE_ButtonClick(box); });
         return box;
     };
-    CE_H = addGradeBox("Label3", QStringLiteral("體力"), "CE_H", 8, 22);
-    CE_A = addGradeBox("Label4", QStringLiteral("力量"), "CE_A", 128, 22);
-    CE_D = addGradeBox("Label5", QStringLiteral("強度"), "CE_D", 248, 22);
-    CE_S = addGradeBox("Label6", QStringLiteral("速度"), "CE_S", 8, 54);
-    CE_M = addGradeBox("Label7", QStringLiteral("魔法"), "CE_M", 128, 54);
+    CE_H = addGradeBox("Label3", caption(ostravo::TSpeciesField::Vit), "CE_H", 8, 22);
+    CE_A = addGradeBox("Label4", caption(ostravo::TSpeciesField::Str), "CE_A", 128, 22);
+    CE_D = addGradeBox("Label5", caption(ostravo::TSpeciesField::Tgh), "CE_D", 248, 22);
+    CE_S = addGradeBox("Label6", caption(ostravo::TSpeciesField::Qui), "CE_S", 8, 54);
+    CE_M = addGradeBox("Label7", caption(ostravo::TSpeciesField::Mgc), "CE_M", 128, 54);
 
     AddOkCancel(this, {212, 183, 75, 25}, {296, 183, 75, 25});
 }
@@ -128,33 +135,28 @@ void TDlgPet::CE_ButtonClick(QLineEdit* gradeBox) {
 }
 
 bool TDlgPet::FormCloseQuery() {
-    // All six numbers are converted before anything is stored.
-    struct TNumberBox {
-        QLineEdit* box;
-        const char* caption;
-    };
-    const std::array<TNumberBox, 6> numberBoxes = {
-        {{E_ID, "圖鑑編號"}, {CE_H, "體力"}, {CE_A, "力量"}, {CE_D, "強度"}, {CE_S, "速度"}, {CE_M, "魔法"}}};
+    using ostravo::TSpeciesField;
+    // All six numbers are converted before anything is checked or stored.
+    const std::array<std::pair<QLineEdit*, TSpeciesField>, 6> numberBoxes = {{{E_ID, TSpeciesField::ID},
+                                                                              {CE_H, TSpeciesField::Vit},
+                                                                              {CE_A, TSpeciesField::Str},
+                                                                              {CE_D, TSpeciesField::Tgh},
+                                                                              {CE_S, TSpeciesField::Qui},
+                                                                              {CE_M, TSpeciesField::Mgc}}};
     std::array<std::int32_t, 6> numbers{};
     for (std::size_t i = 0; i < numberBoxes.size(); ++i) {
-        const std::optional<std::int32_t> number = numberIn(numberBoxes[i].box);
+        const std::optional<std::int32_t> number = numberIn(numberBoxes[i].first);
         if (!number)
-            return refuse(numberBoxes[i].box,
-                          QStringLiteral("「%1」必須是整數").arg(QString::fromUtf8(numberBoxes[i].caption)));
+            return refuse(numberBoxes[i].first,
+                          QStringLiteral("「%1」必須是整數").arg(caption(numberBoxes[i].second)));
         numbers[i] = *number;
     }
     if (CB_Type->currentIndex() < 0)
-        return refuse(CB_Type, QStringLiteral("請選擇「系列」"));
-    // A stored grade is read back without its sign, so the next start would drop the species.
-    for (std::size_t i = 1; i < numberBoxes.size(); ++i)
-        if (numbers[i] < 0)
-            return refuse(numberBoxes[i].box,
-                          QStringLiteral("「%1」不可為負數").arg(QString::fromUtf8(numberBoxes[i].caption)));
+        return refuse(CB_Type, QStringLiteral("請選擇「%1」").arg(caption(TSpeciesField::Family)));
 
     ostravo::TPetDefine edited;
     edited.ID = numbers[0];
-    // config.ini drops the blanks around a name anyway.
-    edited.Name = E_Name->text().trimmed().toStdString();
+    edited.Name = ostravo::TrimmedName(E_Name->text().toStdString());
     edited.Family = CB_Type->currentIndex();
     edited.Vit = numbers[1];
     edited.Str = numbers[2];
@@ -162,26 +164,17 @@ bool TDlgPet::FormCloseQuery() {
     edited.Qui = numbers[4];
     edited.Mgc = numbers[5];
 
-    // What the file at hand cannot give back as it is would be lost at the next start.
+    // The rules every species obeys, however it arrives, and what the file at hand could not give
+    // back as it is at the next start.
     ostravo::TConfigInfo& config = ostravo::ConfigInfo();
-    const ostravo::TRecordFault fault = config.SaveFault(edited);
-    switch (fault) {
-    case ostravo::TRecordFault::None:
-        break;
-    case ostravo::TRecordFault::SeparatorInName:
-        return refuse(E_Name, QStringLiteral("「寵物名稱」不可含有「;」"));
-    case ostravo::TRecordFault::LineBreakInName:
-        return refuse(E_Name, QStringLiteral("「寵物名稱」不可換行"));
-    case ostravo::TRecordFault::NameNotInEncoding:
-        return refuse(E_Name, QStringLiteral("「寵物名稱」中的「%1」無法存入設定檔 (檔案的編碼沒有這個字)")
-                                  .arg(QString::fromStdString(
-                                      ostravo::FirstCharacterNotHeld(edited.Name, config.FileText()))));
-    case ostravo::TRecordFault::RecordTooLong:
-        return refuse(E_Name, QStringLiteral("「寵物名稱」太長, 設定檔最多只能保存 %1 個字")
-                                  .arg(ostravo::LongestNameKept(edited)));
-    default:
-        return refuse(E_Name, QStringLiteral("這筆資料存入設定檔後無法原樣讀回: %1")
-                                  .arg(QString::fromStdString(ostravo::RecordFaultText(fault))));
+    if (const ostravo::TSpeciesFault fault = config.SaveFault(edited)) {
+        QWidget* box = fault.Field == TSpeciesField::Name     ? E_Name
+                       : fault.Field == TSpeciesField::Family ? static_cast<QWidget*>(CB_Type)
+                                                              : nullptr;
+        for (const auto& [numberBox, field] : numberBoxes)
+            if (field == fault.Field)
+                box = numberBox;
+        return refuse(box, QString::fromStdString(fault.Text));
     }
 
     // A new species given a number that is taken would silently overwrite that species.
@@ -197,12 +190,19 @@ bool TDlgPet::FormCloseQuery() {
             }
         }
     }
+    // A write the system refuses keeps the editor open on what was typed, so that nothing is retyped.
+    try {
+        config.SavePet(edited);
+    } catch (const ostravo::EWriteError& failure) {
+        ostravo::ShowError(failure.what());
+        return false;
+    }
     EditedPet->CopyFrom(edited);
     return true;
 }
 
 bool TDlgPet::refuse(QWidget* box, const QString& rule) {
-    ostravo::ShowError("輸入格式有誤, 請檢查!\n" + rule.toStdString());
+    ostravo::ShowError(std::string(ostravo::InputErrorText) + "\n" + rule.toStdString());
     box->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(box))
         edit->selectAll();

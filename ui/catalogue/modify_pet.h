@@ -15,7 +15,8 @@ class TDlgPet : public QDialog {
   public:
     explicit TDlgPet(QWidget* parent = nullptr);
 
-    // The species being edited; not owned. Changed only when the player confirms valid values.
+    // The species being edited; not owned. Changed only when the player confirms valid values and
+    // config.ini holds them; a refused save keeps the editor open on what was typed, with the reason.
     ostravo::TPetDefine* EditedPet = nullptr;
 
     // A catalogue species keeps its number: the number box is then locked. An open number box is for
@@ -30,7 +31,7 @@ class TDlgPet : public QDialog {
   private:
     void CE_ButtonClick(QLineEdit* gradeBox);
     bool FormCloseQuery();
-    // The error box with the specified text and the rule broken; the box at fault gets the focus.
+    // The error box with the input-error text and the rule broken; the box at fault gets the focus.
     bool refuse(QWidget* box, const QString& rule);
 
     bool numberLocked_ = false;
@@ -46,6 +47,7 @@ class TDlgPet : public QDialog {
 };
 
 // Open the editor on an existing species (number locked) or a new one (number editable). Answer true
-// when the player confirmed; `pet` then holds the values entered, otherwise it is unchanged.
+// when the player confirmed and config.ini took the species; `pet` then holds the values entered,
+// otherwise it is unchanged.
 bool EditPet(ostravo::TPetDefine& pet);
 bool NewPet(ostravo::TPetDefine& pet);

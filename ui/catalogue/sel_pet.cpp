@@ -182,17 +182,11 @@ void TDlgSelPet::ToolButton11Click() {
         ostravo::ShowWarning("請選取一種寵物!");
         return;
     }
-    // The editor works on a copy: the catalogue entry, which the main window may hold, changes only
-    // once the file holds the new values. The number stays, so the entry keeps its place.
+    // The editor works on a copy and saves it: the catalogue entry, which the main window may hold,
+    // changes only once the file holds the new values. The number stays, so the entry keeps its place.
     ostravo::TPetDefine edited = *CurPet;
     if (!EditPet(edited))
         return;
-    try {
-        ostravo::ConfigInfo().SavePet(edited);
-    } catch (const ostravo::EWriteError& failure) {
-        ostravo::ShowError(failure.what());
-        return;
-    }
     CurPet->CopyFrom(edited);
     showSpecies(*CurPet);
 }
@@ -200,18 +194,11 @@ void TDlgSelPet::ToolButton11Click() {
 void TDlgSelPet::ToolButton12Click() {
     auto pet = std::make_unique<ostravo::TPetDefine>();
     pet->Family = CurFamily;
+    // Only a species the file holds enters the catalogue.
     if (!NewPet(*pet))
         return;
-    ostravo::TConfigInfo& config = ostravo::ConfigInfo();
-    try {
-        config.SavePet(*pet);
-    } catch (const ostravo::EWriteError& failure) {
-        // Not in the file, so not in the catalogue either.
-        ostravo::ShowError(failure.what());
-        return;
-    }
     // A number that is taken hands all values entered, the family included, to that species.
-    showSpecies(config.Pets.AddOrReplace(std::move(pet)));
+    showSpecies(ostravo::ConfigInfo().Pets.AddOrReplace(std::move(pet)));
 }
 
 void TDlgSelPet::showSpecies(const ostravo::TPetDefine& pet) {

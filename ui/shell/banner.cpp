@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 // Design places inside the 468 x 60 strip: the display browser overhangs it so that no page margin
@@ -91,7 +93,22 @@ void TBanner::StartBanner() {
 
 void TBanner::CheckForUpdates() {
     StartBanner(); // the menu may be used before the banner has started
+    showUpdateDialog();
+}
+
+void TBanner::showUpdateDialog() {
+    probing_ = false;
+    updateDialogOpen_ = true;
     ShowUpdateDialog(operateWeb, ostravo::ConfigInfo().GetVersion());
+    updateDialogOpen_ = false;
+}
+
+void TBanner::probe() {
+    if (ProbeLoads >= MaxProbeLoads || updateDialogOpen_)
+        return;
+    ++ProbeLoads;
+    probing_ = true;
+    operateWeb->Navigate(AdvertisementAddress(ostravo::ConfigInfo().GetVersion()));
 }
 
 QString TBanner::BannerPictureAddress() const {
@@ -114,14 +131,15 @@ void TBanner::dispWebDocumentComplete(TWebBrowser*, const ostravo::TDocumentElem
         return;
     }
     dispWeb->WriteDocument(BannerPage(BannerPictureAddress()));
-    if (ProbeLoads < MaxProbeLoads) {
-        ++ProbeLoads;
-        operateWeb->Navigate(AdvertisementAddress(ostravo::ConfigInfo().GetVersion()));
-    }
+    probe();
 }
 
 void TBanner::operateWebDocumentComplete(TWebBrowser*, const ostravo::TDocumentElements& document,
                                          const QString&) {
+    // Only the advertisement the banner asked for may take the strip: not a page the update dialog
+    // left loading.
+    if (!std::exchange(probing_, false))
+        return;
     bool askedYes = false;
     try {
         const std::string serverVersion = ostravo::GetElementValue(document, "version");
@@ -136,7 +154,7 @@ void TBanner::operateWebDocumentComplete(TWebBrowser*, const ostravo::TDocumentE
         // and the player is not troubled with it.
     }
     if (askedYes)
-        ShowUpdateDialog(operateWeb, ostravo::ConfigInfo().GetVersion());
+        showUpdateDialog();
 }
 
 void TBanner::exchangeRoles() {

@@ -66,7 +66,13 @@ class TBanner : public QObject {
   private:
     void exchangeRoles();
     void keepProbeOutOfTabRound();
+    void probe();
+    // The update dialog on the probe browser. While it holds the browser, no probe touches it; once
+    // it has closed, whatever page it left loading there is nobody's.
+    void showUpdateDialog();
 
+    bool probing_ = false; // the probe browser is loading the advertisement for the banner
+    bool updateDialogOpen_ = false;
     QWidget* strip_;
     QString programFolder_;
     QWebEngineProfile* profile_ = nullptr;

@@ -20,8 +20,10 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
+#include <QWebEnginePage>
 
 #include <array>
+#include <utility>
 
 using ostravo::TDocumentElements;
 using ostravo::TPetDefine;
@@ -102,8 +104,10 @@ void TdlgUpdate::showEvent(QShowEvent* event) {
 
 void TdlgUpdate::SpeedButton1Click() {
     ShowWait(QString::fromUtf8(UpdateCaption), QStringLiteral("正在讀取更新訊息"));
-    if (Browser)
+    if (Browser) {
+        PageRequested = true;
         Browser->Navigate(UpdatePageAddress(CurVersion));
+    }
 }
 
 void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
@@ -143,6 +147,7 @@ void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
 
 void TdlgUpdate::done(int result) {
     HideWait();
+    PageRequested = false;
     if (result == QDialog::Accepted)
         mergeCheckedSpecies();
     QDialog::done(result);
@@ -196,11 +201,16 @@ void ShowUpdateDialog(TWebBrowser* browser, const std::string& version) {
     dialog.CurVersion = version;
     const TWebBrowser::TDocumentComplete ownHandler = browser->OnDocumentComplete;
     browser->OnDocumentComplete = [&dialog](TWebBrowser*, const ostravo::TDocumentElements& document,
-                                            const QString&) { dialog.UpdatePageComplete(document); };
+                                            const QString&) {
+        if (std::exchange(dialog.PageRequested, false))
+            dialog.UpdatePageComplete(document);
+    };
     // The update page only delivers data: none of its scripts run, and it cannot send the browser
     // elsewhere, while the dialog reads it.
     browser->SetDataOnly(true);
     dialog.exec();
+    // A page still on its way after "取消" is nobody's: it must not arrive in the strip.
+    browser->triggerPageAction(QWebEnginePage::Stop);
     browser->SetDataOnly(false);
     browser->OnDocumentComplete = ownHandler;
 }

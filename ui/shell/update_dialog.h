@@ -66,6 +66,9 @@ class TdlgUpdate : public QDialog {
 
     // Refresh: loads the update page into Browser with the wait window up.
     void SpeedButton1Click();
+    // Whether the browser's next completed document is the page asked for: it is read once, so that
+    // nothing but the player's own refresh changes the list the player is reviewing.
+    bool PageRequested = false;
     // Reads a loaded update page into the list.
     void UpdatePageComplete(const ostravo::TDocumentElements& document);
     // Every closing passes here; "更新" merges the checked species and records the new version.

@@ -4,11 +4,14 @@
 
 #include <QAuthenticator>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
@@ -68,21 +71,6 @@ bool isWebScheme(const QUrl& url) {
     return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
 }
 
-// A window a page asks for (a link with target "_blank", a middle click, a script's window.open after
-// the player's click): its address goes to the user's browser if it is an http or https address, and
-// the window itself never loads anything.
-class TExternalWindowPage : public QWebEnginePage {
-  public:
-    using QWebEnginePage::QWebEnginePage;
-
-  protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
-        OpenWebAddress(url.toString());
-        deleteLater();
-        return false;
-    }
-};
-
 // Server redirects of one of the program's loads that a page may make before it stays where it is.
 constexpr int maxRedirects = 5;
 
@@ -100,10 +88,14 @@ class TBrowserPage : public QWebEnginePage {
                 [](QWebEngineFullScreenRequest request) { request.reject(); });
         connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
                 [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
-        // An authenticator left unanswered cancels the request: no password box.
-        connect(this, &QWebEnginePage::authenticationRequired, this, [](const QUrl&, QAuthenticator*) {});
+        // A null authenticator cancels the request: no password box. (One merely left unanswered sends
+        // empty credentials, and the engine asks again some thirty times.)
+        connect(this, &QWebEnginePage::authenticationRequired, this,
+                [](const QUrl&, QAuthenticator* authenticator) { *authenticator = QAuthenticator(); });
         connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
-                [](const QUrl&, QAuthenticator*, const QString&) {});
+                [](const QUrl&, QAuthenticator* authenticator, const QString&) {
+                    *authenticator = QAuthenticator();
+                });
         // A certificate error refuses the page without asking.
         connect(this, &QWebEnginePage::certificateError, this,
                 [](QWebEngineCertificateError error) { error.rejectCertificate(); });
@@ -112,22 +104,22 @@ class TBrowserPage : public QWebEnginePage {
     bool dataOnly = false;
 
   protected:
-    QWebEnginePage* createWindow(WebWindowType) override {
-        return dataOnly ? nullptr : new TExternalWindowPage(profile(), this);
-    }
-
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         // Only the program loads a document into its browsers (no page can make a load of this type).
         if (type == NavigationTypeTyped) {
             redirects_ = 0;
+            loadBegan_ = committed();
             return true;
         }
         if (!isWebScheme(url))
             return false;
         if (!isMainFrame)
             return !dataOnly;
-        // A server may send one of the program's loads on to another address, a few times.
-        return type == NavigationTypeRedirect && ++redirects_ <= maxRedirects;
+        // A server may send one of the program's loads on to another address, a few times. The engine
+        // reports a page's own moves (a meta refresh, a Refresh header, a script changing location
+        // while the page loads, a reload) as redirects too; those come once the page has committed its
+        // document, the server's before it.
+        return type == NavigationTypeRedirect && committed() == loadBegan_ && ++redirects_ <= maxRedirects;
     }
 
     void javaScriptAlert(const QUrl&, const QString&) override {}
@@ -141,20 +133,43 @@ class TBrowserPage : public QWebEnginePage {
     QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
 
   private:
+    // What the browser shows: every committed document, even one of the same address, is a history
+    // entry of its own time.
+    struct TCommitted {
+        int entries = 0;
+        QUrl address;
+        QDateTime time;
+        bool operator==(const TCommitted&) const = default;
+    };
+    TCommitted committed() const {
+        const QWebEngineHistoryItem current = history()->currentItem();
+        return {history()->count(), current.url(), current.lastVisited()};
+    }
+
     int redirects_ = 0;
+    TCommitted loadBegan_;
 };
 
 } // namespace
 
 TWebBrowser::TWebBrowser(QWebEngineProfile* profile, QWidget* parent) : QWebEngineView(parent) {
-    setPage(new TBrowserPage(profile, this));
+    auto* page = new TBrowserPage(profile, this);
+    setPage(page);
+    // A new window the player asked for by a click: its address as known at the click (the link's own,
+    // or the first address of a script's window.open) goes to the user's browser, if it is a web one.
+    // The window itself is never made, so nothing a script later does with it reaches the desktop.
+    connect(page, &QWebEnginePage::newWindowRequested, this, [page](QWebEngineNewWindowRequest& request) {
+        if (!page->dataOnly)
+            OpenWebAddress(request.requestedUrl().toString());
+    });
     // No menu: its items would open links and save or print pages on a page's behalf.
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(page(), &QWebEnginePage::loadFinished, this,
-            [this] { reportDocument(page()->url().toString()); });
+    connect(page, &QWebEnginePage::loadFinished, this,
+            [this] { reportDocument(this->page()->url().toString()); });
 }
 
 void TWebBrowser::Navigate(const QString& address) {
+    ++navigations_;
     // The address goes out as it stands: a version text such as "1.0&x" is not escaped.
     load(QUrl(address, QUrl::TolerantMode));
 }
@@ -177,18 +192,20 @@ void TWebBrowser::reportDocument(const QString& address) {
     // is only a QWidget in its destructor, so it is watched as a plain QObject (a QPointer to the
     // browser's own class would cast it to what it no longer is). The queued call dies with it.
     QPointer<QObject> alive(this);
+    const int navigation = navigations_;
     page()->runJavaScript(QString::fromUtf8(ElementTableScript), QWebEngineScript::ApplicationWorld,
-                          [this, alive, address](const QVariant& table) {
+                          [this, alive, address, navigation](const QVariant& table) {
                               if (!alive)
                                   return;
                               // Handlers open modal windows; the engine serves no page while its own callback
                               // waits for one, so the handler runs from the event loop instead.
                               QMetaObject::invokeMethod(
                                   alive,
-                                  [this, alive, address, document = ElementsFrom(table)] {
+                                  [this, alive, address, navigation, document = ElementsFrom(table)] {
                                       // Looked up now: the update dialog may have borrowed the handler
-                                      // meanwhile.
-                                      if (alive && OnDocumentComplete)
+                                      // meanwhile. A document the program has since sent the browser
+                                      // away from is no answer to anyone's load.
+                                      if (alive && navigation == navigations_ && OnDocumentComplete)
                                           OnDocumentComplete(this, document, address);
                                   },
                                   Qt::QueuedConnection);

@@ -1,8 +1,9 @@
 // The embedded browser of the banner strip and the update dialog. Pages from the maker's server are
 // data, not programs to trust: a completed document is handed to its handler as the table of its named
-// elements; only the program moves a browser to another document; links that ask for a new window open
-// in the user's own browser, and only when they are http or https addresses; and no page opens a
-// dialog of any kind.
+// elements; only the program moves a browser to another document (and the server only by redirecting
+// the program's own loads); a new window the player asks for by a click hands its address, as known at
+// the click, to the user's own browser, and only when it is an http or https address; and no page
+// opens a dialog of any kind.
 #pragma once
 
 #include "catalogue/document_elements.h"
@@ -27,6 +28,8 @@ class TWebBrowser : public QWebEngineView {
     // exchange it, and the update dialog borrows it while it is open.
     TDocumentComplete OnDocumentComplete;
 
+    // Sends the browser to `address`. A completion of an earlier document still on its way is then
+    // no longer reported.
     void Navigate(const QString& address);
 
     // While set, the document runs none of its own scripts (the program still reads its elements)
@@ -39,6 +42,8 @@ class TWebBrowser : public QWebEngineView {
 
   private:
     void reportDocument(const QString& address);
+
+    int navigations_ = 0; // Navigate calls so far
 };
 
 // A private profile for the program's browsers: nothing of the maker's pages (cookies, cache, history)

@@ -78,7 +78,8 @@ class TModifyPetTest : public QObject {
                 QCOMPARE(box(dialog, grades[i])->text(), shown[i]);
 
             // Any form of the one integer conversion is taken: hexadecimal, a sign, leading blanks.
-            box(dialog, "E_Name")->setText(QStringLiteral("大烏力"));
+            // Blanks of every kind around the name are dropped.
+            box(dialog, "E_Name")->setText(QStringLiteral("\u3000大烏力\u00a0\u200b"));
             familyList(dialog)->setCurrentIndex(8);
             box(dialog, "CE_H")->setText(QStringLiteral("$1E"));
             box(dialog, "CE_A")->setText(QStringLiteral("+31"));
@@ -178,8 +179,10 @@ class TModifyPetTest : public QObject {
     // Refused input keeps the editor open with the error box and stores nothing. The box keeps the
     // specified text and says on a second line which rule was broken; the focus goes to the box at
     // fault. Besides texts that are no numbers, this refuses what config.ini cannot give back at the
-    // next start: a family or grade with a sign, no family, a name that splits the record, a name
-    // too long to be read whole, and a character that a Big5 catalogue has no form for.
+    // next start and what an update page could not offer either (one rule set for both): a number,
+    // family or grade outside its range, no family, a name that splits the record or holds a
+    // control character, a name too long to be read whole, and a character that a Big5 catalogue
+    // has no form for.
     void refusesInputAndStaysOpen_data() {
         QTest::addColumn<bool>("big5");
         QTest::addColumn<QString>("field");
@@ -194,7 +197,15 @@ class TModifyPetTest : public QObject {
         row("empty grade", false, "CE_A", "", "「力量」必須是整數");
         row("letters in a grade", false, "CE_S", "abc", "「速度」必須是整數");
         row("grade beyond 32 bits", false, "CE_D", "4294967296", "「強度」必須是整數");
-        row("negative grade", false, "CE_M", "-3", "「魔法」不可為負數");
+        row("negative grade", false, "CE_M", "-3", "「魔法」必須是 0 到 60 的整數");
+        row("grade 61", false, "CE_H", "61", "「體力」必須是 0 到 60 的整數");
+        row("number 100000", false, "E_ID", "100000", "「圖鑑編號」必須是 0 到 99999 的整數");
+        row("escape in the name", false, "E_Name", QStringLiteral("烏\x1b[31m力"),
+            "「寵物名稱」不可含有控制字元 U+001B");
+        row("right-to-left override in the name", false, "E_Name", QStringLiteral("烏\u202e力"),
+            "「寵物名稱」不可含有控制字元 U+202E");
+        row("line separator in the name", false, "E_Name", QStringLiteral("烏\u2028力"),
+            "「寵物名稱」不可換行");
         row("semicolon in the name", false, "E_Name", QStringLiteral("烏;力"), "「寵物名稱」不可含有「;」");
         row("line break in the name", false, "E_Name", QStringLiteral("烏\n力"), "「寵物名稱」不可換行");
         row("no family", false, "CB_Type", "", "請選擇「系列」");

@@ -371,13 +371,15 @@ class TSelPetTest : public QObject {
     }
 
     // A write the system refuses changes nothing: the catalogue, the grid and the species handed
-    // back keep what the file holds, and the message names the file and the reason.
-    void aRefusedWriteLeavesTheCatalogueAsTheFileHoldsIt_data() {
+    // back keep what the file holds, and the message names the file and the reason. The editor stays
+    // open on what was typed, so that a second 確定 once the file takes writes again saves it without
+    // retyping; only a save that succeeded closes it.
+    void aRefusedWriteKeepsTheEditorOpenAndChangesNothing_data() {
         QTest::addColumn<bool>("add");
         QTest::newRow("edit") << false;
         QTest::newRow("addition") << true;
     }
-    void aRefusedWriteLeavesTheCatalogueAsTheFileHoldsIt() {
+    void aRefusedWriteKeepsTheEditorOpenAndChangesNothing() {
         QFETCH(bool, add);
         TConfigFixture config(DialogFixture());
         QFile::setPermissions(config.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -385,6 +387,8 @@ class TSelPetTest : public QObject {
         const int sizeBefore = catalogueSize();
         TMessageBoxRecorder recorder;
         ostravo::TPetDefine* pet = species(12);
+        bool stayedOpen = false;
+        QStringList kept;
         TWhenModal<TDlgSelPet> edit([&](TDlgSelPet& dialog) {
             TWhenModal<TDlgPet> change([&](TDlgPet& editor) {
                 if (add)
@@ -392,6 +396,10 @@ class TSelPetTest : public QObject {
                 setBox(editor, "E_Name", QStringLiteral("改名蟲"));
                 setBox(editor, "CE_H", QStringLiteral("44"));
                 press(editor, QStringLiteral("Button1"));
+                stayedOpen = editor.isVisible();
+                for (const char* name : {"E_ID", "E_Name", "CE_H"})
+                    kept << editor.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+                press(editor, QStringLiteral("Button2"));
             });
             press(dialog, add ? QStringLiteral("ToolButton12") : QStringLiteral("ToolButton11"));
             QVERIFY(change.acted);
@@ -406,6 +414,8 @@ class TSelPetTest : public QObject {
             press(dialog, QStringLiteral("Button1"));
         });
         QVERIFY(SelectPet(pet));
+        QVERIFY(stayedOpen);
+        QCOMPARE(kept, (QStringList{add ? "21" : "12", "改名蟲", "44"}));
         QCOMPARE(pet, species(12));
         QCOMPARE(pet->Name, std::string("甲殼蟲"));
         QCOMPARE(pet->Vit, 28);
@@ -415,6 +425,34 @@ class TSelPetTest : public QObject {
         QCOMPARE(QString::fromStdString(recorder.boxes[0].text),
                  QStringLiteral("無法寫入 %1：檔案是唯讀的").arg(config.path()));
         QCOMPARE(config.lines(), fileBefore);
+    }
+
+    void aSaveRefusedOnceSucceedsOnTheNextTry() {
+        TConfigFixture config(DialogFixture());
+        QFile::setPermissions(config.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        TMessageBoxRecorder recorder;
+        ostravo::TPetDefine* pet = species(12);
+        bool stayedOpen = false;
+        bool closedAfterSave = false;
+        TWhenModal<TDlgSelPet> edit([&](TDlgSelPet& dialog) {
+            TWhenModal<TDlgPet> change([&](TDlgPet& editor) {
+                setBox(editor, "CE_H", QStringLiteral("44"));
+                press(editor, QStringLiteral("Button1"));
+                stayedOpen = editor.isVisible();
+                QFile::setPermissions(config.path(), QFile::ReadOwner | QFile::WriteOwner);
+                press(editor, QStringLiteral("Button1"));
+                closedAfterSave = !editor.isVisible();
+            });
+            press(dialog, QStringLiteral("ToolButton11"));
+            QCOMPARE(grid(dialog)->item(1, 2)->text(), QStringLiteral("44"));
+            press(dialog, QStringLiteral("Button1"));
+        });
+        QVERIFY(SelectPet(pet));
+        QVERIFY(stayedOpen);
+        QVERIFY(closedAfterSave);
+        QCOMPARE(recorder.boxes.size(), std::size_t{1});
+        QCOMPARE(pet->Vit, 44);
+        QVERIFY(config.lines().contains(QStringLiteral("12=甲殼蟲;3;44;20;30;12;10")));
     }
 };
 

@@ -75,6 +75,12 @@ class TLoadLog : public QObject {
         return std::count_if(ended.cbegin(), ended.cend(),
                              [&address](const auto& load) { return load.first == address; });
     }
+    // How many loads of `address` have succeeded so far.
+    qsizetype Succeeded(const QUrl& address) const {
+        return std::count_if(ended.cbegin(), ended.cend(), [&address](const auto& load) {
+            return load.first == address && load.second == QWebEngineLoadingInfo::LoadSucceededStatus;
+        });
+    }
     // How the last load of `address` ended.
     QWebEngineLoadingInfo::LoadStatus LastEnd(const QUrl& address) const {
         const auto last = std::find_if(ended.crbegin(), ended.crend(),
@@ -144,6 +150,8 @@ class TOnlineBannerTest : public QObject {
         QTest::newRow("equal") << QByteArray("1.02.003") << false;
         QTest::newRow("older") << QByteArray("1.2.2") << false;
         QTest::newRow("no version text") << QByteArray("soon") << false;
+        // Versions are decimal: "0x10" is no 16, so this is no newer version than 1.2.3.
+        QTest::newRow("hexadecimal part") << QByteArray("1.2.0x10") << false;
     }
 
     void probeShowsTheAdvertisementAndAsksOnlyAboutANewerVersion() {
@@ -378,6 +386,8 @@ class TOnlineBannerTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(RunScript(ad, QStringLiteral("document.images[0].complete && "
                                                                "document.images[0].naturalWidth === 0")),
                                   QVariant(true), browserTimeout);
+        // Asked once, refused at once: the engine does not keep asking with empty credentials.
+        QCOMPARE(server.Requests(QStringLiteral("/halden/private/picture.gif")), 1);
 
         // Each permission the page asks for is refused at once, not left waiting for an answer.
         QCOMPARE(RunScript(ad, QStringLiteral(R"(window.refused = [];
@@ -411,6 +421,96 @@ class TOnlineBannerTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(adLoads.Ended(productPage), 1, browserTimeout);
         QCOMPARE(adLoads.LastEnd(productPage), QWebEngineLoadingInfo::LoadSucceededStatus);
         QCOMPARE(modals.seen, QStringList());
+    }
+
+    // A page cannot move the strip by itself, not even by the routes the engine reports as redirects:
+    // a meta refresh (in the page or inserted by a script), a Refresh header, location.href while the
+    // page is parsed, location.replace in onload (all to the product page), location.reload() and
+    // history.go(0). The advertisement is loaded once and stays.
+    void aPageCannotMoveTheStrip_data() {
+        QTest::addColumn<QString>("move");
+        for (const char* move : {"meta", "script-meta", "header", "parse", "onload", "reload", "history"})
+            QTest::newRow(move) << QString::fromLatin1(move);
+    }
+    void aPageCannotMoveTheStrip() {
+        QFETCH(QString, move);
+        TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), move});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(OnlineConfig(server.Url()));
+        QTemporaryDir programFolder;
+        TBannerRig rig(programFolder.path());
+        rig.banner.StartBanner();
+        TWebBrowser* second = rig.banner.operateWeb;
+        const TLoadLog loads(second);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
+        const QUrl ad = second->url();
+        QVERIFY(ad.path().endsWith(QLatin1String("/ads.php")));
+        // A mark in the document shows that it is still the one shown, not a fresh copy of it.
+        QCOMPARE(RunScript(second, QStringLiteral("window.shown = 'first'; 1")), QVariant(1));
+        // Each page tries its move within half a second.
+        QTest::qWait(1500);
+        QCOMPARE(rig.banner.dispWeb, second);
+        QCOMPARE(second->url(), ad);
+        QCOMPARE(RunScript(second, QStringLiteral("window.shown")), QVariant(QStringLiteral("first")));
+        // A move the page tried while it was loading ends its load, not as a success but in place.
+        QVERIFY(loads.Succeeded(ad) <= 1);
+        QCOMPARE(loads.Succeeded(QUrl(ProductPageAddress())), 0);
+        QCOMPARE(rig.banner.ProbeLoads, 1);
+        QCOMPARE(server.Requests(QStringLiteral("/halden/ads/ads.php")), 1);
+    }
+
+    // The server may send the program's load of the advertisement on, up to five times; the sixth
+    // redirect is refused and the banner stays.
+    void theServerRedirectsTheProgramsLoadAFewTimes_data() {
+        QTest::addColumn<int>("redirects");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("five") << 5 << true;
+        QTest::newRow("six") << 6 << false;
+    }
+    void theServerRedirectsTheProgramsLoadAFewTimes() {
+        QFETCH(int, redirects);
+        QFETCH(bool, shown);
+        TStandInServer server(advertising("1.2.3"),
+                              {QStringLiteral("--redirects"), QString::number(redirects)});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(OnlineConfig(server.Url()));
+        QTemporaryDir programFolder;
+        TBannerRig rig(programFolder.path());
+        rig.banner.StartBanner();
+        TWebBrowser* display = rig.banner.dispWeb;
+        TWebBrowser* second = rig.banner.operateWeb;
+        rig.watchProbe();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.probes, 1, browserTimeout);
+        QCOMPARE(rig.banner.dispWeb, shown ? second : display);
+        QCOMPARE(server.Requests(QStringLiteral("/halden/ads/ads.php")), shown ? redirects + 1 : redirects);
+        if (shown)
+            QCOMPARE(second->url().query(), QStringLiteral("curversion=1.2.3&hop=5"));
+    }
+
+    // One click does not let a script reach the desktop later: the empty window it opens at the click
+    // is never made, so the address it gives that window a second later goes nowhere.
+    void onlyTheAddressKnownAtTheClickLeaves() {
+        TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("late-open")});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(OnlineConfig(server.Url()));
+        QTemporaryDir programFolder;
+        TBannerRig rig(programFolder.path());
+        TDesktopRecorder desktop;
+        rig.banner.StartBanner();
+        TWebBrowser* second = rig.banner.operateWeb;
+        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
+        TWebBrowser* ad = rig.banner.dispWeb;
+        const QUrl adAddress = ad->url();
+        // A click that reaches the page before it takes input is lost: click until the page counts one.
+        for (int click = 0; click < 10 && clicksCounted(ad) == 0; ++click) {
+            QTest::mouseClick(ad->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
+            if (QTest::qWaitFor([ad] { return clicksCounted(ad) > 0; }, 3000))
+                break;
+        }
+        QVERIFY(clicksCounted(ad) > 0);
+        QTest::qWait(2500);
+        QCOMPARE(desktop.opened, QList<QUrl>());
+        QCOMPARE(ad->url(), adAddress);
     }
 
     // An advertisement that tries to leave the strip stays where it is; a strip that keeps losing its

@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -47,6 +52,17 @@ void TStandInServer::Stop() {
         process_.kill();
         process_.waitForFinished(5000);
     }
+}
+
+int TStandInServer::Requests(const QString& path) const {
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> reply(
+        network.get(QNetworkRequest(QUrl(url_ + QStringLiteral("/stand-in/requests")))));
+    QEventLoop answered;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &answered, &QEventLoop::quit);
+    QTimer::singleShot(10000, &answered, &QEventLoop::quit);
+    answered.exec();
+    return QJsonDocument::fromJson(reply->readAll()).object().value(path).toInt();
 }
 
 QString OnlineConfig(const QString& server, const QString& version) {

@@ -24,6 +24,8 @@ class TStandInServer {
 
     // "http://127.0.0.1:PORT"; empty when the server did not start.
     QString Url() const { return url_; }
+    // How many requests for `path` the server has had so far.
+    int Requests(const QString& path) const;
     void Stop();
 
   private:

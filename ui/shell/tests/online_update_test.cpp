@@ -345,6 +345,165 @@ class TOnlineUpdateTest : public QObject {
         QCOMPARE(browser->url().path(), QStringLiteral("/halden/product/pet/update/get.php"));
     }
 
+    // The update page is read once: a page that sends the browser on (a meta refresh and a Refresh
+    // header, to a page where species 64 has other grades) changes neither the list nor the player's
+    // check marks, and "更新" merges exactly the list as shown.
+    void theListReviewedIsTheListMerged() {
+        TStandInServer server(R"({"groups": [{"version": "1.2.4", "species": [
+            {"id": 64, "type": 0, "name": "石背狼", "size": "21.24.23.25.8"},
+            {"id": 501, "type": 5, "name": "焰鬃狐", "size": "24.30.18.31.15"}]}]})",
+                              {QStringLiteral("--update"), QStringLiteral("refresh")});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(OnlineConfig(server.Url()));
+        const QString path = QString::fromStdString(ostravo::ConfigInfo().Path());
+        const ostravo::TPetDefine wolfBefore = *ostravo::ConfigInfo().Pets.FindByID(64);
+        TBrowserStrip rig;
+        const QStringList offered{QStringLiteral("石背狼[64,0](21 24 23 25 8)"),
+                                  QStringLiteral("焰鬃狐[501,5](24 30 18 31 15)")};
+
+        QElapsedTimer reviewing;
+        QStringList reviewed;
+        Qt::CheckState wolfMark = Qt::Checked;
+        QStringList boxes;
+        TModalDriver player([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes << box->text();
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
+            auto* dialog = qobject_cast<TdlgUpdate*>(modal);
+            if (!dialog || Texts(*dialog->CLB_News) != offered)
+                return;
+            if (!reviewing.isValid()) {
+                // The player keeps species 64 as it is and looks at the list well past the page's refresh.
+                dialog->CLB_News->item(0)->setCheckState(Qt::Unchecked);
+                reviewing.start();
+            } else if (reviewing.elapsed() > 3000) {
+                reviewed = Texts(*dialog->CLB_News);
+                wolfMark = dialog->CLB_News->item(0)->checkState();
+                dialog->BitBtn1->click();
+            }
+        });
+        ShowUpdateDialog(rig.browser, "1.2.3");
+        QCOMPARE(reviewed, offered);
+        QCOMPARE(wolfMark, Qt::Unchecked);
+        QCOMPARE(boxes, QStringList{QStringLiteral("更新完畢!")});
+        QCOMPARE(*ostravo::ConfigInfo().Pets.FindByID(64), wolfBefore);
+        QCOMPARE(ostravo::ConfigInfo().Pets.FindByID(501)->Vit, 24);
+        const QString written = QString::fromUtf8(ReadFile(path));
+        QVERIFY2(!written.contains(QStringLiteral("第二頁狼")) &&
+                     !written.contains(QStringLiteral("64=石背狼;0;21")),
+                 qPrintable(written));
+        QVERIFY(!rig.browser->url().query().contains(QLatin1String("again")));
+    }
+
+    // A broken update page that reloads itself shows one error box, not one per reload.
+    void aSelfRefreshingBrokenPageShowsOneBox() {
+        TStandInServer server(R"({"groups": []})",
+                              {QStringLiteral("--update"), QStringLiteral("broken-refresh")});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(OnlineConfig(server.Url()));
+        TBrowserStrip rig;
+
+        QElapsedTimer afterFirstBox;
+        QStringList boxes;
+        TModalDriver player([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes << box->text();
+                box->button(QMessageBox::Ok)->click();
+                afterFirstBox.start();
+            } else if (auto* dialog = qobject_cast<TdlgUpdate*>(modal);
+                       dialog && afterFirstBox.isValid() && afterFirstBox.elapsed() > 3000) {
+                dialog->BitBtn2->click();
+            }
+        });
+        ShowUpdateDialog(rig.browser, "1.2.3");
+        QCOMPARE(boxes, QStringList{QStringLiteral("讀取更新訊息失敗!")});
+    }
+
+    // While the update dialog holds the probe browser, the banner does not probe: the strip losing its
+    // page brings the banner back, but the dialog's list, its page and the probe count stay.
+    void noProbeTouchesTheBrowserTheDialogHolds() {
+        TStandInServer server(R"({"version": "1.2.3", "groups": [{"version": "1.2.4", "species": [
+            {"id": 502, "type": 5, "name": "灰岩龜", "size": "36.18.35.8.13"}]}]})");
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(OnlineConfig(server.Url()));
+        QTemporaryDir programFolder;
+        QWidget strip;
+        strip.setGeometry(0, 0, 468, 60);
+        strip.show();
+        auto* banner = new TBanner(&strip, programFolder.path());
+        banner->StartBanner();
+        TWebBrowser* second = banner->operateWeb;
+        QTRY_COMPARE_WITH_TIMEOUT(banner->dispWeb, second, 30000);
+
+        const QStringList offered{QStringLiteral("灰岩龜[502,5](36 18 35 8 13)")};
+        QElapsedTimer afterLoss;
+        QStringList listed;
+        QString dialogPage;
+        QStringList boxes;
+        TModalDriver player([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes << box->text();
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
+            auto* dialog = qobject_cast<TdlgUpdate*>(modal);
+            if (!dialog)
+                return;
+            if (!afterLoss.isValid()) {
+                if (Texts(*dialog->CLB_News) == offered) {
+                    banner->dispWeb->Navigate(ProductPageAddress());
+                    afterLoss.start();
+                }
+            } else if (afterLoss.elapsed() > 3000) {
+                listed = Texts(*dialog->CLB_News);
+                dialogPage = banner->operateWeb->url().path();
+                dialog->BitBtn2->click();
+            }
+        });
+        banner->CheckForUpdates();
+        QCOMPARE(listed, offered);
+        QCOMPARE(boxes, QStringList());
+        QCOMPARE(dialogPage, QStringLiteral("/halden/product/pet/update/get.php"));
+        QCOMPARE(banner->ProbeLoads, 1);
+        strip.close();
+    }
+
+    // An update page that arrives after "取消" (slow, and carrying a "version" element as the
+    // advertisement does) neither takes the strip nor asks about an update.
+    void aSlowUpdatePageAfterCancelDoesNotTakeTheStrip() {
+        TStandInServer server(R"({"version": "1.2.3", "groups": []})",
+                              {QStringLiteral("--update"), QStringLiteral("slow")});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(OnlineConfig(server.Url()));
+        QTemporaryDir programFolder;
+        QWidget strip;
+        strip.setGeometry(0, 0, 468, 60);
+        strip.show();
+        auto* banner = new TBanner(&strip, programFolder.path());
+        banner->StartBanner();
+        TWebBrowser* ad = banner->operateWeb;
+        QTRY_COMPARE_WITH_TIMEOUT(banner->dispWeb, ad, 30000);
+
+        bool cancelled = false;
+        TModalDriver player([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<TdlgUpdate*>(modal)) {
+                cancelled = true;
+                dialog->BitBtn2->click();
+            }
+        });
+        banner->CheckForUpdates();
+        QVERIFY(cancelled);
+        // The page would have come 3 s after it was asked for.
+        QTest::qWait(4500);
+        QCOMPARE(banner->dispWeb, ad);
+        QVERIFY(ad->url().path().endsWith(QLatin1String("/ads.php")));
+        QVERIFY(!banner->UpdateAsked);
+        QVERIFY(config.boxes.empty());
+        strip.close();
+    }
+
     // Ten thousand offered species are listed in under two seconds and merged in under one. Timed in the
     // processor time of the program's own process, which a busy machine does not stretch: reading the
     // page's elements one by one or writing config.ini once per species takes minutes of it.
