@@ -27,6 +27,27 @@ cmake --build --preset dev
 ctest --preset dev
 stage_done "normal build and tests"
 
+# The frame's tests again on the window systems players have: X11 (Xvfb, no window manager) and
+# Wayland (weston's headless compositor, on a socket of its own). Masks, moves and mapping are the
+# window system's business there, unlike on the offscreen platform the other runs use.
+xvfb-run -a env QT_QPA_PLATFORM=xcb build/dev/bin/face_form_test
+wayland_runtime="$(mktemp -d)"
+XDG_RUNTIME_DIR="$wayland_runtime" weston --backend=headless-backend.so --socket=ostravo-test \
+    --idle-time=0 >"$wayland_runtime/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+    [ -S "$wayland_runtime/ostravo-test" ] && break
+    sleep 0.1
+done
+wayland_status=0
+XDG_RUNTIME_DIR="$wayland_runtime" WAYLAND_DISPLAY=ostravo-test QT_QPA_PLATFORM=wayland \
+    build/dev/bin/face_form_test || wayland_status=$?
+kill "$weston_pid"
+wait "$weston_pid" || true
+[ "$wayland_status" -eq 0 ] || { cat "$wayland_runtime/weston.log"; exit "$wayland_status"; }
+rm -rf "$wayland_runtime"
+stage_done "the frame on X11 and Wayland"
+
 # clang-tidy's bugprone and performance checks (.clang-tidy) over the engine, the catalogue, the command
 # line and their tests, from the normal build's compile commands; any finding fails the run. The
 # windows are left out: with Qt's headers each of their files takes several times as long, which would

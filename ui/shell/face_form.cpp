@@ -372,12 +372,12 @@ bool TfaceForm::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::MouseButtonDblClick:
             // A double click is also the press of its second click, as a drag may start with it.
-            ImageTopMouseDown(globalPoint(event));
+            ImageTopMouseDown(globalPoint(event), static_cast<const QMouseEvent*>(event)->button());
             if (watched == ImageActiveTop)
                 ImageTopDblClick();
             return true;
         case QEvent::MouseButtonPress:
-            ImageTopMouseDown(globalPoint(event));
+            ImageTopMouseDown(globalPoint(event), static_cast<const QMouseEvent*>(event)->button());
             return true;
         case QEvent::MouseMove:
             ImageTopMouseMove(globalPoint(event));
@@ -465,9 +465,18 @@ bool TfaceForm::handleEdgeResize(QEvent* event) {
     return false;
 }
 
-void TfaceForm::ImageTopMouseDown(QPoint global) {
+void TfaceForm::ImageTopMouseDown(QPoint global, Qt::MouseButton button) {
+    // The window system moves the window itself where it can: Wayland lets no window place itself,
+    // and an X11 window manager then also snaps and tiles it. Only where it declines does the frame
+    // follow the pointer on its own.
+    if (button == Qt::LeftButton && StartSystemMove())
+        return;
     dragging_ = true;
     cursorLast_ = global;
+}
+
+bool TfaceForm::StartSystemMove() {
+    return windowHandle() && windowHandle()->startSystemMove();
 }
 
 void TfaceForm::ImageTopMouseMove(QPoint global) {
@@ -528,8 +537,9 @@ void TfaceForm::X1Click() {
 }
 
 void TfaceForm::HostModeSwitching(QObject*) {
+    // The window stays mapped through the switch: a window shown anew is placed anew on Wayland. The
+    // switch runs to its end before anything paints, and the reveal then starts from nothing.
     revealing_ = false;
-    hide();
 }
 
 void TfaceForm::HostModeSwitched(QObject*, QPoint& change) {
@@ -539,7 +549,6 @@ void TfaceForm::HostModeSwitched(QObject*, QPoint& change) {
     LabelCaption->setText(frmPet_->windowTitle());
     LabelCaption->adjustSize();
     FormResize();
-    show();
     frmPet_->show();
     revealFromCentre();
 }
@@ -566,7 +575,7 @@ void TfaceForm::stepReveal() {
         revealClock_.isValid() ? static_cast<double>(revealClock_.elapsed()) / revealMilliseconds : 0.0;
     if (fraction >= 1.0) {
         revealing_ = false;
-        clearMask();
+        uncover(QRegion());
         return;
     }
     showRevealed(fraction);
@@ -584,5 +593,18 @@ void TfaceForm::showRevealed(double fraction) {
     QRect shown(QPoint(), QSize(std::max(1, static_cast<int>(width() * fraction)),
                                 std::max(1, static_cast<int>(height() * fraction))));
     shown.moveCenter(rect().center());
-    setMask(shown);
+    uncover(shown);
+}
+
+void TfaceForm::uncover(const QRegion& shown) {
+    // Only what lies inside the mask reaches the window system when the frame paints. What a larger
+    // mask uncovers is repainted here: an X11 server asks for it, but a Wayland compositor never does
+    // (there the mask only bounds where the pointer reaches the window) and would go on showing what
+    // it last received there, black after a resize.
+    const QRegion before = mask().isEmpty() ? QRegion(rect()) : mask();
+    if (shown.isEmpty())
+        clearMask();
+    else
+        setMask(shown);
+    update((shown.isEmpty() ? QRegion(rect()) : shown) - before);
 }
