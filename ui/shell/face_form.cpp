@@ -206,7 +206,6 @@ void TfaceForm::FormCreate() {
     QPalette panelPalette = PanelBkGnd->palette();
     panelPalette.setColor(QPalette::Window, panelColour);
     PanelBkGnd->setPalette(panelPalette);
-    firstShow_ = true;
     DockMainWindow();
     resize(PanelBkGnd->width() + chromeWidth, PanelBkGnd->height() + chromeHeight);
     LabelCaption->setText(QStringLiteral("Brenlow"));
@@ -334,9 +333,6 @@ void TfaceForm::FormShow() {
     frmPet_->show();
     LabelCaption->setText(frmPet_->windowTitle());
     LabelCaption->adjustSize();
-    if (firstShow_ && StartBanner)
-        StartBanner();
-    firstShow_ = false;
 }
 
 void TfaceForm::resizeEvent(QResizeEvent* event) {
@@ -584,8 +580,19 @@ void TfaceForm::stepReveal() {
 
 bool TfaceForm::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Paint && revealing_)
-        revealPainted_ = true;
+    if (event->type() == QEvent::Paint) {
+        if (revealing_)
+            revealPainted_ = true;
+        if (!bannerStarted_) {
+            // The browser engine takes a while to start: the player sees the frame first. The banner
+            // starts once this first picture has gone to the screen.
+            bannerStarted_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (StartBanner)
+                    StartBanner();
+            });
+        }
+    }
     return handled;
 }
 

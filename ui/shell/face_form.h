@@ -61,7 +61,7 @@ class TfaceForm : public QWidget {
     explicit TfaceForm(const TFaceDesign& design = {});
     ~TfaceForm() override;
 
-    // The online services plug in here: the banner starts at the first show, and "檢查更新(&U)..."
+    // The online services plug in here: the banner starts after the first paint, and "檢查更新(&U)..."
     // opens the update dialog. Unset, they do nothing.
     std::function<void()> StartBanner;
     std::function<void()> CheckForUpdates;
@@ -166,7 +166,7 @@ class TfaceForm : public QWidget {
     bool closeShown_ = false;
     bool maxShown_ = false;
     bool minShown_ = false;
-    bool firstShow_ = true;
+    bool bannerStarted_ = false;
 
     TFrmPet* frmPet_ = nullptr; // a child of PanelBkGnd
     std::array<TCaptionButton, 4> captionButtons_{};

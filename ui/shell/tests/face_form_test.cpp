@@ -128,12 +128,14 @@ class TFaceFormTest : public QObject {
         int bannerStarts = 0;
         frame.StartBanner = [&bannerStarts] { ++bannerStarts; };
         frame.show();
+        QCOMPARE(bannerStarts, 0);
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QVERIFY(frame.FrmPet()->isVisible());
         QCOMPARE(frame.FrmPet()->size(), QSize(571, 365));
         QCOMPARE(frame.LabelCaption->text(), frame.FrmPet()->windowTitle());
         QVERIFY(frame.LabelCaption->text().startsWith(QStringLiteral("Tavrel Version 1.00.000")));
-        QCOMPARE(bannerStarts, 1);
+        // The banner starts once the frame has painted.
+        QTRY_COMPARE(bannerStarts, 1);
         frame.close();
     }
 
