@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the formatting, then builds and runs every test: the whole project in
-# the normal build, where every warning is an error, clang-tidy's bugprone and performance checks
-# (.clang-tidy), the Debian package (built and checked without installing it), every test again
-# (the windows and the random-input test included) under AddressSanitizer and
-# UndefinedBehaviorSanitizer, what runs on more than one thread under ThreadSanitizer, and every fuzz
-# target briefly (clang, libFuzzer), where any finding fails the run. Each stage prints its time.
+# the normal build, where every warning is an error, the frame's tests on X11 and Wayland, clang-tidy's
+# bugprone and performance checks (.clang-tidy), the two Debian packages (built, built again to
+# compare, and checked without installing them), every test again (the windows and the random-input
+# test included) under AddressSanitizer and UndefinedBehaviorSanitizer, what runs on more than one
+# thread under ThreadSanitizer, and every fuzz target briefly (clang, libFuzzer), where any finding
+# fails the run. Each stage prints its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -55,9 +56,9 @@ stage_done "the frame on X11 and Wayland"
 run-clang-tidy-14 -p build/dev -quiet -j 2 "$PWD/(engine|catalogue|cli)/"
 stage_done "clang-tidy"
 
-# The package holds only the two programs, built in Release of their own; nothing is installed.
+# The two packages hold only the two programs, built in Release of their own; nothing is installed.
 scripts/package.sh | tee build/package.log
-scripts/check_package.sh "$(tail -n 1 build/package.log)"
+scripts/check_package.sh $(tail -n 2 build/package.log)
 stage_done "package"
 
 # Everything again in Debug under AddressSanitizer and UndefinedBehaviorSanitizer, the windows and
