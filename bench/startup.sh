@@ -8,12 +8,21 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program="$(realpath "${1:-build/dev/bin/ostravo}")"
+scratch="$(mktemp -d)"
+server=""
+trap '[ -z "$server" ] || kill "$server"; rm -rf "$scratch"' EXIT
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program"
+    # Xvfb picks a free display number itself and writes it out once it answers there.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+    server=$!
+    for _ in $(seq 100); do
+        [ -s "$scratch/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(cat "$scratch/display")"
 fi
 
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
 config="$(dirname "$program")/config.ini"
 [ -f "$config" ] || config=/usr/share/ostravo/config.ini
 sed -e '/^server=/d' -e '/^\[SYSTEM\]/a server=http://127.0.0.1:9' "$config" >"$scratch/config.ini"
@@ -25,10 +34,14 @@ echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 times=()
 for run in 1 2 3 4 5; do
     start=$(now)
-    HOME="$scratch" "$program" --config "$scratch/config.ini" >/dev/null 2>&1 &
+    HOME="$scratch" "$program" --config "$scratch/config.ini" >"$scratch/output" 2>&1 &
     pid=$!
     while [ -z "$(visible_windows)" ]; do
-        kill -0 "$pid" 2>/dev/null || { echo "the program ended before it showed a window" >&2; exit 1; }
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "the program ended before it showed a window:" >&2
+            cat "$scratch/output" >&2
+            exit 1
+        fi
         sleep 0.01
     done
     mapped=$(now)
