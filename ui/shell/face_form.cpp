@@ -604,10 +604,10 @@ void TfaceForm::showRevealed(double fraction) {
 }
 
 void TfaceForm::uncover(const QRegion& shown) {
-    // Only what lies inside the mask reaches the window system when the frame paints. What a larger
-    // mask uncovers is repainted here: an X11 server asks for it, but a Wayland compositor never does
-    // (there the mask only bounds where the pointer reaches the window) and would go on showing what
-    // it last received there, black after a resize.
+    // What a larger mask uncovers is repainted here rather than left to the window system: an X11
+    // server asks for it with an expose event, but a Wayland compositor never does (there the mask
+    // only bounds where the pointer reaches the window) and may go on showing what it last received
+    // there, from before the switch's resize.
     const QRegion before = mask().isEmpty() ? QRegion(rect()) : mask();
     if (shown.isEmpty())
         clearMask();
