@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the formatting, then builds and runs every test: the whole project in
-# the normal build, where every warning is an error, clang-tidy's bugprone and performance checks
-# (.clang-tidy), the Debian package (built and checked without installing it), every test again
-# (the windows and the random-input test included) under AddressSanitizer and
-# UndefinedBehaviorSanitizer, what runs on more than one thread under ThreadSanitizer, and every fuzz
-# target briefly (clang, libFuzzer), where any finding fails the run. Each stage prints its time.
+# the normal build, where every warning is an error, the frame's tests on X11 and Wayland, clang-tidy's
+# bugprone and performance checks (.clang-tidy), the two Debian packages (built, built again to
+# compare, and checked without installing them), every test again (the windows and the random-input
+# test included) under AddressSanitizer and UndefinedBehaviorSanitizer, what runs on more than one
+# thread under ThreadSanitizer, and every fuzz target briefly (clang, libFuzzer), where any finding
+# fails the run. Each stage prints its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -27,6 +28,27 @@ cmake --build --preset dev
 ctest --preset dev
 stage_done "normal build and tests"
 
+# The frame's tests again on the window systems players have: X11 (Xvfb, no window manager) and
+# Wayland (weston's headless compositor, on a socket of its own). Masks, moves and mapping are the
+# window system's business there, unlike on the offscreen platform the other runs use.
+xvfb-run -a env QT_QPA_PLATFORM=xcb build/dev/bin/face_form_test
+wayland_runtime="$(mktemp -d)"
+XDG_RUNTIME_DIR="$wayland_runtime" weston --backend=headless-backend.so --socket=ostravo-test \
+    --idle-time=0 >"$wayland_runtime/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+    [ -S "$wayland_runtime/ostravo-test" ] && break
+    sleep 0.1
+done
+wayland_status=0
+XDG_RUNTIME_DIR="$wayland_runtime" WAYLAND_DISPLAY=ostravo-test QT_QPA_PLATFORM=wayland \
+    build/dev/bin/face_form_test || wayland_status=$?
+kill "$weston_pid"
+wait "$weston_pid" || true
+[ "$wayland_status" -eq 0 ] || { cat "$wayland_runtime/weston.log"; exit "$wayland_status"; }
+rm -rf "$wayland_runtime"
+stage_done "the frame on X11 and Wayland"
+
 # clang-tidy's bugprone and performance checks (.clang-tidy) over the engine, the catalogue, the command
 # line and their tests, from the normal build's compile commands; any finding fails the run. The
 # windows are left out: with Qt's headers each of their files takes several times as long, which would
@@ -34,9 +56,9 @@ stage_done "normal build and tests"
 run-clang-tidy-14 -p build/dev -quiet -j 2 "$PWD/(engine|catalogue|cli)/"
 stage_done "clang-tidy"
 
-# The package holds only the two programs, built in Release of their own; nothing is installed.
+# The two packages hold only the two programs, built in Release of their own; nothing is installed.
 scripts/package.sh | tee build/package.log
-scripts/check_package.sh "$(tail -n 1 build/package.log)"
+scripts/check_package.sh $(tail -n 2 build/package.log)
 stage_done "package"
 
 # Everything again in Debug under AddressSanitizer and UndefinedBehaviorSanitizer, the windows and

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QTimer>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QUrl>
 
 #include <utility>
@@ -175,7 +177,16 @@ void TBanner::keepProbeOutOfTabRound() {
 
 void InstallOnlineServices(TfaceForm& frame) {
     auto* banner = new TBanner(frame.PanelBrowser, QCoreApplication::applicationDirPath());
-    // The browsers start after the frame has painted: the program's start never waits for them.
-    frame.StartBanner = [banner] { QTimer::singleShot(0, banner, &TBanner::StartBanner); };
+    // On a desktop's window system with working OpenGL (the application's shared context exists only
+    // then) the browsers draw through OpenGL. Joining a window made for raster drawing, the first of
+    // them would have the frame's native window made anew, a second window on the desktop; an OpenGL
+    // widget, hidden, has the window made for OpenGL from the start. Other platforms, such as the
+    // offscreen one, draw widgets without OpenGL and keep their raster window.
+    const QString platform = QGuiApplication::platformName();
+    if ((platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) &&
+        QOpenGLContext::globalShareContext()) {
+        (new QOpenGLWidget(frame.PanelBrowser))->hide();
+    }
+    frame.StartBanner = [banner] { banner->StartBanner(); };
     frame.CheckForUpdates = [banner] { banner->CheckForUpdates(); };
 }

@@ -78,6 +78,6 @@ class TBanner : public QObject {
     QWebEngineProfile* profile_ = nullptr;
 };
 
-// Puts the banner into the frame's strip, starts it just after the first show, and connects
+// Puts the banner into the frame's strip, starts it once the frame has first painted, and connects
 // "檢查更新(&U)..." to the update dialog.
 void InstallOnlineServices(TfaceForm& frame);

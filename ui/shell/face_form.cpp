@@ -206,7 +206,6 @@ void TfaceForm::FormCreate() {
     QPalette panelPalette = PanelBkGnd->palette();
     panelPalette.setColor(QPalette::Window, panelColour);
     PanelBkGnd->setPalette(panelPalette);
-    firstShow_ = true;
     DockMainWindow();
     resize(PanelBkGnd->width() + chromeWidth, PanelBkGnd->height() + chromeHeight);
     LabelCaption->setText(QStringLiteral("Brenlow"));
@@ -334,9 +333,6 @@ void TfaceForm::FormShow() {
     frmPet_->show();
     LabelCaption->setText(frmPet_->windowTitle());
     LabelCaption->adjustSize();
-    if (firstShow_ && StartBanner)
-        StartBanner();
-    firstShow_ = false;
 }
 
 void TfaceForm::resizeEvent(QResizeEvent* event) {
@@ -372,12 +368,12 @@ bool TfaceForm::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::MouseButtonDblClick:
             // A double click is also the press of its second click, as a drag may start with it.
-            ImageTopMouseDown(globalPoint(event));
+            ImageTopMouseDown(globalPoint(event), static_cast<const QMouseEvent*>(event)->button());
             if (watched == ImageActiveTop)
                 ImageTopDblClick();
             return true;
         case QEvent::MouseButtonPress:
-            ImageTopMouseDown(globalPoint(event));
+            ImageTopMouseDown(globalPoint(event), static_cast<const QMouseEvent*>(event)->button());
             return true;
         case QEvent::MouseMove:
             ImageTopMouseMove(globalPoint(event));
@@ -465,9 +461,18 @@ bool TfaceForm::handleEdgeResize(QEvent* event) {
     return false;
 }
 
-void TfaceForm::ImageTopMouseDown(QPoint global) {
+void TfaceForm::ImageTopMouseDown(QPoint global, Qt::MouseButton button) {
+    // The window system moves the window itself where it can: Wayland lets no window place itself,
+    // and an X11 window manager then also snaps and tiles it. Only where it declines does the frame
+    // follow the pointer on its own.
+    if (button == Qt::LeftButton && StartSystemMove())
+        return;
     dragging_ = true;
     cursorLast_ = global;
+}
+
+bool TfaceForm::StartSystemMove() {
+    return windowHandle() && windowHandle()->startSystemMove();
 }
 
 void TfaceForm::ImageTopMouseMove(QPoint global) {
@@ -528,8 +533,9 @@ void TfaceForm::X1Click() {
 }
 
 void TfaceForm::HostModeSwitching(QObject*) {
+    // The window stays mapped through the switch: a window shown anew is placed anew on Wayland. The
+    // switch runs to its end before anything paints, and the reveal then starts from nothing.
     revealing_ = false;
-    hide();
 }
 
 void TfaceForm::HostModeSwitched(QObject*, QPoint& change) {
@@ -544,7 +550,6 @@ void TfaceForm::HostModeSwitched(QObject*, QPoint& change) {
     LabelCaption->setText(frmPet_->windowTitle());
     LabelCaption->adjustSize();
     FormResize();
-    show();
     frmPet_->show();
     revealFromCentre();
 }
@@ -571,7 +576,7 @@ void TfaceForm::stepReveal() {
         revealClock_.isValid() ? static_cast<double>(revealClock_.elapsed()) / revealMilliseconds : 0.0;
     if (fraction >= 1.0) {
         revealing_ = false;
-        clearMask();
+        uncover(QRegion());
         return;
     }
     showRevealed(fraction);
@@ -580,8 +585,19 @@ void TfaceForm::stepReveal() {
 
 bool TfaceForm::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Paint && revealing_)
-        revealPainted_ = true;
+    if (event->type() == QEvent::Paint) {
+        if (revealing_)
+            revealPainted_ = true;
+        if (!bannerStarted_) {
+            // The browser engine takes a while to start: the player sees the frame first. The banner
+            // starts once this first picture has gone to the screen.
+            bannerStarted_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (StartBanner)
+                    StartBanner();
+            });
+        }
+    }
     return handled;
 }
 
@@ -589,5 +605,18 @@ void TfaceForm::showRevealed(double fraction) {
     QRect shown(QPoint(), QSize(std::max(1, static_cast<int>(width() * fraction)),
                                 std::max(1, static_cast<int>(height() * fraction))));
     shown.moveCenter(rect().center());
-    setMask(shown);
+    uncover(shown);
+}
+
+void TfaceForm::uncover(const QRegion& shown) {
+    // What a larger mask uncovers is repainted here rather than left to the window system: an X11
+    // server asks for it with an expose event, but a Wayland compositor never does (there the mask
+    // only bounds where the pointer reaches the window) and may go on showing what it last received
+    // there, from before the switch's resize.
+    const QRegion before = mask().isEmpty() ? QRegion(rect()) : mask();
+    if (shown.isEmpty())
+        clearMask();
+    else
+        setMask(shown);
+    update((shown.isEmpty() ? QRegion(rect()) : shown) - before);
 }

@@ -61,7 +61,7 @@ class TfaceForm : public QWidget {
     explicit TfaceForm(const TFaceDesign& design = {});
     ~TfaceForm() override;
 
-    // The online services plug in here: the banner starts at the first show, and "檢查更新(&U)..."
+    // The online services plug in here: the banner starts after the first paint, and "檢查更新(&U)..."
     // opens the update dialog. Unset, they do nothing.
     std::function<void()> StartBanner;
     std::function<void()> CheckForUpdates;
@@ -119,6 +119,9 @@ class TfaceForm : public QWidget {
     void X1Click();
 
   protected:
+    // Asks the window system to move the frame with the pointer; false where it will not.
+    virtual bool StartSystemMove();
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -139,7 +142,7 @@ class TfaceForm : public QWidget {
     void ApplyFaceLayout();
     void HostModeSwitching(QObject* sender);
     void HostModeSwitched(QObject* sender, QPoint& change);
-    void ImageTopMouseDown(QPoint global);
+    void ImageTopMouseDown(QPoint global, Qt::MouseButton button);
     void ImageTopMouseMove(QPoint global);
     void ImageTopMouseUp();
 
@@ -151,6 +154,8 @@ class TfaceForm : public QWidget {
     void revealFromCentre();
     void stepReveal();
     void showRevealed(double fraction);
+    // Masks the frame to `shown` (nothing: unmasks it) and repaints what that uncovers.
+    void uncover(const QRegion& shown);
 
     TFaceDesign design_;
     bool canResize_ = false;
@@ -161,7 +166,7 @@ class TfaceForm : public QWidget {
     bool closeShown_ = false;
     bool maxShown_ = false;
     bool minShown_ = false;
-    bool firstShow_ = true;
+    bool bannerStarted_ = false;
 
     TFrmPet* frmPet_ = nullptr; // a child of PanelBkGnd
     std::array<TCaptionButton, 4> captionButtons_{};

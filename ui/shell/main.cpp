@@ -18,15 +18,39 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <tuple>
+#include <utility>
 
 namespace {
+
+// Qt ends the program with an abort when it can reach no window system, after several lines of its
+// own. While the application starts, its messages wait here: a failure becomes one line and exit
+// status 1, anything else is passed on once the start succeeded.
+QList<std::tuple<QtMsgType, QString>> startMessages;
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        startMessages.append({type, message});
+        return;
+    }
+    // Qt's first complaint names the cause, such as the display it could not connect to.
+    const QString cause = startMessages.isEmpty()
+                              ? QStringLiteral("no X11 or Wayland display could be reached")
+                              : std::get<QString>(startMessages.first()).simplified();
+    std::cerr << "ostravo: cannot open a window: " << cause.toStdString() << std::endl;
+    std::_Exit(EXIT_FAILURE);
+}
 
 int RunProgram(int& argc, char* argv[]) {
     const TStartOptions options = ReadStartOptions(argc, argv);
     if (const std::optional<int> answered = AnswerWithoutWindows(options, std::cout, std::cerr))
         return *answered;
     PrepareBrowserEngine();
+    const QtMessageHandler passOn = qInstallMessageHandler(HoldStartMessage);
     TGuardedApplication app(argc, argv);
+    qInstallMessageHandler(passOn);
+    for (const auto& [type, message] : std::exchange(startMessages, {}))
+        passOn(type, QMessageLogContext(), message);
     QApplication::setApplicationName(QStringLiteral("Ostravo"));
     QApplication::setWindowIcon(ProgramIcon());
     // Lets the desktop match the window to the installed menu entry and its icon.

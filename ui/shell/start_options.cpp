@@ -22,7 +22,7 @@ const char* const StartHelp =
     "\n"
     "Exit status:\n"
     "  0  the window was closed\n"
-    "  1  no config.ini was found or could be made\n"
+    "  1  no config.ini was found or could be made, or no display could be reached\n"
     "  2  an option was given wrongly\n"
     "\n"
     "Files:\n"

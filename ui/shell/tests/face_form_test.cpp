@@ -6,12 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -54,9 +56,7 @@ struct TRevealWatch : QObject {
         frame->windowHandle()->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == frame_ && event->type() == QEvent::Hide)
-            switched = true;
-        if (!switched || (event->type() != QEvent::UpdateRequest && event->type() != QEvent::Paint))
+        if (event->type() != QEvent::UpdateRequest && event->type() != QEvent::Paint)
             return false;
         const QRect mask = frame_->mask().boundingRect();
         if (mask.isEmpty())
@@ -71,10 +71,31 @@ struct TRevealWatch : QObject {
     }
 
     QWidget* frame_;
-    bool switched = false;
     bool painted = false;
     QList<TStep> steps;
 };
+
+// A frame whose window system always takes over a caption drag, and which counts the requests.
+struct TSystemMovedFrame : TfaceForm {
+    int systemMoves = 0;
+
+  protected:
+    bool StartSystemMove() override {
+        ++systemMoves;
+        return true;
+    }
+};
+
+// What the window's buffer holds, as the window system is given it; a null image where the platform's
+// buffer is no image.
+QImage shownPicture(const QWidget& frame) {
+    QPaintDevice* device = frame.backingStore() ? frame.backingStore()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    return static_cast<const QImage*>(device)
+        ->copy(QRect(QPoint(), frame.size()))
+        .convertToFormat(QImage::Format_RGB32);
+}
 
 } // namespace
 
@@ -107,12 +128,14 @@ class TFaceFormTest : public QObject {
         int bannerStarts = 0;
         frame.StartBanner = [&bannerStarts] { ++bannerStarts; };
         frame.show();
+        QCOMPARE(bannerStarts, 0);
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QVERIFY(frame.FrmPet()->isVisible());
         QCOMPARE(frame.FrmPet()->size(), QSize(571, 365));
         QCOMPARE(frame.LabelCaption->text(), frame.FrmPet()->windowTitle());
         QVERIFY(frame.LabelCaption->text().startsWith(QStringLiteral("Tavrel Version 1.00.000")));
-        QCOMPARE(bannerStarts, 1);
+        // The banner starts once the frame has painted.
+        QTRY_COMPARE(bannerStarts, 1);
         frame.close();
     }
 
@@ -331,6 +354,35 @@ class TFaceFormTest : public QObject {
         frame.close();
     }
 
+    // A left-button drag of the caption is the window system's to carry out; the other buttons, and
+    // every button where the window system declines (the test above), move the frame by itself.
+    void captionDragAsksForASystemMove() {
+        TShellFixture fixture;
+        TSystemMovedFrame frame;
+        frame.move(100, 100);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const QPoint start = frame.pos();
+        const QPoint grip = frame.ImageActiveTop->mapToGlobal(QPoint(300, 60));
+
+        sendMouse(frame.ImageActiveTop, QEvent::MouseButtonPress, Qt::LeftButton, grip);
+        QCOMPARE(frame.systemMoves, 1);
+        QVERIFY(!frame.IsDragging());
+        sendMouse(frame.ImageActiveTop, QEvent::MouseMove, Qt::LeftButton, grip + QPoint(30, 20));
+        sendMouse(frame.ImageActiveTop, QEvent::MouseButtonRelease, Qt::LeftButton, grip + QPoint(30, 20));
+        QCOMPARE(frame.pos(), start);
+
+        sendMouse(frame.LabelCaption, QEvent::MouseButtonPress, Qt::LeftButton, grip);
+        QCOMPARE(frame.systemMoves, 2);
+        sendMouse(frame.LabelCaption, QEvent::MouseButtonRelease, Qt::LeftButton, grip);
+
+        sendMouse(frame.ImageActiveTop, QEvent::MouseButtonPress, Qt::RightButton, grip);
+        QCOMPARE(frame.systemMoves, 2);
+        QVERIFY(frame.IsDragging());
+        sendMouse(frame.ImageActiveTop, QEvent::MouseButtonRelease, Qt::RightButton, grip);
+        frame.close();
+    }
+
     // The version in config.ini may have been written by an update page: the caption shows it as it
     // stands, markup and all.
     void theCaptionShowsOutsideTextAsItStands() {
@@ -472,6 +524,53 @@ class TFaceFormTest : public QObject {
         }
         // The reveal is seen growing after the first picture, not skipped to its end.
         QVERIFY2(grown >= 3, qPrintable(QString::number(grown) + QStringLiteral(" growing steps")));
+        frame.close();
+    }
+
+    // The window stays mapped through a mode switch, so the window system keeps it where it is (a
+    // window mapped anew is placed anew on Wayland).
+    void aModeSwitchKeepsTheWindowMapped() {
+        TShellFixture fixture;
+        TfaceForm frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QWindow* window = frame.windowHandle();
+        int visibilityChanges = 0;
+        connect(window, &QWindow::visibleChanged, [&visibilityChanges] { ++visibilityChanges; });
+        NamedChild<QToolButton>(*frame.FrmPet(), "Button6")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(frame.mask().isEmpty(), 10000);
+        NamedChild<QToolButton>(*frame.FrmPet(), "Button6")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(frame.mask().isEmpty(), 10000);
+        QCOMPARE(visibilityChanges, 0);
+        QCOMPARE(frame.windowHandle(), window);
+        QVERIFY(window->isExposed());
+        frame.close();
+    }
+
+    // After the reveal the window shows the whole frame: nothing that a partial mask kept from being
+    // painted is left, whether or not the window system asks for it.
+    void aModeSwitchLeavesNothingUnpainted() {
+        TShellFixture fixture;
+        TfaceForm frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        if (shownPicture(frame).isNull())
+            QSKIP("the platform's window buffer is no image");
+        NamedChild<QToolButton>(*frame.FrmPet(), "Button6")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(frame.mask().isEmpty(), 10000);
+        // Drawn anew without any reveal, the same frame in the same state. The focused box is left out:
+        // its text cursor blinks, and a fresh drawing gives it the focused look whether or not the
+        // window system has made the frame active.
+        const auto withoutFocusedBox = [&frame](QImage picture) {
+            if (const QWidget* focused = frame.focusWidget()) {
+                QPainter(&picture).fillRect(QRect(focused->mapTo(&frame, QPoint()), focused->size()),
+                                            Qt::magenta);
+            }
+            return picture;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(
+            withoutFocusedBox(shownPicture(frame)),
+            withoutFocusedBox(frame.grab().toImage().convertToFormat(QImage::Format_RGB32)), 5000);
         frame.close();
     }
 

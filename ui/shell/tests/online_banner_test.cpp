@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QOpenGLContext>
+#include <QPlatformSurfaceEvent>
 #include <QTest>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
@@ -133,6 +135,21 @@ QPoint cellOf(const QString& scheme, const QString& route) {
 int clicksCounted(TWebBrowser* browser) {
     return RunScript(browser, QStringLiteral("Number(document.body.dataset.clicks || 0)")).toInt();
 }
+
+// Counts the native surfaces a window loses: a window made anew loses its first one.
+struct TSurfaceWatch : QObject {
+    explicit TSurfaceWatch(QWindow* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+            ++destroyed;
+        }
+        return false;
+    }
+
+    int destroyed = 0;
+};
 
 } // namespace
 
@@ -279,22 +296,28 @@ class TOnlineBannerTest : public QObject {
         QCOMPARE(desktop.opened, (QList<QUrl>{QUrl(ProductPageAddress()), QUrl(ProductPageAddress())}));
     }
 
-    // The banner's browsers join the frame without the frame's window being made anew.
+    // The banner's browsers join the frame without the frame's window being made anew: its native
+    // surface, made for the browsers from the start, is never destroyed while the frame is shown.
     void theFramesWindowIsCreatedOnce() {
         TShellFixture fixture(QStringLiteral("[SYSTEM]\nserver=http://127.0.0.1:9\n"));
         TfaceForm frame;
         InstallOnlineServices(frame);
         frame.show();
+        QWindow* window = frame.windowHandle();
+        QVERIFY(window);
+        const QPlatformWindow* native = window->handle();
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && QOpenGLContext::globalShareContext())
+            QCOMPARE(window->surfaceType(), QSurface::OpenGLSurface);
+        TSurfaceWatch surfaces(window);
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        const WId first = frame.winId();
-        const QWindow* window = frame.windowHandle();
         auto* banner = frame.PanelBrowser->findChild<TBanner*>();
         QVERIFY(banner);
         QTRY_VERIFY_WITH_TIMEOUT(banner->dispWeb && banner->ProbeLoads == 1, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!banner->dispWeb->findChildren<QWidget*>().isEmpty(), 30000);
         QTest::qWait(200);
-        QCOMPARE(frame.winId(), first);
+        QCOMPARE(surfaces.destroyed, 0);
         QCOMPARE(frame.windowHandle(), window);
+        QCOMPARE(window->handle(), native);
         frame.close();
     }
 
