@@ -344,11 +344,20 @@ bool FewestPairedPoints(Needed&& needed, std::int64_t unit, std::int64_t total, 
     return true;
 }
 
-// The random points: each stat must reach its upper bound less a point and the tolerance.
-bool FewestPairedRandomPoints(const TWide& upper, const TWide& base, const TFive& tolerance,
-                              std::int64_t scale, TFive& fewest) {
-    return FewestPairedPoints([&](int i) { return upper[i] - base[i] - WholeStat - tolerance[i]; }, scale,
-                              RandomPointTotal, fewest);
+// The least catch-level stat any fit accepts under the exclusive upper bound `upper` of a stat with
+// tolerance `tolerance`. Without typed catch-level stats the bound is the current stat's top
+// (current + a point + tolerance) less the growth, and the fit lets the grown stat sit a tolerance
+// below the current stat, so the catch-level stat may lie a point and two tolerances below the bound;
+// with typed stats the bound is typed + tolerance + a point and the lower bound typed - tolerance, the
+// same distance. (The game's own screens measure from a point and one tolerance below, which cuts true
+// explanations whose grown stat lies below the typed whole stat.)
+std::int64_t LeastCatchStat(std::int64_t upper, std::int64_t tolerance) {
+    return upper - WholeStat - 2 * tolerance;
+}
+
+// A stat cut down to whole points, as the game's catch ranges are.
+std::int64_t WholePoints(std::int64_t stat) {
+    return stat / WholeStat * WholeStat;
 }
 
 } // namespace
@@ -383,7 +392,7 @@ int TDownOstravo::Calculate() {
     return TOstravo::Calculate();
 }
 
-TCatchRange TDownOstravo::CatchRange(const TFive& grades, int stat, std::int32_t rate) const {
+TCatchRange TDownOstravo::ExactCatchRange(const TFive& grades, int stat, std::int32_t rate) const {
     // Ten points where they raise the stat least: on magic for the four stats whose smallest other
     // coefficient is magic's, on vitality for MP.
     TFive lowPoints = grades;
@@ -391,9 +400,15 @@ TCatchRange TDownOstravo::CatchRange(const TFive& grades, int stat, std::int32_t
     lowPoints[stat == 4 ? 0 : 4] += RandomPointTotal;
     highPoints[stat] += RandomPointTotal;
     const std::int64_t scale = Scale(rate);
-    const std::int64_t low = StatBase + RowSum(stat, lowPoints) * scale;
-    const std::int64_t high = StatBase + RowSum(stat, highPoints) * scale;
-    return {Narrow32(low / WholeStat * WholeStat), Narrow32(high / WholeStat * WholeStat)};
+    return {Narrow32(StatBase + RowSum(stat, lowPoints) * scale),
+            Narrow32(StatBase + RowSum(stat, highPoints) * scale)};
+}
+
+TCatchRange TDownOstravo::CatchRange(const TFive& grades, int stat, std::int32_t rate) const {
+    const TCatchRange exact = ExactCatchRange(grades, stat, rate);
+    // Whole stats stay inside 32 bits, as the exact values do.
+    return {static_cast<std::int32_t>(WholePoints(exact.Low)),
+            static_cast<std::int32_t>(WholePoints(exact.High))};
 }
 
 // The rule a distribution of the random points must pass, the same for every fit: each catch-level
@@ -425,6 +440,23 @@ struct TDownOstravo::TRandomPointRule {
         return slack <= slackLimit;
     }
 
+    // The least catch-level stat of stat i that Accepts can take, once `growth` is filled in.
+    std::int64_t LeastChosen(int i) const {
+        return std::max(lower[i], current[i] - tolerance[i] - growth[i]);
+    }
+
+    // The fewest random points each stat's paired attribute must hold for the stat to reach, with
+    // every other point on the largest other coefficient, the game's least value (the bound less a
+    // point and a tolerance) or the sound one, LeastChosen: the exact least value Accepts takes, so no
+    // distribution it accepts is cut. (The game's lies up to a tolerance above it: a grown stat may sit
+    // a tolerance below the current stat.)
+    bool FewestPaired(TScreens screens, TFive& fewest) const {
+        auto least = [&](int i) {
+            return screens == TScreens::Sound ? LeastChosen(i) : upper[i] - WholeStat - tolerance[i];
+        };
+        return FewestPairedPoints([&](int i) { return least(i) - base[i]; }, scale, RandomPointTotal, fewest);
+    }
+
     // Writes the accepted distribution `random` into the bounds.
     void Keep(TRetryParam& bounds, const TFive& random) const {
         for (int i = 0; i < 5; ++i)
@@ -447,18 +479,18 @@ struct TDownOstravo::TRandomPointRule {
 };
 
 bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) {
+    return FitRandomPoints(bounds, grades, rate, TScreens::Game);
+}
+
+bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate,
+                                   TScreens screens) const {
     if (!GradesHaveGrowth(grades))
         return false;
     const std::int64_t scale = Scale(rate);
     const TWide base = BaseStats(grades, scale);
     TRandomPointRule rule(*this, bounds, base, scale);
     const TWide& upper = rule.upper;
-    const TWide& lower = rule.lower;
     const TWide& current = rule.current;
-
-    TFive fewest{};
-    if (!FewestPairedRandomPoints(upper, base, LevelTolerance, scale, fewest))
-        return false;
 
     // What the levels gained add to each stat: growth by grade and the add points.
     const std::int64_t n = LevelsGained();
@@ -473,16 +505,21 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
             growth[i] += StatCoefficients[i][j] * (GrowthPerLevel[grades[j]] * n + adds);
         }
 
+    TFive fewest{};
+    if (!rule.FewestPaired(screens, fewest))
+        return false;
+
     // The rule's tests as bounds on the rows of the stat formula applied to the random points, for
-    // skipping: catch-level stat S = base + scale * row.
+    // skipping: catch-level stat S = base + scale * row. Each is the rule's own comparison solved for
+    // the row, so exactly the distributions it refuses are skipped.
     TRowBounds rows;
     std::int64_t upperSum = 0;
     std::int64_t baseSum = 0;
     for (int i = 0; i < 5; ++i) {
-        std::int64_t low = std::max(lower[i], current[i] - LevelTolerance[i] - growth[i]);
+        const std::int64_t low = rule.LeastChosen(i);
         std::int64_t high = std::min(upper[i] - 1, current[i] + WholeStat + LevelTolerance[i] - growth[i]);
         if (rule.typedAtCatch)
-            high = std::min(high, lower[i] + WholeStat - 1);
+            high = std::min(high, rule.lower[i] + WholeStat - 1);
         rows.low[i] = CeilDiv(low - base[i], scale);
         rows.high[i] = FloorDiv(high - base[i], scale);
         if (rows.low[i] > rows.high[i])
@@ -503,19 +540,30 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
 }
 
 bool TDownOstravo::PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate,
-                                     bool lessTolerance) const {
+                                     TScreens screens, bool lessTolerance) const {
     std::array<TCatchRange, 5> ranges;
     for (int i = 0; i < 5; ++i)
-        ranges[i] = CatchRange(grades, i, rate);
-    return PassesCatchRanges(upper, ranges, lessTolerance);
+        ranges[i] = ExactCatchRange(grades, i, rate);
+    return PassesCatchRanges(upper, ranges, screens, lessTolerance);
 }
 
 bool TDownOstravo::PassesCatchRanges(const TFive& upper, const std::array<TCatchRange, 5>& ranges,
-                                     bool lessTolerance) const {
+                                     TScreens screens, bool lessTolerance) const {
     for (int i = 0; i < 5; ++i) {
         const TCatchRange range = ranges[i];
+        if (screens == TScreens::Sound) {
+            // Every catch-level stat a fit chooses lies below the bound, at or above LeastCatchStat and
+            // between the ten points' lowest and highest value: this only asks the two spans to meet.
+            if (!(range.Low < upper[i] && LeastCatchStat(upper[i], LevelTolerance[i]) <= range.High))
+                return false;
+            continue;
+        }
+        // The game compares with the range cut down to whole points, and the bound less at most a
+        // tolerance, so it cuts stats in the top whole point of the range.
+        const std::int64_t low = WholePoints(range.Low);
+        const std::int64_t high = WholePoints(range.High);
         const std::int64_t top = std::int64_t{upper[i]} - (lessTolerance ? LevelTolerance[i] : 0);
-        if (!(range.Low < upper[i] && top < range.High))
+        if (!(low < upper[i] && top < high))
             return false;
     }
     return true;
@@ -529,6 +577,7 @@ struct TDownOstravo::TLeafFit {
     std::array<std::int64_t, 5> growthByGrade{};
     std::array<std::int64_t, 6> addRows{};
     std::array<std::array<std::uint32_t, 5>, Rates.size()> counts{};
+    TScreens screens = TScreens::Game;
 };
 
 bool TDownOstravo::TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints,
@@ -544,9 +593,10 @@ bool TDownOstravo::TryAddPoints(TRetryParam& bounds, const TFive& grades, const 
         bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
     }
     for (int r = 0; r < RatesTried(); ++r)
-        if ((rates & (1u << r)) && PassesCatchRanges(bounds.UpperStats, catchRanges[r], false) &&
+        if ((rates & (1u << r)) &&
+            PassesCatchRanges(bounds.UpperStats, catchRanges[r], leaf.screens, false) &&
             (AddPointMode == 6 ? FitCountedRandomPoints(bounds, r, leaf)
-                               : FitRandomPoints(bounds, grades, Rates[r])))
+                               : FitRandomPoints(bounds, grades, Rates[r], leaf.screens)))
             return true;
     bounds.UpperStats = noted;
     return false;
@@ -558,11 +608,11 @@ bool TDownOstravo::FitCountedRandomPoints(TRetryParam& bounds, int r, const TLea
     const std::int64_t scale = Scale(Rates[r]);
     const auto& base = leaf.base[r];
     TRandomPointRule rule(*this, bounds, base, scale);
-    TFive fewest{};
-    if (!FewestPairedRandomPoints(rule.upper, base, LevelTolerance, scale, fewest))
-        return false;
     for (int i = 0; i < 5; ++i)
         rule.growth[i] = leaf.growthByGrade[i] + leaf.addRows[i] * AddPointBp;
+    TFive fewest{};
+    if (!rule.FewestPaired(leaf.screens, fewest))
+        return false;
     // Ascending vitality, then strength, toughness and quickness; magic takes the rest.
     const auto& counts = leaf.counts[r];
     TFive random{};
@@ -590,18 +640,28 @@ bool TDownOstravo::FitCountedRandomPoints(TRetryParam& bounds, int r, const TLea
 }
 
 bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) {
+    return FitAddPoints(bounds, grades, rate, TScreens::Game);
+}
+
+bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate,
+                                TScreens screens) {
     if (!GradesHaveGrowth(grades))
         return false;
     const std::int64_t n = LevelsGained();
     const std::int64_t scale = Scale(rate);
     const TWide base = BaseStats(grades, scale);
 
-    // Each stat's paired attribute needs enough add points for the stat to reach its upper bound less
-    // a point, with all random points on it and every other add point on the largest other coefficient.
+    // Each stat's paired attribute needs enough add points for the stat to reach, with all random
+    // points on it and every other add point on the largest other coefficient, the game's least value
+    // (the bound the add points leave, less a point) or the sound one, LeastCatchStat of that bound: a
+    // distribution with fewer leaves a bound that no catch-level stat of these grades meets, at the
+    // scale of `rate` or any smaller one. (The game's lies two tolerances above the sound one.)
     TFive fewest{};
     auto needed = [&](int i) {
         const std::int64_t allRandom = base[i] + OwnCoefficient[i] * RandomPointTotal * scale;
-        return bounds.UpperStats[i] - allRandom - WholeStat;
+        const std::int64_t upper = bounds.UpperStats[i];
+        return (screens == TScreens::Sound ? LeastCatchStat(upper, LevelTolerance[i]) : upper - WholeStat) -
+               allRandom;
     };
     if (!FewestPairedPoints(needed, AddPointBp, n, fewest))
         return false;
@@ -629,11 +689,12 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     }
 
     // What the add points take from the upper bounds must leave them at or above the lower bounds and,
-    // at some rate, inside the catch ranges: bounds on the stat rows applied to the add points.
+    // at some rate, passing PassesCatchRanges: bounds on the stat rows applied to the add points, each
+    // that test solved exactly for the row, so nothing it passes is skipped.
     TCatchRanges catchRanges{};
     for (int r = 0; r < rateCount; ++r)
         for (int i = 0; i < 5; ++i)
-            catchRanges[r][i] = CatchRange(grades, i, Rates[r]);
+            catchRanges[r][i] = ExactCatchRange(grades, i, Rates[r]);
     TRowBounds rows;
     rows.low[5] = -Unbounded;
     rows.high[5] = Unbounded;
@@ -643,9 +704,16 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
         rows.high[i] = FloorDiv(upper - bounds.LowerStats[i], AddPointBp);
         std::int64_t highest = -Unbounded;
         for (int r = 0; r < rateCount; ++r) {
-            const TCatchRange range = catchRanges[r][i];
-            rows.low[i] = std::min(rows.low[i], FloorDiv(upper - range.High, AddPointBp) + 1);
-            highest = std::max(highest, CeilDiv(upper - range.Low, AddPointBp) - 1);
+            const TCatchRange exact = catchRanges[r][i];
+            if (screens == TScreens::Sound) {
+                rows.low[i] = std::min(
+                    rows.low[i], CeilDiv(LeastCatchStat(upper, LevelTolerance[i]) - exact.High, AddPointBp));
+                highest = std::max(highest, CeilDiv(upper - exact.Low, AddPointBp) - 1);
+            } else {
+                rows.low[i] =
+                    std::min(rows.low[i], FloorDiv(upper - WholePoints(exact.High), AddPointBp) + 1);
+                highest = std::max(highest, CeilDiv(upper - WholePoints(exact.Low), AddPointBp) - 1);
+            }
         }
         rows.high[i] = std::min(rows.high[i], highest);
     }
@@ -662,6 +730,7 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
         for (int r = 0; r < rateCount; ++r)
             StretchOver(restSpan[a], rest[r][a]);
     TLeafFit leaf;
+    leaf.screens = screens;
     for (int r = 0; r < rateCount; ++r)
         leaf.base[r] = BaseStats(grades, Scale(Rates[r]));
     for (int i = 0; i < 5; ++i)
@@ -738,12 +807,12 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     return walk(walk, 0, 0, start, TRowSums{}) || giveUp();
 }
 
-bool TDownOstravo::FitAddPointsAtFirstRate(TRetryParam& bounds, const TFive& grades) {
+bool TDownOstravo::FitAddPointsAtFirstRate(TRetryParam& bounds, const TFive& grades, TScreens screens) {
     // The game tries FitAddPoints at the rates 45 down to 40 above catch level 1, but the rate only
     // sets the fewest add points, and those grow as the scale shrinks (grades are never negative): a
     // lower rate walks a subset of the distributions rate 45 walked, each tried the same way, so it
     // can only fail after rate 45 failed.
-    return FitAddPoints(bounds, grades, Rates[0]);
+    return FitAddPoints(bounds, grades, Rates[0], screens);
 }
 
 void TDownOstravo::SearchWithoutInitial() {
@@ -889,8 +958,7 @@ void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool wit
         TRetryParam bounds;
         for (std::size_t i = claimed_++; i < count && !stopWorkers_; i = claimed_++) {
             Tick();
-            if (withInitial ? ScreenWithInitial(bounds, candidates[i].grades)
-                            : ScreenWithoutInitial(bounds, candidates[i].grades)) {
+            if (Screen(bounds, candidates[i].grades, withInitial)) {
                 found[i] = bounds;
                 fits[i] = 1;
             }
@@ -975,7 +1043,18 @@ TWide StatGrowthPerLevel(const TFive& grades, std::int32_t addPointMode) {
 
 } // namespace
 
-bool TDownOstravo::ScreenWithoutInitial(TRetryParam& bounds, const TFive& grades) {
+bool TDownOstravo::Screen(TRetryParam& bounds, const TFive& grades, bool withInitial) {
+    // The game's screens choose the explanation a row shows whenever they let one through, so every
+    // row they give stays as it was; a combination they cut whole is tried again with the sound
+    // screens, which cut nothing the fits accept, and gets the first explanation in the game's order.
+    for (const TScreens screens : {TScreens::Game, TScreens::Sound})
+        if (withInitial ? ScreenWithInitial(bounds, grades, screens)
+                        : ScreenWithoutInitial(bounds, grades, screens))
+            return true;
+    return false;
+}
+
+bool TDownOstravo::ScreenWithoutInitial(TRetryParam& bounds, const TFive& grades, TScreens screens) {
     const TWide perLevel = StatGrowthPerLevel(grades, AddPointMode);
     const std::int64_t n = LevelsGained();
     for (int i = 0; i < 5; ++i) {
@@ -987,48 +1066,63 @@ bool TDownOstravo::ScreenWithoutInitial(TRetryParam& bounds, const TFive& grades
     bounds.LowerStats = {};
     bounds.AddPoints = {};
     if (AddPointMode == 6)
-        return FitAddPointsAtFirstRate(bounds, grades);
+        return FitAddPointsAtFirstRate(bounds, grades, screens);
     for (int r = 0; r < RatesTried(); ++r)
-        if (PassesCatchRanges(bounds.UpperStats, grades, Rates[r], CatchLevel == 1) &&
-            FitRandomPoints(bounds, grades, Rates[r]))
+        if (PassesCatchRanges(bounds.UpperStats, grades, Rates[r], screens, CatchLevel == 1) &&
+            FitRandomPoints(bounds, grades, Rates[r], screens))
             return true;
     return false;
 }
 
-bool TDownOstravo::ScreenWithInitial(TRetryParam& bounds, const TFive& grades) {
+bool TDownOstravo::ScreenWithInitial(TRetryParam& bounds, const TFive& grades, TScreens screens) {
     const TWide perLevel = StatGrowthPerLevel(grades, AddPointMode);
     const std::int64_t n = LevelsGained();
-    if (AddPointMode != 6) {
-        // The typed catch-level stats grown by the levels must land on the current stats.
-        for (int i = 0; i < 5; ++i) {
-            const std::int64_t grown = InitialScaled(i) + perLevel[i] * n;
-            if (grown < CurrentScaled(i) - WholeStat ||
-                grown >= CurrentScaled(i) + WholeStat + LevelTolerance[i])
-                return false;
-        }
-        for (int i = 0; i < 5; ++i)
-            bounds.UpperStats[i] =
-                static_cast<std::int32_t>(InitialScaled(i) + LevelTolerance[i] + WholeStat);
-        bounds.AddPoints = {};
-    } else {
-        for (int i = 0; i < 5; ++i) {
-            const std::int64_t upper = CurrentScaled(i) - perLevel[i] * n + WholeStat + LevelTolerance[i];
-            bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
-            // Every add point raises the stat by at least its smallest other coefficient.
-            if (upper - MinOtherCoefficient[i] * AddPointBp * n < InitialScaled(i))
-                return false;
-        }
-    }
     for (int i = 0; i < 5; ++i) {
         bounds.LowerStats[i] =
             static_cast<std::int32_t>(InitialScaled(i) - (CatchLevel == 1 ? 0 : LevelTolerance[i]));
         bounds.CurrentScaled[i] = static_cast<std::int32_t>(CurrentScaled(i));
     }
+    if (AddPointMode != 6) {
+        for (int i = 0; i < 5; ++i) {
+            const std::int64_t typed = InitialScaled(i);
+            bounds.UpperStats[i] = static_cast<std::int32_t>(typed + LevelTolerance[i] + WholeStat);
+            // The typed catch-level stats grown by the levels must land near the current stats. The
+            // game asks for a point below the current stat up to the top of its window (excluded).
+            // Soundly: the fit takes a catch-level stat S from the lower bound up to the highest it
+            // allows (the bound less one, at catch level 1 the typed whole point) and a grown stat G
+            // inside the current stat's tolerance window, and typed + growth = G - S + typed, so this
+            // span holds every pair it accepts.
+            const std::int64_t grown = typed + perLevel[i] * n;
+            const std::int64_t current = CurrentScaled(i);
+            if (screens == TScreens::Game) {
+                if (grown < current - WholeStat || grown >= current + WholeStat + LevelTolerance[i])
+                    return false;
+                continue;
+            }
+            const std::int64_t highestChosen =
+                CatchLevel == 1 ? typed + WholeStat - 1 : std::int64_t{bounds.UpperStats[i]} - 1;
+            if (grown < current - LevelTolerance[i] - (highestChosen - typed) ||
+                grown > current + WholeStat + LevelTolerance[i] + (typed - bounds.LowerStats[i]))
+                return false;
+        }
+        bounds.AddPoints = {};
+    } else {
+        for (int i = 0; i < 5; ++i) {
+            const std::int64_t upper = CurrentScaled(i) - perLevel[i] * n + WholeStat + LevelTolerance[i];
+            bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
+            // Every add point takes at least its smallest other coefficient from the bound. The game
+            // asks that to leave the typed stat; soundly it must leave the lower bound, which the fit
+            // refuses to go below (above catch level 1 a tolerance below the typed stat).
+            const std::int64_t least = screens == TScreens::Sound ? bounds.LowerStats[i] : InitialScaled(i);
+            if (upper - MinOtherCoefficient[i] * AddPointBp * n < least)
+                return false;
+        }
+    }
     // At catch level 1 the fits already keep each chosen stat inside its typed whole point.
     if (AddPointMode == 6)
-        return FitAddPointsAtFirstRate(bounds, grades);
+        return FitAddPointsAtFirstRate(bounds, grades, screens);
     for (int r = 0; r < RatesTried(); ++r)
-        if (FitRandomPoints(bounds, grades, Rates[r]))
+        if (FitRandomPoints(bounds, grades, Rates[r], screens))
             return true;
     return false;
 }

@@ -74,20 +74,30 @@ class TDownOstravo : public TOstravo {
     void SearchWithInitial() override;
 
   private:
+    // Which bounds the screens apply: the game's own, or sound ones that cut nothing the fits accept.
+    enum class TScreens { Game, Sound };
+
     // One of the two searches: the per-combination screening of SearchWithoutInitial or
     // SearchWithInitial over the grade box, in the grade loop's order.
     void Search(bool withInitial);
-    bool ScreenWithoutInitial(TRetryParam& bounds, const TFive& grades);
-    bool ScreenWithInitial(TRetryParam& bounds, const TFive& grades);
-    // Every stat's upper bound inside its catch range: above the low end, and below the high end
-    // (less the stat's tolerance when `lessTolerance`).
-    bool PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate,
+    // One combination: with the game's screens, and when they refuse it, with the sound ones.
+    bool Screen(TRetryParam& bounds, const TFive& grades, bool withInitial);
+    bool ScreenWithoutInitial(TRetryParam& bounds, const TFive& grades, TScreens screens);
+    bool ScreenWithInitial(TRetryParam& bounds, const TFive& grades, TScreens screens);
+    // Whether every stat's upper bound passes the catch-range test with the exact catch ranges `ranges`
+    // (the ten random points where they raise the stat least and most): the game's (the ranges cut to
+    // whole points, the bound less the tolerance when `lessTolerance`) or the sound one.
+    bool PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate, TScreens screens,
                            bool lessTolerance) const;
-    bool PassesCatchRanges(const TFive& upper, const std::array<TCatchRange, 5>& ranges,
+    bool PassesCatchRanges(const TFive& upper, const std::array<TCatchRange, 5>& ranges, TScreens screens,
                            bool lessTolerance) const;
-    // Per rate tried and stat, the catch range of the grades.
+    bool FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate, TScreens screens) const;
+    bool FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate, TScreens screens);
+    // CatchRange before the cut to whole points.
+    TCatchRange ExactCatchRange(const TFive& grades, int stat, std::int32_t rate) const;
+    // Per rate tried and stat, the exact catch range of the grades.
     using TCatchRanges = std::array<std::array<TCatchRange, 5>, Rates.size()>;
-    bool FitAddPointsAtFirstRate(TRetryParam& bounds, const TFive& grades);
+    bool FitAddPointsAtFirstRate(TRetryParam& bounds, const TFive& grades, TScreens screens);
     // FitAddPoints' test of one add-point distribution: some rate's catch ranges and random points,
     // trying only the rates in the bit mask `rates` (the others cannot fit).
     struct TLeafFit;

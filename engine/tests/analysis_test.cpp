@@ -42,6 +42,100 @@ bool HasRowWithGrades(const TOstravo& calc, const TForwardPet& pet) {
     return false;
 }
 
+// The fits' rule for one analysis row, written out from the model for the case: grades inside the
+// box, ten random points, the add points the mode spends, catch-level stats made by the grades and
+// random points at a scale the search tries, each inside its bounds, each grown stat inside the
+// tolerance window of its current stat, and the slack within its limit.
+bool ExplainsCase(const TDownPetResult& row, const TAnalysisCase& c) {
+    namespace literal = ostravo::testing::literal;
+    const TFive maxima = c.species.Five();
+    const std::int64_t n = std::int64_t{c.currentLevel} - c.catchLevel;
+    const std::int64_t perTen[5] = {1700, 370, 400, 260, 1700};
+    TFive grades{}, random{}, adds{};
+    literal::TWide caught{}, tolerance{}, current{}, typed{};
+    std::int64_t toleranceSum = 0, randomSum = 0, addSum = 0;
+    // Current and catch-level stats as typed, in catalogue order (HP, attack, defence, agility, MP).
+    const int currentSlot[5] = {0, 2, 3, 4, 1};
+    const int initialSlot[5] = {0, 3, 4, 1, 2};
+    for (int a = 0; a < 5; ++a) {
+        const int s = CatalogueToStat[a];
+        grades[a] = row.Points[s];
+        random[a] = row.RandomPoints[s];
+        adds[a] = c.addPointMode == 6   ? row.Tolerance[s]
+                  : c.addPointMode == a ? static_cast<std::int32_t>(n)
+                                        : 0;
+        caught[a] = row.Stats[s];
+        if (c.addPointMode != 6 && row.Tolerance[s] != 0)
+            return false;
+        if (grades[a] < std::max(0, maxima[a] - 4) ||
+            grades[a] > std::min(60, maxima[a] + (c.shortGrade ? 4 : 0)) || random[a] < 0 || adds[a] < 0)
+            return false;
+        tolerance[a] = std::max<std::int64_t>(1000, n * perTen[a] / 10);
+        toleranceSum += tolerance[a];
+        randomSum += random[a];
+        addSum += adds[a];
+        current[a] = std::int64_t{c.current[currentSlot[a]]} * 10000;
+        typed[a] = std::int64_t{c.initial[initialSlot[a]]} * 10;
+    }
+    if (randomSum != 10 || (c.addPointMode == 6 && addSum != n))
+        return false;
+    const std::int64_t base = c.special ? 300 : 200;
+    bool madeAtSomeScale = false;
+    for (const std::int32_t rate : Rates) {
+        const std::int64_t scale = base + rate * (std::int64_t{c.catchLevel} - 1);
+        literal::TWide bp{};
+        for (int a = 0; a < 5; ++a)
+            bp[a] = (grades[a] + random[a]) * scale;
+        bool made = true;
+        for (int i = 0; i < 5; ++i)
+            made = made && literal::Stat(i, bp) == caught[i];
+        madeAtSomeScale = madeAtSomeScale || made;
+        if (c.catchLevel == 1)
+            break;
+    }
+    if (!madeAtSomeScale)
+        return false;
+    literal::TWide growth{};
+    for (int a = 0; a < 5; ++a)
+        growth[a] = GrowthPerLevel[grades[a]] * n + adds[a] * 1000;
+    std::int64_t slack = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::int64_t grown = caught[i] + literal::Stat(i, growth) - 200000;
+        if (grown < current[i] - tolerance[i] || grown > current[i] + 10000 + tolerance[i])
+            return false;
+        const bool typedBounds = c.withInitial && c.addPointMode != 6;
+        const std::int64_t upper = typedBounds ? typed[i] + tolerance[i] + 10000
+                                               : current[i] - (grown - caught[i]) + 10000 + tolerance[i];
+        const std::int64_t lower = !c.withInitial ? 0 : typed[i] - (c.catchLevel == 1 ? 0 : tolerance[i]);
+        if (caught[i] < lower || caught[i] >= upper)
+            return false;
+        if (c.withInitial && c.catchLevel == 1 && caught[i] >= typed[i] + 10000)
+            return false;
+        slack += upper - caught[i];
+    }
+    return slack <= toleranceSum + 50000;
+}
+
+// The literal search's rows are among the shipped ones, field for field and in the same order, and
+// every further row passes the fits' rule. Answers the number of rows added.
+int ExpectLiteralRowsKept(const TOstravo& shipped, const TOstravo& literal, const TAnalysisCase& c,
+                          const std::string& where) {
+    const std::vector<TRowFields> rows = Rows(shipped);
+    const std::vector<TRowFields> literalRows = Rows(literal);
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (kept < literalRows.size() && rows[r] == literalRows[kept]) {
+            ++kept;
+            continue;
+        }
+        EXPECT_TRUE(
+            ExplainsCase(dynamic_cast<const TDownPetResult&>(shipped.Results.Items(static_cast<int>(r))), c))
+            << where << ": added row " << r << " breaks the fits' rule";
+    }
+    EXPECT_EQ(kept, literalRows.size()) << where << ": literal rows missing, changed or out of order";
+    return static_cast<int>(rows.size() - literalRows.size());
+}
+
 int EnvCount(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text != nullptr ? std::atoi(text) : fallback;
@@ -49,12 +143,11 @@ int EnvCount(const char* name, int fallback) {
 
 } // namespace
 
-// Seeded pets of every kind, small enough for the literal analysis: the shipped search must give the
-// same rows in the same order, and the pet's own grades should be among them. The literal search
-// over mixed spending tries every add-point distribution at every rate for every combination, so
-// those pets gain few levels: above catch level 1 a single level already costs it a third of a
-// second. Each pet is searched on one, two and eight threads. OSTRAVO_ANALYSIS_CASES sets the number
-// of pets.
+// Seeded pets of every kind, small enough for the literal analysis: the shipped search must keep the
+// literal rows in the same order, add only rows the fits accept, and find the pet's own grades. The literal
+// search over mixed spending tries every add-point distribution at every rate for every combination, so those
+// pets gain few levels: above catch level 1 a single level already costs it a third of a second. Each pet is
+// searched on one, two and eight threads. OSTRAVO_ANALYSIS_CASES sets the number of pets.
 TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
 #ifdef OSTRAVO_SANITIZED_BUILD
     const int cases = EnvCount("OSTRAVO_ANALYSIS_CASES", 60);
@@ -63,6 +156,7 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
 #endif
     TPetGenerator gen(20240611);
     int found = 0;
+    int added = 0;
     for (int k = 0; k < cases; ++k) {
         const bool mixedLater = k % 60 == 0;
         const bool mixedAtOne = !mixedLater && k % 8 == 1;
@@ -82,25 +176,37 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
         const TAnalysisCase c = AnalysisCaseOf(pet, mode, gen.Uniform(0, 1) == 1, shortGrade);
 
         TLiteralDownOstravo literal;
-        const int expected = RunAnalysis(literal, c);
+        RunAnalysis(literal, c);
         // The screening shared out among threads keeps every row and its order.
+        std::vector<TRowFields> onOneThread;
         for (const int threads : {1, 2, 8}) {
             SearchThreads = threads;
             TDownOstravo shipped;
-            ASSERT_EQ(RunAnalysis(shipped, c), expected) << "case " << k << ", " << threads << " threads";
-            ASSERT_EQ(Rows(shipped), Rows(literal)) << "case " << k << ", " << threads << " threads";
-            if (threads == 1)
+            const int answer = RunAnalysis(shipped, c);
+            const std::string where =
+                "case " + std::to_string(k) + ", " + std::to_string(threads) + " threads";
+            ASSERT_EQ(answer, shipped.Results.Count()) << where;
+            if (threads == 1) {
+                added += ExpectLiteralRowsKept(shipped, literal, c, where);
+                onOneThread = Rows(shipped);
                 found += HasRowWithGrades(shipped, pet) ? 1 : 0;
+            } else {
+                ASSERT_EQ(Rows(shipped), onOneThread) << where;
+            }
+            if (::testing::Test::HasFailure())
+                return;
         }
     }
     SearchThreads = 0;
+    // The seeds reach combinations the game's screens cut.
+    EXPECT_GT(added, 0);
     // Every pet is built forward from the model, so its own grades always explain it.
     EXPECT_EQ(found, cases) << "pets whose true grades are among the rows";
 }
 
 // All ten random points on one attribute is the rarest distribution the game deals, so the seeded pets
 // above seldom hold it: with the add points spread over the attributes, such a pet is still explained
-// by its own grades, and the search agrees with the literal one.
+// by its own grades, and the search keeps the literal rows.
 TEST(AnalysisDifferential, TenRandomPointsOnOneAttributeWithMixedAddPoints) {
     TPetGenerator gen(20261213);
     for (int lucky = 0; lucky < 5; ++lucky) {
@@ -110,9 +216,34 @@ TEST(AnalysisDifferential, TenRandomPointsOnOneAttributeWithMixedAddPoints) {
         const TAnalysisCase c = AnalysisCaseOf(pet, 6, false, false);
         TLiteralDownOstravo literal;
         TDownOstravo shipped;
-        ASSERT_EQ(RunAnalysis(shipped, c), RunAnalysis(literal, c)) << lucky;
-        EXPECT_EQ(Rows(shipped), Rows(literal)) << lucky;
+        RunAnalysis(shipped, c);
+        RunAnalysis(literal, c);
+        ExpectLiteralRowsKept(shipped, literal, c, "ten on " + std::to_string(lucky));
         EXPECT_TRUE(HasRowWithGrades(shipped, pet)) << lucky;
+    }
+}
+
+// Pets built forward by the model's rules, of species with grades 4 to 56, their random points
+// spread as the game deals them or heaped on one attribute, with every add-point mode, caught at levels
+// 1 to 60, with and without the catch-level stats, special or not, with and without grades above the
+// maxima: each is explained by its own grades.
+TEST(AnalysisRoundTrip, EveryPetBuiltForwardIsExplainedByItsOwnGrades) {
+    for (const std::uint32_t seed : {11u, 23u, 37u, 41u, 53u, 67u}) {
+        TPetGenerator gen(seed);
+        for (int k = 0; k < 42; ++k) {
+            const std::int32_t mode = k % 7;
+            const std::int32_t catchLevel = gen.Uniform(0, 2) == 0 ? 1 : gen.Uniform(2, 60);
+            const bool shortGrade = gen.Uniform(0, 1) == 1;
+            // Mixed spending with many levels is the slow case; a few dozen levels show it.
+            const std::int32_t levels = gen.Uniform(1, mode == 6 ? (shortGrade ? 15 : 40) : 100);
+            TForwardPet pet =
+                GrownPet(gen, gen.Species(4, 56), catchLevel, gen.Uniform(0, 3) == 0, levels, mode);
+            pet.random = gen.Dealt(static_cast<TDeal>(k % 3));
+            const TAnalysisCase c = AnalysisCaseOf(pet, mode, gen.Uniform(0, 1) == 1, shortGrade);
+            TDownOstravo calc;
+            RunAnalysis(calc, c);
+            EXPECT_TRUE(HasRowWithGrades(calc, pet)) << "seed " << seed << " pet " << k;
+        }
     }
 }
 
