@@ -247,6 +247,34 @@ TEST(AnalysisRoundTrip, EveryPetBuiltForwardIsExplainedByItsOwnGrades) {
     }
 }
 
+// A pet with all ten random points on vitality, which the game's catch-range screen cuts (its HP lies
+// in the top whole point of the range): it is listed with its own grades, as the command line shows it.
+TEST(AnalysisRoundTrip, APetWithTenRandomPointsOnVitalityIsListed) {
+    TAnalysisCase c;
+    c.species.Vit = 39;
+    c.species.Str = 18;
+    c.species.Tgh = 38;
+    c.species.Qui = 25;
+    c.species.Mgc = 20;
+    c.currentLevel = 50;
+    c.addPointMode = 0;
+    c.current = {1620, 854, 185, 335, 160};
+    TDownOstravo calc;
+    TLiteralDownOstravo literal;
+    EXPECT_EQ(RunAnalysis(literal, c), 0);
+    ASSERT_EQ(RunAnalysis(calc, c), 2);
+    const char* expected[2] = {"-11 141.00 91.80 34.28 47.60 32.58 -1 -3 0 -3 -4  90010",
+                               "-11 132.60 95.00 34.42 52.06 32.36 0 -3 -1 -3 -4  00901"};
+    for (int r = 0; r < 2; ++r) {
+        TCells cells;
+        calc.Results.Items(r).GetCells(cells);
+        std::string line;
+        for (const auto& cell : cells)
+            line += (line.empty() ? "" : " ") + cell;
+        EXPECT_EQ(line, expected[r]);
+    }
+}
+
 namespace {
 
 // A calculator set up for calling the fits directly: catch level 1, base 200, no levels gained.
