@@ -275,6 +275,63 @@ TEST(AnalysisRoundTrip, APetWithTenRandomPointsOnVitalityIsListed) {
     }
 }
 
+// Pets exactly on the bounds every fit and screen derives from the tolerance window of a grown stat.
+// Lower end: all ten random points on the stat's own attribute and the typed stat exactly a tolerance
+// above the grown one, so the catch-level stat is the highest its grades allow and the lowest the fit
+// takes: the sound catch-range test, the least catch-level stat behind it and the fewest random and
+// add points measured from it all hold with equality, and no other distribution of the random points
+// reaches the stat. Upper end: all ten on the attribute that raises the stat least and the grown stat
+// a tolerance and one unit less than a point above the typed one, so the catch-level stat is the
+// lowest its grades allow and one unit below its upper bound. Each is found, so moving one of these
+// bounds by a stat unit leaves a pet out.
+TEST(AnalysisEdges, PetsOnTheEndsOfAGrownStatsToleranceAreFound) {
+    namespace literal = ostravo::testing::literal;
+    const std::int64_t perTen[5] = {1700, 370, 400, 260, 1700};
+    TPetGenerator gen(1213);
+    // [upper end][stat][above catch level 1][mixed spending]
+    bool met[2][5][2][2] = {};
+    // The upper end lies a point less one unit above a multiple of ten stat units plus the tolerance.
+    // HP and MP move in steps of ten units, and at catch level 1 the other stats in steps of five
+    // (scales 200 and 300, growth in steps of five milli-BP), so no pet meets it there.
+    for (int above = 0; above < 2; ++above)
+        for (int mixed = 0; mixed < 2; ++mixed) {
+            met[1][0][above][mixed] = met[1][4][above][mixed] = true;
+            for (int stat = 1; stat <= 3; ++stat)
+                met[1][stat][0][mixed] = true;
+        }
+    int left = 26;
+    for (int tries = 0; tries < 4000000 && left > 0; ++tries) {
+        const bool upper = tries % 2 == 1;
+        const int stat = tries / 2 % 5;
+        const bool above = tries / 10 % 2 == 1;
+        const bool mixed = tries / 20 % 2 == 1;
+        if (met[upper][stat][above][mixed])
+            continue;
+        const std::int32_t mode = mixed ? 6 : gen.Uniform(0, 5);
+        const std::int32_t levels = mixed ? gen.Uniform(1, above ? 1 : 4) : gen.Uniform(1, 100);
+        TForwardPet pet = GrownPet(gen, gen.RealisticSpecies(), above ? gen.Uniform(2, 60) : 1,
+                                   gen.Uniform(0, 3) == 0, levels, mode);
+        pet.random = {};
+        pet.random[upper ? (stat == 4 ? 0 : 4) : stat] = 10;
+        const TFive bp = pet.CurrentBp();
+        const std::int64_t grown = literal::Stat(stat, {bp[0], bp[2], bp[3], bp[4], bp[1]});
+        const std::int64_t tolerance = std::max<std::int64_t>(1000, levels * perTen[stat] / 10);
+        const std::int64_t typed = upper ? grown - 9999 - tolerance : grown + tolerance;
+        if (typed % 10000 != 0)
+            continue;
+        TAnalysisCase c = AnalysisCaseOf(pet, mode, false, false);
+        c.current[CatalogueToStat[stat]] = static_cast<std::int32_t>(typed / 10000);
+        TDownOstravo calc;
+        RunAnalysis(calc, c);
+        met[upper][stat][above][mixed] = true;
+        --left;
+        EXPECT_TRUE(HasRowWithGrades(calc, pet))
+            << (upper ? "upper" : "lower") << " end of stat " << stat << (above ? " above catch level 1" : "")
+            << (mixed ? ", mixed spending" : "") << ", tries " << tries;
+    }
+    EXPECT_EQ(left, 0) << "ends without a pet on them";
+}
+
 namespace {
 
 // A calculator set up for calling the fits directly: catch level 1, base 200, no levels gained.
