@@ -1044,14 +1044,20 @@ TWide StatGrowthPerLevel(const TFive& grades, std::int32_t addPointMode) {
 } // namespace
 
 bool TDownOstravo::Screen(TRetryParam& bounds, const TFive& grades, bool withInitial) {
+    auto screen = [&](TScreens screens) {
+        return withInitial ? ScreenWithInitial(bounds, grades, screens)
+                           : ScreenWithoutInitial(bounds, grades, screens);
+    };
+    // The sound screens cut nothing the fits accept, so what they refuse the game's refuse too.
+    if (!screen(TScreens::Sound))
+        return false;
     // The game's screens choose the explanation a row shows whenever they let one through, so every
-    // row they give stays as it was; a combination they cut whole is tried again with the sound
-    // screens, which cut nothing the fits accept, and gets the first explanation in the game's order.
-    for (const TScreens screens : {TScreens::Game, TScreens::Sound})
-        if (withInitial ? ScreenWithInitial(bounds, grades, screens)
-                        : ScreenWithoutInitial(bounds, grades, screens))
-            return true;
-    return false;
+    // row they give stays as it was; a combination they cut whole keeps the first explanation in the
+    // game's order.
+    const TRetryParam sound = bounds;
+    if (!screen(TScreens::Game))
+        bounds = sound;
+    return true;
 }
 
 bool TDownOstravo::ScreenWithoutInitial(TRetryParam& bounds, const TFive& grades, TScreens screens) {

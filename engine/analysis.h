@@ -4,7 +4,10 @@
 //
 // The rows, their order and every choice in them are those of the game's enumeration (grades, then
 // add points and rates, then random points, each in its order); the searches only skip, by bounds
-// derived from the current stats, what that enumeration would refuse.
+// derived from the current stats, what that enumeration would refuse. The game's own screens also cut
+// explanations its fits accept (a catch-level stat in the top whole point of its range, a grown stat
+// below the typed one but inside the tolerance): a grade combination they cut whole is tried again
+// with sound screens and listed with the first explanation in the game's order.
 //
 // Every five-value group here is in catalogue order: vitality, strength, toughness, quickness, magic
 // for points; HP, attack, defence, agility, MP for stats. Rows (TDownPetResult) use stat order.
