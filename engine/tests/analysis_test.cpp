@@ -25,7 +25,8 @@ std::vector<TRowFields> Rows(const TOstravo& calc) {
     std::vector<TRowFields> rows;
     for (const auto& item : calc.Results) {
         const auto& row = dynamic_cast<const TDownPetResult&>(*item);
-        rows.emplace_back(row.Points, row.Bp, row.Stats, row.Tolerance, row.RandomPoints, row.MaxGradeSum);
+        rows.emplace_back(row.Points, row.GradeDifferences(), row.CatchStats(), row.AddPoints(),
+                          row.RandomPoints, row.MaxGradeSum);
     }
     return rows;
 }
@@ -432,7 +433,8 @@ TEST(AnalysisSearch, TypedStatsAtCatchLevelOneAreMatchedInWholePoints) {
                              input.initial[1]};
         for (int i = 0; i < calc.Results.Count(); ++i)
             for (int s = 0; s < 5; ++s)
-                EXPECT_EQ(Row(calc, i).Stats[s] / 10000, typed[s] / 1000) << "mode " << mode << " row " << i;
+                EXPECT_EQ(Row(calc, i).CatchStats()[s] / 10000, typed[s] / 1000)
+                    << "mode " << mode << " row " << i;
     }
 }
 

@@ -631,6 +631,7 @@ void TFrmPet::FinishCalculation() {
     } else if (runAnswer_ < 1) {
         ShowStatus(NoSolutionText);
         SetLabelText(rowsFoundLabel_, "共0組");
+        lastOutcome_ = TRunOutcome::NoSolution;
     } else {
         const TPetResultList& results = activeCalc_->Results;
         LB_result->setRowCount(results.Count());
@@ -648,6 +649,7 @@ void TFrmPet::FinishCalculation() {
         rowsCalc_ = activeCalc_;
         rowsCatchLevel_ = runInputs_.catchLevel;
         SetLabelText(rowsFoundLabel_, QString("共%1組").arg(results.Count()));
+        lastOutcome_ = TRunOutcome::Rows;
     }
     emit runFinished();
 }
@@ -683,12 +685,59 @@ void TFrmPet::FinishCancelledRun() {
     for (int column = 0; column < LB_result->columnCount(); ++column)
         delete LB_result->takeItem(0, column);
     ShowStatus(CancelledStatus);
+    lastOutcome_ = TRunOutcome::Cancelled;
 }
 
 void TFrmPet::ReportInputError(const QString& text) {
     ShowError(Utf8(text));
     ShowStatus(InputErrorStatus);
+    lastOutcome_ = TRunOutcome::Refused;
     emit runFinished();
+}
+
+bool TFrmPet::RowsShown() const {
+    return InfoPanel->isHidden() && LB_result->rowCount() > 0;
+}
+
+TTextTable TFrmPet::ShownRows() const {
+    TTextTable table = GridTable(*LB_result);
+    if (!RowsShown())
+        table.rows.clear();
+    return table;
+}
+
+namespace {
+
+// Every box the player types into, by control name.
+const char* const TypedBoxes[] = {"E_MaxBP", "E_HP",   "E_MP",   "E_AT",   "E_DF",   "E_SP",   "E_Level_N",
+                                  "E_HP_B",  "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B", "E_Level"};
+// Check boxes in the order they are put back: the catch-level lock last but one, since it writes the
+// catch level, which the boxes then overwrite.
+const char* const CheckBoxes[] = {"CB_SelectPet", "CB_BPList", "CB_Special", "CB_NoQuestion"};
+
+} // namespace
+
+TFrmPet::TTypedInputs TFrmPet::TypedInputs() const {
+    TTypedInputs inputs;
+    for (const char* name : TypedBoxes)
+        if (const auto* box = findChild<QLineEdit*>(QString::fromUtf8(name)))
+            inputs.boxes.insert(QString::fromUtf8(name), box->text());
+    for (const char* name : CheckBoxes)
+        if (const auto* box = findChild<QCheckBox*>(QString::fromUtf8(name)))
+            inputs.checks.insert(QString::fromUtf8(name), box->isChecked());
+    inputs.addPoint = CB_AddPoint->currentIndex();
+    return inputs;
+}
+
+void TFrmPet::SetTypedInputs(const TTypedInputs& inputs) {
+    for (const char* name : CheckBoxes)
+        if (auto* box = findChild<QCheckBox*>(QString::fromUtf8(name)); box && inputs.checks.contains(name))
+            box->setChecked(inputs.checks.value(name));
+    if (inputs.addPoint >= 0 && inputs.addPoint < CB_AddPoint->count())
+        CB_AddPoint->setCurrentIndex(inputs.addPoint);
+    for (const char* name : TypedBoxes)
+        if (auto* box = findChild<QLineEdit*>(QString::fromUtf8(name)); box && inputs.boxes.contains(name))
+            box->setText(inputs.boxes.value(name));
 }
 
 void TFrmPet::CancelRun() {
