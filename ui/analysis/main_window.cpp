@@ -44,7 +44,7 @@ using namespace ostravo;
 namespace {
 
 const char* const InputErrorStatus = "輸入格式有誤, 請檢查重試!";
-const char* const NoSpeciesText = "輸入格式有誤, 請檢查!\n尚未選擇寵物, 請先指定一種寵物!";
+const std::string NoSpeciesText = std::string(InputErrorText) + "\n尚未選擇寵物, 請先指定一種寵物!";
 const char* const BusyStatus = "正在計算中, 請稍候!";
 const char* const CancelledStatus = "計算已取消! 修改資料後可重新分析。";
 const char* const StartStatus =
@@ -526,7 +526,7 @@ void TFrmPet::Button1Click() {
     try {
         activeCalc_ = GetCalc();
         if (!selectedPet_) {
-            ReportInputError(NoSpeciesText);
+            ReportInputError(Text(NoSpeciesText));
             return;
         }
         TRunForm form;
