@@ -66,6 +66,51 @@ std::string LevelLine(const TGrowthLevel& numbers) {
     return line + " " + (numbers.marked ? "﹟" : "");
 }
 
+// The two lines of growth rates per level: the stats' in stat order, then spirit's; the attributes'
+// in catalogue order. The titles are those of the result columns.
+std::pair<std::string, std::string> GrowthRateLines(const TWide& growth) {
+    // "%6.3f" by hand: the process locale of a windowed program may use a decimal comma.
+    auto rate = [](std::int64_t gain, double divisor) {
+        std::string text = FormatFixed(static_cast<double>(gain) / divisor, 3);
+        return std::string(text.size() < 6 ? 6 - text.size() : 0, ' ') + text;
+    };
+    std::string statRates;
+    for (int s = 0; s < 5; ++s)
+        statRates += std::string(s ? "  " : "") + ColumnTitles[1 + s] + " " + rate(StatRow(s, growth), 10000);
+    statRates += "  精神 " + rate(Dot(SpiritCoefficients, growth), 10000);
+    std::string attributeRates;
+    for (int a = 0; a < 5; ++a)
+        attributeRates += std::string(a ? "  " : "") + ColumnTitles[6 + a] + " " + rate(growth[a], 1000);
+    return {statRates, attributeRates};
+}
+
+// One level's unspent points: the add target takes points while its BP stays below half of all BP
+// plus unspent points, then the break target (when there is one) takes the rest. Answers whether the
+// add target took a point.
+bool SpendAddPoints(TWide& bp, std::int64_t& remaining, int addTarget, int breakTarget) {
+    bool took = false;
+    std::int64_t total = remaining;
+    for (std::int64_t value : bp)
+        total += value / 1000;
+    while (bp[addTarget] / 1000 < total / 2 && remaining > 0) {
+        took = true;
+        bp[addTarget] += 1000;
+        --remaining;
+    }
+    if (breakTarget >= 0 && remaining != 0) {
+        bp[breakTarget] += 1000 * remaining;
+        remaining = 0;
+    }
+    return took;
+}
+
+std::string HeaderLine() {
+    std::string header;
+    for (const char* title : GrowthColumnTitles)
+        header += std::string(header.empty() ? "" : "|") + title;
+    return header;
+}
+
 } // namespace
 
 std::vector<std::string> AddChoiceItems() {
@@ -137,29 +182,9 @@ TGrowthRecord GrowthRecord(const TPet& row, const TPetDefine& species, std::int3
                    AddChoiceItems().at(static_cast<std::size_t>(choice.addIndex)) + "] 暴點[" +
                    choice.breakText + "]";
     std::vector<std::string>& lines = record.lines;
-    lines.push_back(record.title);
-    lines.push_back(RuleLine);
-    lines.push_back("成長率(暴前)：");
-    // "%6.3f" by hand: the process locale of a windowed program may use a decimal comma.
-    auto rate = [](std::int64_t gain, double divisor) {
-        std::string text = FormatFixed(static_cast<double>(gain) / divisor, 3);
-        return std::string(text.size() < 6 ? 6 - text.size() : 0, ' ') + text;
-    };
-    // The stats' growth in stat order, then spirit's; the attributes' in catalogue order. The titles
-    // are those of the result columns.
-    std::string statRates;
-    for (int s = 0; s < 5; ++s)
-        statRates += std::string(s ? "  " : "") + ColumnTitles[1 + s] + " " + rate(StatRow(s, growth), 10000);
-    lines.push_back(statRates + "  精神 " + rate(Dot(SpiritCoefficients, growth), 10000));
-    std::string attributeRates;
-    for (int a = 0; a < 5; ++a)
-        attributeRates += std::string(a ? "  " : "") + ColumnTitles[6 + a] + " " + rate(growth[a], 1000);
-    lines.push_back(attributeRates);
-    lines.push_back(RuleLine);
-    std::string header;
-    for (const char* title : GrowthColumnTitles)
-        header += std::string(header.empty() ? "" : "|") + title;
-    lines.push_back(header);
+    lines = {record.title, RuleLine, "成長率(暴前)："};
+    const auto [statRates, attributeRates] = GrowthRateLines(growth);
+    lines.insert(lines.end(), {statRates, attributeRates, RuleLine, HeaderLine()});
 
     std::int64_t remaining = 0;
     bool noMark = true;
@@ -172,23 +197,9 @@ TGrowthRecord GrowthRecord(const TPet& row, const TPetDefine& species, std::int3
         for (int a = 0; a < 5; ++a)
             bp[a] += perLevel[a];
         ++remaining;
-        if (addTarget >= 0) {
-            // The add target takes points while its BP stays below half of all BP plus unspent points;
-            // a level where it took none is marked.
-            noMark = false;
-            std::int64_t total = remaining;
-            for (std::int64_t value : bp)
-                total += value / 1000;
-            while (bp[addTarget] / 1000 < total / 2 && remaining > 0) {
-                noMark = true;
-                bp[addTarget] += 1000;
-                --remaining;
-            }
-            if (breakTarget >= 0 && remaining != 0) {
-                bp[breakTarget] += 1000 * remaining;
-                remaining = 0;
-            }
-        }
+        // A level where the add target took no point is marked.
+        if (addTarget >= 0)
+            noMark = SpendAddPoints(bp, remaining, addTarget, breakTarget);
         addLevel(level);
     }
     return record;
