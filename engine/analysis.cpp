@@ -593,6 +593,102 @@ bool TDownOstravo::FitCountedRandomPoints(const TRunContext& run, TRetryParam& b
     return true;
 }
 
+// FitAddPoints' walk over the add-point distributions in the game's order. It keeps per rate a mask
+// of the random-point sums the prefix can hold; a prefix that no rate can complete to ten random
+// points and n add points, or whose stat rows cannot end inside their bounds, is skipped. Each full
+// distribution goes to TryAddPoints with the rates still alive.
+struct TDownOstravo::TAddPointWalk {
+    using TSums = std::array<std::uint32_t, 6>;
+
+    TDownOstravo& search;
+    const TRunContext& run;
+    TRetryParam& bounds;
+    const TFive& grades;
+    const std::int64_t n;
+    const int rateCount;
+    // Per rate, attribute and random count, the add points that keep the attribute's BP possible;
+    // `rest` combines the attributes from a on, the spans join the rates and random counts.
+    const std::array<std::array<TPointBudget, 5>, Rates.size()>& window;
+    const std::array<TSuffixBudgets, Rates.size()>& rest;
+    const TRange (&span)[5];
+    const TRange (&restSpan)[6];
+    const TRowBounds& rows;
+    const TCatchRanges& catchRanges;
+    TLeafFit& leaf;
+    TTempParam temp;
+    std::int64_t steps;
+
+    // Tries every value of attribute `a` and on, `chosen` add points being spent on those before.
+    bool Walk(int a, std::int64_t chosen, const TSums& sums, const TRowSums& rowSums);
+};
+
+bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& sums,
+                                       const TRowSums& rowSums) {
+    const std::int64_t left = n - chosen;
+    const std::int64_t low = std::max(span[a].low, left - restSpan[a + 1].high);
+    const std::int64_t high = std::min(span[a].high, left - restSpan[a + 1].low);
+    // Per live rate and add-point count, the random-point counts whose windows hold it, laid out
+    // once per prefix when the range is short (the windows are a point or two wide each).
+    constexpr std::int64_t Laid = 128;
+    std::uint32_t laid[Rates.size()][Laid];
+    const bool isLaid = high - low < Laid;
+    if (isLaid)
+        for (int r = 0; r < rateCount; ++r) {
+            if (sums[r] == 0)
+                continue;
+            std::fill_n(laid[r], high - low + 1, 0u);
+            for (int x = 0; x <= RandomPointTotal; ++x) {
+                const TRange& w = window[r][a][x];
+                for (std::int64_t v = std::max(w.low, low); v <= std::min(w.high, high); ++v)
+                    laid[r][v - low] |= 1u << x;
+            }
+        }
+    for (std::int64_t v = low; v <= high; ++v) {
+        if (++steps % 256 == 0)
+            search.Tick();
+        // Only the sums some completion reaches are kept: a rate whose prefix has none is dead.
+        TSums next{};
+        bool possible = false;
+        for (int r = 0; r < rateCount; ++r) {
+            if (sums[r] == 0)
+                continue;
+            std::uint32_t counts = 0;
+            if (isLaid)
+                counts = laid[r][v - low];
+            else
+                for (int x = 0; x <= RandomPointTotal; ++x)
+                    if (window[r][a][x].Contains(v))
+                        counts |= 1u << x;
+            if (counts == 0)
+                continue;
+            leaf.counts[r][a] = counts;
+            next[r] = Completable(AddCounts(sums[r], counts), rest[r][a + 1], left - v);
+            possible = possible || next[r] != 0;
+        }
+        if (!possible)
+            continue;
+        TRowSums nextRows = rowSums;
+        AddToRows(nextRows, a, v);
+        if (!RowsReachable(nextRows, left - v, a + 1, rows))
+            continue;
+        temp.Counts[a] = static_cast<std::int32_t>(v);
+        if (a < 4) {
+            if (Walk(a + 1, chosen + v, next, nextRows))
+                return true;
+            continue;
+        }
+        // A rate can only fit random points whose counts its windows allow, ten in all.
+        std::uint32_t rates = 0;
+        for (int r = 0; r < rateCount; ++r)
+            if (next[r] & (1u << RandomPointTotal))
+                rates |= 1u << r;
+        leaf.addRows = nextRows;
+        if (search.TryAddPoints(run, bounds, grades, temp, catchRanges, rates, leaf))
+            return true;
+    }
+    return false;
+}
+
 bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
                                 std::int32_t rate) {
     if (!GradesHaveGrowth(grades))
@@ -655,12 +751,6 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
         rows.high[i] = std::min(rows.high[i], highest);
     }
 
-    // Add points walked in the game's order, keeping per rate a mask of the random-point sums the
-    // prefix can hold; a prefix that no rate can complete to ten random points and n add points, or
-    // whose stat rows cannot end inside their bounds, is skipped.
-    TTempParam temp;
-    std::int64_t steps = 0;
-    using TSums = std::array<std::uint32_t, 6>;
     // The add points the attributes from a on can take at all, over every rate and random count.
     TRange restSpan[6];
     for (int a = 0; a <= 5; ++a)
@@ -672,75 +762,11 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
             leaf.growthByGrade[i] += std::int64_t{StatCoefficients[i][j]} * GrowthPerLevel[grades[j]] * n;
-    auto walk = [&](auto& self, int a, std::int64_t chosen, const TSums& sums,
-                    const TRowSums& rowSums) -> bool {
-        const std::int64_t left = n - chosen;
-        const std::int64_t low = std::max(span[a].low, left - restSpan[a + 1].high);
-        const std::int64_t high = std::min(span[a].high, left - restSpan[a + 1].low);
-        // Per live rate and add-point count, the random-point counts whose windows hold it, laid out
-        // once per prefix when the range is short (the windows are a point or two wide each).
-        constexpr std::int64_t Laid = 128;
-        std::uint32_t laid[Rates.size()][Laid];
-        const bool isLaid = high - low < Laid;
-        if (isLaid)
-            for (int r = 0; r < rateCount; ++r) {
-                if (sums[r] == 0)
-                    continue;
-                std::fill_n(laid[r], high - low + 1, 0u);
-                for (int x = 0; x <= RandomPointTotal; ++x) {
-                    const TRange& w = window[r][a][x];
-                    for (std::int64_t v = std::max(w.low, low); v <= std::min(w.high, high); ++v)
-                        laid[r][v - low] |= 1u << x;
-                }
-            }
-        for (std::int64_t v = low; v <= high; ++v) {
-            if (++steps % 256 == 0)
-                Tick();
-            // Only the sums some completion reaches are kept: a rate whose prefix has none is dead.
-            TSums next{};
-            bool possible = false;
-            for (int r = 0; r < rateCount; ++r) {
-                if (sums[r] == 0)
-                    continue;
-                std::uint32_t counts = 0;
-                if (isLaid)
-                    counts = laid[r][v - low];
-                else
-                    for (int x = 0; x <= RandomPointTotal; ++x)
-                        if (window[r][a][x].Contains(v))
-                            counts |= 1u << x;
-                if (counts == 0)
-                    continue;
-                leaf.counts[r][a] = counts;
-                next[r] = Completable(AddCounts(sums[r], counts), rest[r][a + 1], left - v);
-                possible = possible || next[r] != 0;
-            }
-            if (!possible)
-                continue;
-            TRowSums nextRows = rowSums;
-            AddToRows(nextRows, a, v);
-            if (!RowsReachable(nextRows, left - v, a + 1, rows))
-                continue;
-            temp.Counts[a] = static_cast<std::int32_t>(v);
-            if (a < 4) {
-                if (self(self, a + 1, chosen + v, next, nextRows))
-                    return true;
-                continue;
-            }
-            // A rate can only fit random points whose counts its windows allow, ten in all.
-            std::uint32_t rates = 0;
-            for (int r = 0; r < rateCount; ++r)
-                if (next[r] & (1u << RandomPointTotal))
-                    rates |= 1u << r;
-            leaf.addRows = nextRows;
-            if (TryAddPoints(run, bounds, grades, temp, catchRanges, rates, leaf))
-                return true;
-        }
-        return false;
-    };
-    TSums start{};
+    TAddPointWalk walk{*this, run,      bounds, grades,      n,    rateCount, window, rest,
+                       span,  restSpan, rows,   catchRanges, leaf, {},        0};
+    TAddPointWalk::TSums start{};
     start.fill(1u); // the empty prefix holds no random points
-    return walk(walk, 0, 0, start, TRowSums{}) || giveUp();
+    return walk.Walk(0, 0, start, TRowSums{}) || giveUp();
 }
 
 bool TDownOstravo::FitAddPointsAtFirstRate(const TRunContext& run, TRetryParam& bounds, const TFive& grades) {

@@ -94,6 +94,7 @@ class TDownOstravo : public TOstravo {
     bool TryAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
                       const TTempParam& addPoints, const TCatchRanges& catchRanges, std::uint32_t rates,
                       const TLeafFit& leaf);
+    struct TAddPointWalk;
     // The test every fit of random points applies to a distribution.
     struct TRandomPointRule;
     // FitRandomPoints at Rates[r] for mixed spending, from what FitAddPoints already knows.
