@@ -362,23 +362,23 @@ std::int64_t WholePoints(std::int64_t stat) {
 
 } // namespace
 
-std::int64_t TDownOstravo::LevelsGained() const {
-    return std::int64_t{CurrentLevel} - CatchLevel;
+std::int64_t TDownOstravo::LevelsGained(const TRunContext& run) const {
+    return std::int64_t{run.CurrentLevel} - run.CatchLevel;
 }
 
-std::int64_t TDownOstravo::Scale(std::int32_t rate) const {
-    return Base + std::int64_t{rate} * (std::int64_t{CatchLevel} - 1);
+std::int64_t TDownOstravo::Scale(const TRunContext& run, std::int32_t rate) const {
+    return Base + std::int64_t{rate} * (std::int64_t{run.CatchLevel} - 1);
 }
 
 // At catch level 1 the scale is the base whatever the rate, so only the first rate is tried.
-int TDownOstravo::RatesTried() const {
-    return CatchLevel == 1 ? 1 : static_cast<int>(Rates.size());
+int TDownOstravo::RatesTried(const TRunContext& run) const {
+    return run.CatchLevel == 1 ? 1 : static_cast<int>(Rates.size());
 }
 
-int TDownOstravo::Calculate() {
+int TDownOstravo::Calculate(const TRunContext& run) {
     // A run that fails below must not leave the previous run's rows behind.
     Results.Clear();
-    const std::int64_t n = LevelsGained();
+    const std::int64_t n = LevelsGained(run);
     std::int64_t sum = 0;
     const unsigned levels = InputCurrentLevel | InputCatchLevel;
     const char* reason = "the tolerances of so many levels gained leave the 32-bit range";
@@ -389,23 +389,25 @@ int TDownOstravo::Calculate() {
     }
     ToleranceSum = NarrowInput(sum, levels, reason);
     NarrowInput(sum + SlackAllowance, levels, reason);
-    return TOstravo::Calculate();
+    return TOstravo::Calculate(run);
 }
 
-TCatchRange TDownOstravo::ExactCatchRange(const TFive& grades, int stat, std::int32_t rate) const {
+TCatchRange TDownOstravo::ExactCatchRange(const TRunContext& run, const TFive& grades, int stat,
+                                          std::int32_t rate) const {
     // Ten points where they raise the stat least: on magic for the four stats whose smallest other
     // coefficient is magic's, on vitality for MP.
     TFive lowPoints = grades;
     TFive highPoints = grades;
     lowPoints[stat == 4 ? 0 : 4] += RandomPointTotal;
     highPoints[stat] += RandomPointTotal;
-    const std::int64_t scale = Scale(rate);
+    const std::int64_t scale = Scale(run, rate);
     return {Narrow32(StatBase + RowSum(stat, lowPoints) * scale),
             Narrow32(StatBase + RowSum(stat, highPoints) * scale)};
 }
 
-TCatchRange TDownOstravo::CatchRange(const TFive& grades, int stat, std::int32_t rate) const {
-    const TCatchRange exact = ExactCatchRange(grades, stat, rate);
+TCatchRange TDownOstravo::CatchRange(const TRunContext& run, const TFive& grades, int stat,
+                                     std::int32_t rate) const {
+    const TCatchRange exact = ExactCatchRange(run, grades, stat, rate);
     // Whole stats stay inside 32 bits, as the exact values do.
     return {static_cast<std::int32_t>(WholePoints(exact.Low)),
             static_cast<std::int32_t>(WholePoints(exact.High))};
@@ -417,12 +419,12 @@ TCatchRange TDownOstravo::CatchRange(const TFive& grades, int stat, std::int32_t
 // its limit. After an acceptance `chosen` and `slack` describe the distribution.
 struct TDownOstravo::TRandomPointRule {
     // `gradeStats`: the catch-level stats of the grades alone at `rateScale`. The fit fills in `growth`.
-    TRandomPointRule(const TDownOstravo& search, const TRetryParam& bounds, const TWide& gradeStats,
-                     std::int64_t rateScale)
+    TRandomPointRule(const TRunContext& run, const TDownOstravo& search, const TRetryParam& bounds,
+                     const TWide& gradeStats, std::int64_t rateScale)
         : base(gradeStats), upper(Widen(bounds.UpperStats)), lower(Widen(bounds.LowerStats)),
           current(Widen(bounds.CurrentScaled)), tolerance(search.LevelTolerance), scale(rateScale),
           slackLimit(std::int64_t{search.ToleranceSum} + SlackAllowance),
-          typedAtCatch(search.HasInitialStats && CatchLevel == 1) {}
+          typedAtCatch(search.HasInitialStats && run.CatchLevel == 1) {}
 
     bool Accepts(const TFive& random) {
         slack = 0;
@@ -478,29 +480,30 @@ struct TDownOstravo::TRandomPointRule {
     std::int64_t slack = 0;
 };
 
-bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) {
-    return FitRandomPoints(bounds, grades, rate, TScreens::Game);
+bool TDownOstravo::FitRandomPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                   std::int32_t rate) {
+    return FitRandomPoints(run, bounds, grades, rate, TScreens::Game);
 }
 
-bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate,
-                                   TScreens screens) const {
+bool TDownOstravo::FitRandomPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                   std::int32_t rate, TScreens screens) const {
     if (!GradesHaveGrowth(grades))
         return false;
-    const std::int64_t scale = Scale(rate);
+    const std::int64_t scale = Scale(run, rate);
     const TWide base = BaseStats(grades, scale);
-    TRandomPointRule rule(*this, bounds, base, scale);
+    TRandomPointRule rule(run, *this, bounds, base, scale);
     const TWide& upper = rule.upper;
     const TWide& current = rule.current;
 
     // What the levels gained add to each stat: growth by grade and the add points.
-    const std::int64_t n = LevelsGained();
+    const std::int64_t n = LevelsGained(run);
     TWide& growth = rule.growth;
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j) {
             std::int64_t adds = 0;
-            if (AddPointMode >= 0 && AddPointMode <= 4)
-                adds = j == AddPointMode ? n * AddPointBp : 0;
-            else if (AddPointMode == 6)
+            if (run.AddPointMode >= 0 && run.AddPointMode <= 4)
+                adds = j == run.AddPointMode ? n * AddPointBp : 0;
+            else if (run.AddPointMode == 6)
                 adds = bounds.AddPoints[j] * AddPointBp;
             growth[i] += StatCoefficients[i][j] * (GrowthPerLevel[grades[j]] * n + adds);
         }
@@ -539,11 +542,11 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
     return true;
 }
 
-bool TDownOstravo::PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate,
-                                     TScreens screens, bool lessTolerance) const {
+bool TDownOstravo::PassesCatchRanges(const TRunContext& run, const TFive& upper, const TFive& grades,
+                                     std::int32_t rate, TScreens screens, bool lessTolerance) const {
     std::array<TCatchRange, 5> ranges;
     for (int i = 0; i < 5; ++i)
-        ranges[i] = ExactCatchRange(grades, i, rate);
+        ranges[i] = ExactCatchRange(run, grades, i, rate);
     return PassesCatchRanges(upper, ranges, screens, lessTolerance);
 }
 
@@ -580,8 +583,9 @@ struct TDownOstravo::TLeafFit {
     TScreens screens = TScreens::Game;
 };
 
-bool TDownOstravo::TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints,
-                                const TCatchRanges& catchRanges, std::uint32_t rates, const TLeafFit& leaf) {
+bool TDownOstravo::TryAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                const TTempParam& addPoints, const TCatchRanges& catchRanges,
+                                std::uint32_t rates, const TLeafFit& leaf) {
     const TFive noted = bounds.UpperStats;
     bounds.AddPoints = addPoints.Counts;
     for (int i = 0; i < 5; ++i) {
@@ -592,22 +596,23 @@ bool TDownOstravo::TryAddPoints(TRetryParam& bounds, const TFive& grades, const 
         }
         bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
     }
-    for (int r = 0; r < RatesTried(); ++r)
+    for (int r = 0; r < RatesTried(run); ++r)
         if ((rates & (1u << r)) &&
             PassesCatchRanges(bounds.UpperStats, catchRanges[r], leaf.screens, false) &&
-            (AddPointMode == 6 ? FitCountedRandomPoints(bounds, r, leaf)
-                               : FitRandomPoints(bounds, grades, Rates[r], leaf.screens)))
+            (run.AddPointMode == 6 ? FitCountedRandomPoints(run, bounds, r, leaf)
+                                   : FitRandomPoints(run, bounds, grades, Rates[r], leaf.screens)))
             return true;
     bounds.UpperStats = noted;
     return false;
 }
 
-bool TDownOstravo::FitCountedRandomPoints(TRetryParam& bounds, int r, const TLeafFit& leaf) const {
+bool TDownOstravo::FitCountedRandomPoints(const TRunContext& run, TRetryParam& bounds, int r,
+                                          const TLeafFit& leaf) const {
     // FitRandomPoints for mixed spending, walking only the random-point counts the BP windows allow
     // (every distribution it would accept is among them) in the same order, with the same rule.
-    const std::int64_t scale = Scale(Rates[r]);
+    const std::int64_t scale = Scale(run, Rates[r]);
     const auto& base = leaf.base[r];
-    TRandomPointRule rule(*this, bounds, base, scale);
+    TRandomPointRule rule(run, *this, bounds, base, scale);
     for (int i = 0; i < 5; ++i)
         rule.growth[i] = leaf.growthByGrade[i] + leaf.addRows[i] * AddPointBp;
     TFive fewest{};
@@ -639,16 +644,113 @@ bool TDownOstravo::FitCountedRandomPoints(TRetryParam& bounds, int r, const TLea
     return true;
 }
 
-bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) {
-    return FitAddPoints(bounds, grades, rate, TScreens::Game);
+// FitAddPoints' walk over the add-point distributions in the game's order. It keeps per rate a mask
+// of the random-point sums the prefix can hold; a prefix that no rate can complete to ten random
+// points and n add points, or whose stat rows cannot end inside their bounds, is skipped. Each full
+// distribution goes to TryAddPoints with the rates still alive.
+struct TDownOstravo::TAddPointWalk {
+    using TSums = std::array<std::uint32_t, 6>;
+
+    TDownOstravo& search;
+    const TRunContext& run;
+    TRetryParam& bounds;
+    const TFive& grades;
+    const std::int64_t n;
+    const int rateCount;
+    // Per rate, attribute and random count, the add points that keep the attribute's BP possible;
+    // `rest` combines the attributes from a on, the spans join the rates and random counts.
+    const std::array<std::array<TPointBudget, 5>, Rates.size()>& window;
+    const std::array<TSuffixBudgets, Rates.size()>& rest;
+    const TRange (&span)[5];
+    const TRange (&restSpan)[6];
+    const TRowBounds& rows;
+    const TCatchRanges& catchRanges;
+    TLeafFit& leaf;
+    TTempParam temp;
+    std::int64_t steps;
+
+    // Tries every value of attribute `a` and on, `chosen` add points being spent on those before.
+    bool Walk(int a, std::int64_t chosen, const TSums& sums, const TRowSums& rowSums);
+};
+
+bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& sums,
+                                       const TRowSums& rowSums) {
+    const std::int64_t left = n - chosen;
+    const std::int64_t low = std::max(span[a].low, left - restSpan[a + 1].high);
+    const std::int64_t high = std::min(span[a].high, left - restSpan[a + 1].low);
+    // Per live rate and add-point count, the random-point counts whose windows hold it, laid out
+    // once per prefix when the range is short (the windows are a point or two wide each).
+    constexpr std::int64_t Laid = 128;
+    std::uint32_t laid[Rates.size()][Laid];
+    const bool isLaid = high - low < Laid;
+    if (isLaid)
+        for (int r = 0; r < rateCount; ++r) {
+            if (sums[r] == 0)
+                continue;
+            std::fill_n(laid[r], high - low + 1, 0u);
+            for (int x = 0; x <= RandomPointTotal; ++x) {
+                const TRange& w = window[r][a][x];
+                for (std::int64_t v = std::max(w.low, low); v <= std::min(w.high, high); ++v)
+                    laid[r][v - low] |= 1u << x;
+            }
+        }
+    for (std::int64_t v = low; v <= high; ++v) {
+        if (++steps % 256 == 0)
+            search.Tick();
+        // Only the sums some completion reaches are kept: a rate whose prefix has none is dead.
+        TSums next{};
+        bool possible = false;
+        for (int r = 0; r < rateCount; ++r) {
+            if (sums[r] == 0)
+                continue;
+            std::uint32_t counts = 0;
+            if (isLaid)
+                counts = laid[r][v - low];
+            else
+                for (int x = 0; x <= RandomPointTotal; ++x)
+                    if (window[r][a][x].Contains(v))
+                        counts |= 1u << x;
+            if (counts == 0)
+                continue;
+            leaf.counts[r][a] = counts;
+            next[r] = Completable(AddCounts(sums[r], counts), rest[r][a + 1], left - v);
+            possible = possible || next[r] != 0;
+        }
+        if (!possible)
+            continue;
+        TRowSums nextRows = rowSums;
+        AddToRows(nextRows, a, v);
+        if (!RowsReachable(nextRows, left - v, a + 1, rows))
+            continue;
+        temp.Counts[a] = static_cast<std::int32_t>(v);
+        if (a < 4) {
+            if (Walk(a + 1, chosen + v, next, nextRows))
+                return true;
+            continue;
+        }
+        // A rate can only fit random points whose counts its windows allow, ten in all.
+        std::uint32_t rates = 0;
+        for (int r = 0; r < rateCount; ++r)
+            if (next[r] & (1u << RandomPointTotal))
+                rates |= 1u << r;
+        leaf.addRows = nextRows;
+        if (search.TryAddPoints(run, bounds, grades, temp, catchRanges, rates, leaf))
+            return true;
+    }
+    return false;
 }
 
-bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate,
-                                TScreens screens) {
+bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                std::int32_t rate) {
+    return FitAddPoints(run, bounds, grades, rate, TScreens::Game);
+}
+
+bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                std::int32_t rate, TScreens screens) {
     if (!GradesHaveGrowth(grades))
         return false;
-    const std::int64_t n = LevelsGained();
-    const std::int64_t scale = Scale(rate);
+    const std::int64_t n = LevelsGained(run);
+    const std::int64_t scale = Scale(run, rate);
     const TWide base = BaseStats(grades, scale);
 
     // Each stat's paired attribute needs enough add points for the stat to reach, with all random
@@ -676,13 +778,13 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     // Per rate, attribute and random count: the add points that keep the attribute's current BP
     // possible; `rest[r][a]` combines the attributes from a on.
     const auto bp = CurrentBpRange(bounds.CurrentScaled, LevelTolerance);
-    const int rateCount = RatesTried();
+    const int rateCount = RatesTried(run);
     std::array<std::array<TPointBudget, 5>, Rates.size()> window;
     std::array<TSuffixBudgets, Rates.size()> rest;
     TRange span[5];
     for (int r = 0; r < rateCount; ++r) {
         for (int a = 0; a < 5; ++a) {
-            window[r][a] = AttributeBudget(bp[a], Scale(Rates[r]), grades[a], n, 0, fewest[a], n);
+            window[r][a] = AttributeBudget(bp[a], Scale(run, Rates[r]), grades[a], n, 0, fewest[a], n);
             StretchOver(span[a], window[r][a]);
         }
         rest[r] = SuffixBudgets(window[r]);
@@ -694,7 +796,7 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     TCatchRanges catchRanges{};
     for (int r = 0; r < rateCount; ++r)
         for (int i = 0; i < 5; ++i)
-            catchRanges[r][i] = ExactCatchRange(grades, i, Rates[r]);
+            catchRanges[r][i] = ExactCatchRange(run, grades, i, Rates[r]);
     TRowBounds rows;
     rows.low[5] = -Unbounded;
     rows.high[5] = Unbounded;
@@ -718,12 +820,6 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
         rows.high[i] = std::min(rows.high[i], highest);
     }
 
-    // Add points walked in the game's order, keeping per rate a mask of the random-point sums the
-    // prefix can hold; a prefix that no rate can complete to ten random points and n add points, or
-    // whose stat rows cannot end inside their bounds, is skipped.
-    TTempParam temp;
-    std::int64_t steps = 0;
-    using TSums = std::array<std::uint32_t, 6>;
     // The add points the attributes from a on can take at all, over every rate and random count.
     TRange restSpan[6];
     for (int a = 0; a <= 5; ++a)
@@ -732,109 +828,46 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     TLeafFit leaf;
     leaf.screens = screens;
     for (int r = 0; r < rateCount; ++r)
-        leaf.base[r] = BaseStats(grades, Scale(Rates[r]));
+        leaf.base[r] = BaseStats(grades, Scale(run, Rates[r]));
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
             leaf.growthByGrade[i] += std::int64_t{StatCoefficients[i][j]} * GrowthPerLevel[grades[j]] * n;
-    auto walk = [&](auto& self, int a, std::int64_t chosen, const TSums& sums,
-                    const TRowSums& rowSums) -> bool {
-        const std::int64_t left = n - chosen;
-        const std::int64_t low = std::max(span[a].low, left - restSpan[a + 1].high);
-        const std::int64_t high = std::min(span[a].high, left - restSpan[a + 1].low);
-        // Per live rate and add-point count, the random-point counts whose windows hold it, laid out
-        // once per prefix when the range is short (the windows are a point or two wide each).
-        constexpr std::int64_t Laid = 128;
-        std::uint32_t laid[Rates.size()][Laid];
-        const bool isLaid = high - low < Laid;
-        if (isLaid)
-            for (int r = 0; r < rateCount; ++r) {
-                if (sums[r] == 0)
-                    continue;
-                std::fill_n(laid[r], high - low + 1, 0u);
-                for (int x = 0; x <= RandomPointTotal; ++x) {
-                    const TRange& w = window[r][a][x];
-                    for (std::int64_t v = std::max(w.low, low); v <= std::min(w.high, high); ++v)
-                        laid[r][v - low] |= 1u << x;
-                }
-            }
-        for (std::int64_t v = low; v <= high; ++v) {
-            if (++steps % 256 == 0)
-                Tick();
-            // Only the sums some completion reaches are kept: a rate whose prefix has none is dead.
-            TSums next{};
-            bool possible = false;
-            for (int r = 0; r < rateCount; ++r) {
-                if (sums[r] == 0)
-                    continue;
-                std::uint32_t counts = 0;
-                if (isLaid)
-                    counts = laid[r][v - low];
-                else
-                    for (int x = 0; x <= RandomPointTotal; ++x)
-                        if (window[r][a][x].Contains(v))
-                            counts |= 1u << x;
-                if (counts == 0)
-                    continue;
-                leaf.counts[r][a] = counts;
-                next[r] = Completable(AddCounts(sums[r], counts), rest[r][a + 1], left - v);
-                possible = possible || next[r] != 0;
-            }
-            if (!possible)
-                continue;
-            TRowSums nextRows = rowSums;
-            AddToRows(nextRows, a, v);
-            if (!RowsReachable(nextRows, left - v, a + 1, rows))
-                continue;
-            temp.Counts[a] = static_cast<std::int32_t>(v);
-            if (a < 4) {
-                if (self(self, a + 1, chosen + v, next, nextRows))
-                    return true;
-                continue;
-            }
-            // A rate can only fit random points whose counts its windows allow, ten in all.
-            std::uint32_t rates = 0;
-            for (int r = 0; r < rateCount; ++r)
-                if (next[r] & (1u << RandomPointTotal))
-                    rates |= 1u << r;
-            leaf.addRows = nextRows;
-            if (TryAddPoints(bounds, grades, temp, catchRanges, rates, leaf))
-                return true;
-        }
-        return false;
-    };
-    TSums start{};
+    TAddPointWalk walk{*this, run,      bounds, grades,      n,    rateCount, window, rest,
+                       span,  restSpan, rows,   catchRanges, leaf, {},        0};
+    TAddPointWalk::TSums start{};
     start.fill(1u); // the empty prefix holds no random points
-    return walk(walk, 0, 0, start, TRowSums{}) || giveUp();
+    return walk.Walk(0, 0, start, TRowSums{}) || giveUp();
 }
 
-bool TDownOstravo::FitAddPointsAtFirstRate(TRetryParam& bounds, const TFive& grades, TScreens screens) {
+bool TDownOstravo::FitAddPointsAtFirstRate(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                           TScreens screens) {
     // The game tries FitAddPoints at the rates 45 down to 40 above catch level 1, but the rate only
     // sets the fewest add points, and those grow as the scale shrinks (grades are never negative): a
     // lower rate walks a subset of the distributions rate 45 walked, each tried the same way, so it
     // can only fail after rate 45 failed.
-    return FitAddPoints(bounds, grades, Rates[0], screens);
+    return FitAddPoints(run, bounds, grades, Rates[0], screens);
 }
 
-void TDownOstravo::SearchWithoutInitial() {
-    Search(false);
+void TDownOstravo::SearchWithoutInitial(const TRunContext& run) {
+    Search(run, false);
 }
-void TDownOstravo::SearchWithInitial() {
-    Search(true);
+void TDownOstravo::SearchWithInitial(const TRunContext& run) {
+    Search(run, true);
 }
 
-void TDownOstravo::CheckRunRange(bool withInitial) const {
+void TDownOstravo::CheckRunRange(const TRunContext& run, bool withInitial) const {
     // The largest catch-level stat any grade combination reaches, all points on HP's row.
-    NarrowInput(StatBase + MostRowSum * (MaxGrade + RandomPointTotal) * Scale(Rates[0]), InputCatchLevel,
+    NarrowInput(StatBase + MostRowSum * (MaxGrade + RandomPointTotal) * Scale(run, Rates[0]), InputCatchLevel,
                 "the catch-level stats of this catch level leave the 32-bit range");
     // The bounds below join the typed stats with the growth and tolerances of the levels gained.
     const unsigned levels = InputCurrentLevel | InputCatchLevel;
     const char* reason = "the bounds these stats and levels give leave the 32-bit range";
-    const std::int64_t n = LevelsGained();
+    const std::int64_t n = LevelsGained(run);
     for (int i = 0; i < 5; ++i) {
         std::int64_t mostGrowth = 0;
         for (int j = 0; j < 5; ++j)
             mostGrowth += StatCoefficients[i][j] * (GrowthPerLevel[MaxGrade] + AddPointBp);
-        const std::int64_t top = CurrentScaled(i) + WholeStat + LevelTolerance[i];
+        const std::int64_t top = CurrentScaled(run, i) + WholeStat + LevelTolerance[i];
         NarrowInput(top, InputStats | levels, reason);
         NarrowInput(top - mostGrowth * n, InputStats | levels, reason);
         if (withInitial) {
@@ -845,9 +878,8 @@ void TDownOstravo::CheckRunRange(bool withInitial) const {
     }
 }
 
-std::int64_t TDownOstravo::CurrentScaled(int stat) const {
-    // CurrentStats holds the stats in stat order.
-    return std::int64_t{CurrentStats[CatalogueToStat[stat]]} * WholeStat;
+std::int64_t TDownOstravo::CurrentScaled(const TRunContext& run, int stat) const {
+    return std::int64_t{run.TargetInCatalogueOrder()[stat]} * WholeStat;
 }
 
 std::int64_t TDownOstravo::InitialScaled(int stat) const {
@@ -856,12 +888,12 @@ std::int64_t TDownOstravo::InitialScaled(int stat) const {
     return std::int64_t{InitialStats[slot[stat]]} * 10;
 }
 
-void TDownOstravo::Search(bool withInitial) {
-    if (CatchLevel < 1 || SelectedDefine == nullptr)
+void TDownOstravo::Search(const TRunContext& run, bool withInitial) {
+    if (run.CatchLevel < 1 || !run.SelectedDefine)
         return;
-    CheckRunRange(withInitial);
-    const TFive maxima = SelectedDefine->Five();
-    const std::int64_t above = ShortGradeMode ? 4 : 0;
+    CheckRunRange(run, withInitial);
+    const TFive maxima = run.SelectedDefine->Five();
+    const std::int64_t above = run.ShortGradeMode ? 4 : 0;
     // Grades without a growth entry are left out of the loop.
     TFive lowest{};
     TFive highest{};
@@ -882,21 +914,21 @@ void TDownOstravo::Search(bool withInitial) {
     // levels' add points is skipped whole.
     TFive current{};
     for (int i = 0; i < 5; ++i)
-        current[i] = static_cast<std::int32_t>(CurrentScaled(i));
+        current[i] = static_cast<std::int32_t>(CurrentScaled(run, i));
     const auto bp = CurrentBpRange(current, LevelTolerance);
-    const std::int64_t n = LevelsGained();
-    const bool mixed = AddPointMode == 6;
+    const std::int64_t n = LevelsGained(run);
+    const bool mixed = run.AddPointMode == 6;
     const std::int64_t adds = mixed ? n : 0;
-    const int rateCount = RatesTried();
+    const int rateCount = RatesTried(run);
     TPointBudget fits[6][5][9];
     std::array<TSuffixBudgets, Rates.size()> rest;
     for (int r = 0; r < rateCount; ++r) {
         std::array<TPointBudget, 5> anyGrade{};
         for (int a = 0; a < 5; ++a) {
-            const std::int64_t spent = AddPointMode == a ? n * AddPointBp : 0;
+            const std::int64_t spent = run.AddPointMode == a ? n * AddPointBp : 0;
             for (std::int32_t g = lowest[a]; g <= highest[a]; ++g) {
                 const TPointBudget& fit = fits[r][a][g - lowest[a]] =
-                    AttributeBudget(bp[a], Scale(Rates[r]), g, n, spent, 0, adds);
+                    AttributeBudget(bp[a], Scale(run, Rates[r]), g, n, spent, 0, adds);
                 for (int x = 0; x <= RandomPointTotal; ++x)
                     if (!fit[x].Empty())
                         Stretch(anyGrade[a][x], fit[x].low, fit[x].high);
@@ -940,10 +972,11 @@ void TDownOstravo::Search(bool withInitial) {
     TBudgets start{};
     start.fill(NoAttribute());
     walk(walk, 0, 0, start);
-    ScreenAll(candidates, withInitial);
+    ScreenAll(run, candidates, withInitial);
 }
 
-void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool withInitial) {
+void TDownOstravo::ScreenAll(const TRunContext& run, const std::vector<TCandidate>& candidates,
+                             bool withInitial) {
     const std::size_t count = candidates.size();
     std::vector<TRetryParam> found(count);
     std::vector<char> fits(count, 0);
@@ -953,12 +986,14 @@ void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool wit
     stopWorkers_ = false;
     callingThread_ = std::this_thread::get_id();
 
-    // Each thread takes the next unscreened combination until none is left.
-    auto screen = [&] {
+    // Each thread takes the next unscreened combination until none is left; the run's own thread
+    // also calls `betweenCombinations` before each.
+    auto screen = [&](auto&& betweenCombinations) {
         TRetryParam bounds;
         for (std::size_t i = claimed_++; i < count && !stopWorkers_; i = claimed_++) {
             Tick();
-            if (Screen(bounds, candidates[i].grades, withInitial)) {
+            betweenCombinations();
+            if (Screen(run, bounds, candidates[i].grades, withInitial)) {
                 found[i] = bounds;
                 fits[i] = 1;
             }
@@ -967,7 +1002,7 @@ void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool wit
     };
 
     const int wanted =
-        SearchThreads > 0 ? SearchThreads : static_cast<int>(std::thread::hardware_concurrency());
+        run.SearchThreads > 0 ? run.SearchThreads : static_cast<int>(std::thread::hardware_concurrency());
     const std::size_t helpers = std::min<std::size_t>(static_cast<std::size_t>(std::max(wanted, 1)), count) -
                                 std::min<std::size_t>(count, 1);
     std::vector<std::thread> workers;
@@ -983,21 +1018,27 @@ void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool wit
                 worker.join();
         }
     } join{workers, stopWorkers_};
-    const TThreadRunInputs inputs = CurrentThreadRunInputs();
+    auto help = [&](bool borrowed) {
+        try {
+            screen([] {});
+        } catch (const TSearchStopped&) {
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+            stopWorkers_ = true;
+        }
+        if (borrowed)
+            run.SpareThreads->Lend();
+    };
     for (std::size_t w = 0; w < helpers; ++w)
-        workers.emplace_back([&, inputs] {
-            UseThreadRunInputs(inputs);
-            try {
-                screen();
-            } catch (const TSearchStopped&) {
-            } catch (...) {
-                const std::lock_guard<std::mutex> lock(failureLock);
-                if (!failure)
-                    failure = std::current_exception();
-                stopWorkers_ = true;
-            }
-        });
-    screen();
+        workers.emplace_back(help, false);
+    // Threads lent while the run goes join it as long as combinations are left.
+    auto borrowSpare = [&] {
+        while (run.SpareThreads && claimed_ < count && run.SpareThreads->TryBorrow())
+            workers.emplace_back(help, true);
+    };
+    screen(borrowSpare);
     // The last combinations may still be screened by the workers: keep reporting meanwhile, so that
     // a cancel takes effect.
     while (screened_ < count && !stopWorkers_) {
@@ -1013,7 +1054,7 @@ void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool wit
         std::rethrow_exception(failure);
     for (std::size_t i = 0; i < count; ++i)
         if (fits[i])
-            AppendRow(found[i], candidates[i].grades);
+            AppendRow(run, found[i], candidates[i].grades);
 }
 
 double TDownOstravo::ClaimedFraction() const {
@@ -1043,10 +1084,11 @@ TWide StatGrowthPerLevel(const TFive& grades, std::int32_t addPointMode) {
 
 } // namespace
 
-bool TDownOstravo::Screen(TRetryParam& bounds, const TFive& grades, bool withInitial) {
+bool TDownOstravo::Screen(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                          bool withInitial) {
     auto screen = [&](TScreens screens) {
-        return withInitial ? ScreenWithInitial(bounds, grades, screens)
-                           : ScreenWithoutInitial(bounds, grades, screens);
+        return withInitial ? ScreenWithInitial(run, bounds, grades, screens)
+                           : ScreenWithoutInitial(run, bounds, grades, screens);
     };
     // The sound screens cut nothing the fits accept, so what they refuse the game's refuse too.
     if (!screen(TScreens::Sound))
@@ -1060,35 +1102,37 @@ bool TDownOstravo::Screen(TRetryParam& bounds, const TFive& grades, bool withIni
     return true;
 }
 
-bool TDownOstravo::ScreenWithoutInitial(TRetryParam& bounds, const TFive& grades, TScreens screens) {
-    const TWide perLevel = StatGrowthPerLevel(grades, AddPointMode);
-    const std::int64_t n = LevelsGained();
+bool TDownOstravo::ScreenWithoutInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                        TScreens screens) {
+    const TWide perLevel = StatGrowthPerLevel(grades, run.AddPointMode);
+    const std::int64_t n = LevelsGained(run);
     for (int i = 0; i < 5; ++i) {
         // The catch-level stat's exclusive upper bound, growth and single-attribute add points taken away.
-        bounds.UpperStats[i] =
-            static_cast<std::int32_t>(CurrentScaled(i) - perLevel[i] * n + WholeStat + LevelTolerance[i]);
-        bounds.CurrentScaled[i] = static_cast<std::int32_t>(CurrentScaled(i));
+        bounds.UpperStats[i] = static_cast<std::int32_t>(CurrentScaled(run, i) - perLevel[i] * n + WholeStat +
+                                                         LevelTolerance[i]);
+        bounds.CurrentScaled[i] = static_cast<std::int32_t>(CurrentScaled(run, i));
     }
     bounds.LowerStats = {};
     bounds.AddPoints = {};
-    if (AddPointMode == 6)
-        return FitAddPointsAtFirstRate(bounds, grades, screens);
-    for (int r = 0; r < RatesTried(); ++r)
-        if (PassesCatchRanges(bounds.UpperStats, grades, Rates[r], screens, CatchLevel == 1) &&
-            FitRandomPoints(bounds, grades, Rates[r], screens))
+    if (run.AddPointMode == 6)
+        return FitAddPointsAtFirstRate(run, bounds, grades, screens);
+    for (int r = 0; r < RatesTried(run); ++r)
+        if (PassesCatchRanges(run, bounds.UpperStats, grades, Rates[r], screens, run.CatchLevel == 1) &&
+            FitRandomPoints(run, bounds, grades, Rates[r], screens))
             return true;
     return false;
 }
 
-bool TDownOstravo::ScreenWithInitial(TRetryParam& bounds, const TFive& grades, TScreens screens) {
-    const TWide perLevel = StatGrowthPerLevel(grades, AddPointMode);
-    const std::int64_t n = LevelsGained();
+bool TDownOstravo::ScreenWithInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                     TScreens screens) {
+    const TWide perLevel = StatGrowthPerLevel(grades, run.AddPointMode);
+    const std::int64_t n = LevelsGained(run);
     for (int i = 0; i < 5; ++i) {
         bounds.LowerStats[i] =
-            static_cast<std::int32_t>(InitialScaled(i) - (CatchLevel == 1 ? 0 : LevelTolerance[i]));
-        bounds.CurrentScaled[i] = static_cast<std::int32_t>(CurrentScaled(i));
+            static_cast<std::int32_t>(InitialScaled(i) - (run.CatchLevel == 1 ? 0 : LevelTolerance[i]));
+        bounds.CurrentScaled[i] = static_cast<std::int32_t>(CurrentScaled(run, i));
     }
-    if (AddPointMode != 6) {
+    if (run.AddPointMode != 6) {
         for (int i = 0; i < 5; ++i) {
             const std::int64_t typed = InitialScaled(i);
             bounds.UpperStats[i] = static_cast<std::int32_t>(typed + LevelTolerance[i] + WholeStat);
@@ -1099,14 +1143,14 @@ bool TDownOstravo::ScreenWithInitial(TRetryParam& bounds, const TFive& grades, T
             // inside the current stat's tolerance window, and typed + growth = G - S + typed, so this
             // span holds every pair it accepts.
             const std::int64_t grown = typed + perLevel[i] * n;
-            const std::int64_t current = CurrentScaled(i);
+            const std::int64_t current = CurrentScaled(run, i);
             if (screens == TScreens::Game) {
                 if (grown < current - WholeStat || grown >= current + WholeStat + LevelTolerance[i])
                     return false;
                 continue;
             }
             const std::int64_t highestChosen =
-                CatchLevel == 1 ? typed + WholeStat - 1 : std::int64_t{bounds.UpperStats[i]} - 1;
+                run.CatchLevel == 1 ? typed + WholeStat - 1 : std::int64_t{bounds.UpperStats[i]} - 1;
             if (grown < current - LevelTolerance[i] - (highestChosen - typed) ||
                 grown > current + WholeStat + LevelTolerance[i] + (typed - bounds.LowerStats[i]))
                 return false;
@@ -1114,7 +1158,8 @@ bool TDownOstravo::ScreenWithInitial(TRetryParam& bounds, const TFive& grades, T
         bounds.AddPoints = {};
     } else {
         for (int i = 0; i < 5; ++i) {
-            const std::int64_t upper = CurrentScaled(i) - perLevel[i] * n + WholeStat + LevelTolerance[i];
+            const std::int64_t upper =
+                CurrentScaled(run, i) - perLevel[i] * n + WholeStat + LevelTolerance[i];
             bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
             // Every add point takes at least its smallest other coefficient from the bound. The game
             // asks that to leave the typed stat; soundly it must leave the lower bound, which the fit
@@ -1125,23 +1170,23 @@ bool TDownOstravo::ScreenWithInitial(TRetryParam& bounds, const TFive& grades, T
         }
     }
     // At catch level 1 the fits already keep each chosen stat inside its typed whole point.
-    if (AddPointMode == 6)
-        return FitAddPointsAtFirstRate(bounds, grades, screens);
-    for (int r = 0; r < RatesTried(); ++r)
-        if (FitRandomPoints(bounds, grades, Rates[r], screens))
+    if (run.AddPointMode == 6)
+        return FitAddPointsAtFirstRate(run, bounds, grades, screens);
+    for (int r = 0; r < RatesTried(run); ++r)
+        if (FitRandomPoints(run, bounds, grades, Rates[r], screens))
             return true;
     return false;
 }
 
-void TDownOstravo::AppendRow(const TRetryParam& bounds, const TFive& grades) {
-    const TFive maxima = SelectedDefine->Five();
+void TDownOstravo::AppendRow(const TRunContext& run, const TRetryParam& bounds, const TFive& grades) {
+    const TFive maxima = run.SelectedDefine->Five();
     auto row = std::make_unique<TDownPetResult>();
     for (int a = 0; a < 5; ++a) {
         const int s = CatalogueToStat[a];
         row->Points[s] = grades[a];
-        row->Bp[s] = grades[a] - maxima[a];
-        row->Stats[s] = bounds.UpperStats[a];
-        row->Tolerance[s] = bounds.AddPoints[a];
+        row->GradeDifferences()[s] = grades[a] - maxima[a];
+        row->CatchStats()[s] = bounds.UpperStats[a];
+        row->AddPoints()[s] = bounds.AddPoints[a];
         row->RandomPoints[s] = bounds.ChosenRandom[a];
     }
     row->MaxGradeSum = MaxGradeSum;

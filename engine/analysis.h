@@ -59,22 +59,22 @@ class TDownOstravo : public TOstravo {
     // ERunInputError naming the inputs, before looking at any grade combination, when the levels, the
     // catch level or the typed stats are so large that the tolerances, the catch-level stats or their
     // bounds would leave 32 bits.
-    int Calculate() override;
+    int Calculate(const TRunContext& run) override;
 
-    TCatchRange CatchRange(const TFive& grades, int stat, std::int32_t rate) const;
+    TCatchRange CatchRange(const TRunContext& run, const TFive& grades, int stat, std::int32_t rate) const;
     // The first distribution of the ten random points (in ascending order of vitality, strength,
     // toughness, quickness) whose catch-level stats fit the bounds and whose grown stats fit the
     // current stats. On success the bounds hold the chosen stats in UpperStats, the points in
     // ChosenRandom and their Slack; on failure they are unchanged.
-    bool FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate);
+    bool FitRandomPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades, std::int32_t rate);
     // The first distribution of the add points (mixed spending) for which some rate and random
     // points fit. On success the bounds hold the add points and what FitRandomPoints wrote; on
     // failure UpperStats is unchanged and AddPoints holds the last distribution in the order tried.
-    bool FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate);
+    bool FitAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades, std::int32_t rate);
 
   protected:
-    void SearchWithoutInitial() override;
-    void SearchWithInitial() override;
+    void SearchWithoutInitial(const TRunContext& run) override;
+    void SearchWithInitial(const TRunContext& run) override;
 
   private:
     // Which bounds the screens apply: the game's own, or sound ones that cut nothing the fits accept.
@@ -82,43 +82,53 @@ class TDownOstravo : public TOstravo {
 
     // One of the two searches: the per-combination screening of SearchWithoutInitial or
     // SearchWithInitial over the grade box, in the grade loop's order.
-    void Search(bool withInitial);
-    // One combination: with the game's screens, and when they refuse it, with the sound ones.
-    bool Screen(TRetryParam& bounds, const TFive& grades, bool withInitial);
-    bool ScreenWithoutInitial(TRetryParam& bounds, const TFive& grades, TScreens screens);
-    bool ScreenWithInitial(TRetryParam& bounds, const TFive& grades, TScreens screens);
+    void Search(const TRunContext& run, bool withInitial);
+    // One combination: with the sound screens, and when they accept it, with the game's, whose
+    // explanation it keeps when they accept it too.
+    bool Screen(const TRunContext& run, TRetryParam& bounds, const TFive& grades, bool withInitial);
+    bool ScreenWithoutInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                              TScreens screens);
+    bool ScreenWithInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                           TScreens screens);
     // Whether every stat's upper bound passes the catch-range test with the exact catch ranges `ranges`
     // (the ten random points where they raise the stat least and most): the game's (the ranges cut to
     // whole points, the bound less the tolerance when `lessTolerance`) or the sound one.
-    bool PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate, TScreens screens,
-                           bool lessTolerance) const;
+    bool PassesCatchRanges(const TRunContext& run, const TFive& upper, const TFive& grades, std::int32_t rate,
+                           TScreens screens, bool lessTolerance) const;
     bool PassesCatchRanges(const TFive& upper, const std::array<TCatchRange, 5>& ranges, TScreens screens,
                            bool lessTolerance) const;
-    bool FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate, TScreens screens) const;
-    bool FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate, TScreens screens);
+    bool FitRandomPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades, std::int32_t rate,
+                         TScreens screens) const;
+    bool FitAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades, std::int32_t rate,
+                      TScreens screens);
     // CatchRange before the cut to whole points.
-    TCatchRange ExactCatchRange(const TFive& grades, int stat, std::int32_t rate) const;
+    TCatchRange ExactCatchRange(const TRunContext& run, const TFive& grades, int stat,
+                                std::int32_t rate) const;
     // Per rate tried and stat, the exact catch range of the grades.
     using TCatchRanges = std::array<std::array<TCatchRange, 5>, Rates.size()>;
-    bool FitAddPointsAtFirstRate(TRetryParam& bounds, const TFive& grades, TScreens screens);
+    bool FitAddPointsAtFirstRate(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                 TScreens screens);
     // FitAddPoints' test of one add-point distribution: some rate's catch ranges and random points,
     // trying only the rates in the bit mask `rates` (the others cannot fit).
     struct TLeafFit;
-    bool TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints,
-                      const TCatchRanges& catchRanges, std::uint32_t rates, const TLeafFit& leaf);
+    bool TryAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                      const TTempParam& addPoints, const TCatchRanges& catchRanges, std::uint32_t rates,
+                      const TLeafFit& leaf);
+    struct TAddPointWalk;
     // The test every fit of random points applies to a distribution.
     struct TRandomPointRule;
     // FitRandomPoints at Rates[r] for mixed spending, from what FitAddPoints already knows.
-    bool FitCountedRandomPoints(TRetryParam& bounds, int r, const TLeafFit& leaf) const;
-    void AppendRow(const TRetryParam& bounds, const TFive& grades);
+    bool FitCountedRandomPoints(const TRunContext& run, TRetryParam& bounds, int r,
+                                const TLeafFit& leaf) const;
+    void AppendRow(const TRunContext& run, const TRetryParam& bounds, const TFive& grades);
 
     // Raises ERunInputError when a bound the search derives could leave 32 bits.
-    void CheckRunRange(bool withInitial) const;
-    std::int64_t LevelsGained() const;
-    std::int64_t Scale(std::int32_t rate) const;
-    int RatesTried() const;
+    void CheckRunRange(const TRunContext& run, bool withInitial) const;
+    std::int64_t LevelsGained(const TRunContext& run) const;
+    std::int64_t Scale(const TRunContext& run, std::int32_t rate) const;
+    int RatesTried(const TRunContext& run) const;
     // The typed stats in stat units, catalogue order.
-    std::int64_t CurrentScaled(int stat) const;
+    std::int64_t CurrentScaled(const TRunContext& run, int stat) const;
     std::int64_t InitialScaled(int stat) const;
 
     // A grade combination to screen and the fraction of the grade box before it.
@@ -126,8 +136,9 @@ class TDownOstravo : public TOstravo {
         TFive grades;
         double fraction;
     };
-    // Screens the combinations on SearchThreads threads and appends their rows in the given order.
-    void ScreenAll(const std::vector<TCandidate>& candidates, bool withInitial);
+    // Screens the combinations on the run's SearchThreads threads and appends their rows in the given
+    // order.
+    void ScreenAll(const TRunContext& run, const std::vector<TCandidate>& candidates, bool withInitial);
     double ClaimedFraction() const;
     // Called often from inside the fits: on the run's own thread it reports progress (and so may
     // cancel the run); on a worker it ends the worker once the run is stopping.

@@ -31,8 +31,8 @@ TPetList& TPet::Drops() {
     return *drops_;
 }
 
-bool TPet::MatchStats() {
-    const TFive target = TargetInStatOrder();
+bool TPet::MatchStats(const TRunContext& run) {
+    const TFive target = run.TargetInStatOrder();
     // The nudging below moves through a finite set of Bp values (every stat stays inside its window),
     // and each step depends on Bp alone, so the walk either ends or enters a cycle. Brent's cycle
     // detection compares Bp with a checkpoint taken at powers of two; a cycle answers false, since no
@@ -129,11 +129,12 @@ int TPet::EnumerateDrops(const TPetDefine& species) {
                     record->Mgc = static_cast<std::int32_t>(d[4]);
                     // Each random count is 0..10 here, so the weight and their sum stay small:
                     // the weights of distinct distributions of ten points add up to at most 5^10.
-                    record->Family =
-                        DropWeight(static_cast<std::int32_t>(random[0]), static_cast<std::int32_t>(random[1]),
-                                   static_cast<std::int32_t>(random[2]), static_cast<std::int32_t>(random[3]),
-                                   static_cast<std::int32_t>(random[4]));
-                    TotalWeight += record->Family;
+                    SetDropRecordWeight(*record, DropWeight(static_cast<std::int32_t>(random[0]),
+                                                            static_cast<std::int32_t>(random[1]),
+                                                            static_cast<std::int32_t>(random[2]),
+                                                            static_cast<std::int32_t>(random[3]),
+                                                            static_cast<std::int32_t>(random[4])));
+                    TotalWeight += DropRecordWeight(*record);
                     drops.Add(std::move(record));
                 }
     return drops.Count();
@@ -159,7 +160,7 @@ void TPet::Explain(const TPetDefine& species, std::string& text) {
         for (int k = 1; k <= 4; ++k) {
             for (const auto& record : drops)
                 if (dropOf(*record) >= k)
-                    w[k] += record->Family;
+                    w[k] += DropRecordWeight(*record);
             if (w[k] == 0)
                 break;
         }
@@ -178,12 +179,12 @@ void TPet::Explain(const TPetDefine& species, std::string& text) {
     }
 }
 
-bool TOtherPetResult::MatchStats() {
+bool TOtherPetResult::MatchStats(const TRunContext& run) {
     for (int s = 0; s < 5; ++s)
         Bp[s] = Narrow32(std::int64_t{Points[s]} * Scale);
-    if (CatchLevel != 1)
+    if (run.CatchLevel != 1)
         Tolerance = {1700, 1700, 370, 400, 260};
-    return TPet::MatchStats();
+    return TPet::MatchStats(run);
 }
 
 void TOtherPetResult::GetCells(TCells& cells) const {

@@ -25,7 +25,8 @@ std::vector<TRowFields> Rows(const TOstravo& calc) {
     std::vector<TRowFields> rows;
     for (const auto& item : calc.Results) {
         const auto& row = dynamic_cast<const TDownPetResult&>(*item);
-        rows.emplace_back(row.Points, row.Bp, row.Stats, row.Tolerance, row.RandomPoints, row.MaxGradeSum);
+        rows.emplace_back(row.Points, row.GradeDifferences(), row.CatchStats(), row.AddPoints(),
+                          row.RandomPoints, row.MaxGradeSum);
     }
     return rows;
 }
@@ -180,9 +181,8 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
         // The screening shared out among threads keeps every row and its order.
         std::vector<TRowFields> onOneThread;
         for (const int threads : {1, 2, 8}) {
-            SearchThreads = threads;
             TDownOstravo shipped;
-            const int answer = RunAnalysis(shipped, c);
+            const int answer = RunAnalysis(shipped, c, threads);
             const std::string where =
                 "case " + std::to_string(k) + ", " + std::to_string(threads) + " threads";
             ASSERT_EQ(answer, shipped.Results.Count()) << where;
@@ -197,7 +197,6 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
                 return;
         }
     }
-    SearchThreads = 0;
     // The seeds reach combinations the game's screens cut.
     EXPECT_GT(added, 0);
     // Every pet is built forward from the model, so its own grades always explain it.
@@ -338,9 +337,9 @@ namespace {
 class FitTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        CatchLevel = 1;
-        CurrentLevel = 1;
-        AddPointMode = 5;
+        run.CatchLevel = 1;
+        run.CurrentLevel = 1;
+        run.AddPointMode = 5;
         calc.Base = 200;
         calc.HasInitialStats = false;
         calc.LevelTolerance = {1000, 1000, 1000, 1000, 1000};
@@ -370,6 +369,7 @@ class FitTest : public ::testing::Test {
         return bounds;
     }
 
+    TRunContext run;
     TDownOstravo calc;
     const TFive grades{20, 20, 20, 20, 20};
     const TFive allOnMagic{0, 0, 0, 0, 10};
@@ -381,7 +381,7 @@ TEST_F(FitTest, BoundsAdmittingOneDistributionChooseIt) {
     const TFive target{0, 0, 0, 10, 0};
     const TFive stats = StatsOf(grades, target);
     TRetryParam bounds = Bounds(stats, stats, {1, 1, 1, 1, 1}, stats);
-    ASSERT_TRUE(calc.FitRandomPoints(bounds, grades, 45));
+    ASSERT_TRUE(calc.FitRandomPoints(run, bounds, grades, 45));
     EXPECT_EQ(bounds.ChosenRandom, target);
     EXPECT_EQ(bounds.UpperStats, stats);
     EXPECT_EQ(bounds.Slack, 5);
@@ -402,13 +402,13 @@ TEST_F(FitTest, OfTwoFittingDistributionsTheEarlierInTheGameOrderIsChosen) {
     calc.LevelTolerance = {100000, 100000, 100000, 100000, 100000};
     calc.ToleranceSum = 500000;
     TRetryParam bounds = Bounds(low, high, {1, 1, 1, 1, 1}, a);
-    ASSERT_TRUE(calc.FitRandomPoints(bounds, grades, 45));
+    ASSERT_TRUE(calc.FitRandomPoints(run, bounds, grades, 45));
     EXPECT_EQ(bounds.ChosenRandom, earlier);
     // With the earlier one out of the box the later one is chosen.
     TRetryParam without = Bounds(b, high, {1, 1, 1, 1, 1}, a);
     for (int i = 0; i < 5; ++i)
         without.LowerStats[i] = b[i];
-    ASSERT_TRUE(calc.FitRandomPoints(without, grades, 45));
+    ASSERT_TRUE(calc.FitRandomPoints(run, without, grades, 45));
     EXPECT_EQ(without.ChosenRandom, later);
 }
 
@@ -420,7 +420,7 @@ TEST_F(FitTest, SlackLimitIsInclusive) {
     for (const auto& [slack, fits] : {std::pair{limit, true}, std::pair{limit + 1, false}}) {
         TRetryParam bounds = Bounds(stats, stats, {slack - 4, 1, 1, 1, 1}, stats);
         const TRetryParam before = bounds;
-        EXPECT_EQ(calc.FitRandomPoints(bounds, grades, 45), fits) << slack;
+        EXPECT_EQ(calc.FitRandomPoints(run, bounds, grades, 45), fits) << slack;
         if (fits)
             EXPECT_EQ(bounds.Slack, slack);
         else
@@ -445,7 +445,7 @@ TEST_F(FitTest, GrownStatBoundsAreInclusive) {
         TFive current = stats;
         current[0] = c.currentHp;
         TRetryParam bounds = Bounds(stats, stats, {1, 1, 1, 1, 1}, current);
-        EXPECT_EQ(calc.FitRandomPoints(bounds, grades, 45), c.fits) << c.currentHp;
+        EXPECT_EQ(calc.FitRandomPoints(run, bounds, grades, 45), c.fits) << c.currentHp;
     }
 }
 
@@ -457,17 +457,17 @@ TEST_F(FitTest, TypedCatchStatsAtLevelOneMustMatchTheWholePoint) {
     for (const bool typed : {false, true}) {
         calc.HasInitialStats = typed;
         TRetryParam bounds = Bounds(low, stats, {1, 1, 1, 1, 1}, stats);
-        EXPECT_EQ(calc.FitRandomPoints(bounds, grades, 45), !typed);
+        EXPECT_EQ(calc.FitRandomPoints(run, bounds, grades, 45), !typed);
     }
 }
 
 TEST_F(FitTest, FailedAddPointFitRestoresTheBoundsAndEndsOnTheLastDistribution) {
     // Three levels of add points that nothing can explain: current stats far above the catch.
-    CurrentLevel = 4;
+    run.CurrentLevel = 4;
     const TFive stats = StatsOf(grades, allOnMagic);
     TRetryParam bounds = Bounds({}, stats, {1, 1, 1, 1, 1}, {9000000, 9000000, 9000000, 9000000, 9000000});
     const TFive upper = bounds.UpperStats;
-    EXPECT_FALSE(calc.FitAddPoints(bounds, grades, 45));
+    EXPECT_FALSE(calc.FitAddPoints(run, bounds, grades, 45));
     EXPECT_EQ(bounds.UpperStats, upper);
     // The game's enumeration ends with every free add point on vitality.
     EXPECT_EQ(bounds.AddPoints, (TFive{3, 0, 0, 0, 0}));
@@ -476,14 +476,15 @@ TEST_F(FitTest, FailedAddPointFitRestoresTheBoundsAndEndsOnTheLastDistribution) 
 TEST(CatchRange, TenPointsWhereTheyRaiseTheStatLeastAndMostCutToWholePoints) {
     TDownOstravo calc;
     calc.Base = 200;
-    CatchLevel = 2; // scale 245 at rate 45
+    TRunContext run;
+    run.CatchLevel = 2; // scale 245 at rate 45
     const TFive grades{10, 10, 10, 10, 10};
     // HP: 80/20/30/30/10 per point; low end with ten on magic, high with ten on vitality.
-    EXPECT_EQ(calc.CatchRange(grades, 0, 45).Low, (200000 + 1800 * 245) / 10000 * 10000);
-    EXPECT_EQ(calc.CatchRange(grades, 0, 45).High, (200000 + 2500 * 245) / 10000 * 10000);
+    EXPECT_EQ(calc.CatchRange(run, grades, 0, 45).Low, (200000 + 1800 * 245) / 10000 * 10000);
+    EXPECT_EQ(calc.CatchRange(run, grades, 0, 45).High, (200000 + 2500 * 245) / 10000 * 10000);
     // MP: 10/20/20/20/100 per point; low end with ten on vitality, high with ten on magic.
-    EXPECT_EQ(calc.CatchRange(grades, 4, 45).Low, (200000 + 1800 * 245) / 10000 * 10000);
-    EXPECT_EQ(calc.CatchRange(grades, 4, 45).High, (200000 + 2700 * 245) / 10000 * 10000);
+    EXPECT_EQ(calc.CatchRange(run, grades, 4, 45).Low, (200000 + 1800 * 245) / 10000 * 10000);
+    EXPECT_EQ(calc.CatchRange(run, grades, 4, 45).High, (200000 + 2700 * 245) / 10000 * 10000);
 }
 
 TEST(AnalysisCalculate, LevelToleranceGrowsWithTheLevelsGained) {
@@ -647,7 +648,8 @@ TEST(AnalysisSearch, TypedStatsAtCatchLevelOneAreMatchedInWholePoints) {
                              input.initial[1]};
         for (int i = 0; i < calc.Results.Count(); ++i)
             for (int s = 0; s < 5; ++s)
-                EXPECT_EQ(Row(calc, i).Stats[s] / 10000, typed[s] / 1000) << "mode " << mode << " row " << i;
+                EXPECT_EQ(Row(calc, i).CatchStats()[s] / 10000, typed[s] / 1000)
+                    << "mode " << mode << " row " << i;
     }
 }
 
@@ -714,7 +716,6 @@ double ProcessSeconds() {
 
 TEST(AnalysisProgress, OnSeveralThreadsTheRunsOwnThreadReportsAndACancelStopsEveryWorker) {
     for (const int threads : {2, 8}) {
-        SearchThreads = threads;
         TDownOstravo calc;
         const auto runThread = std::this_thread::get_id();
         bool otherThread = false;
@@ -727,12 +728,62 @@ TEST(AnalysisProgress, OnSeveralThreadsTheRunsOwnThreadReportsAndACancelStopsEve
             cancelledAt = ProcessSeconds();
             return false;
         });
-        EXPECT_EQ(RunAnalysis(calc, HeavyCase()), 0) << threads;
+        EXPECT_EQ(RunAnalysis(calc, HeavyCase(), threads), 0) << threads;
         const double windDown = ProcessSeconds() - cancelledAt;
         EXPECT_TRUE(calc.WasCancelled()) << threads;
         EXPECT_EQ(calc.Results.Count(), 0) << threads;
         EXPECT_FALSE(otherThread) << threads;
         EXPECT_LT(windDown, LongestReportGap) << threads;
     }
-    SearchThreads = 0;
+}
+
+// Each run reads only its own context, so two runs of different pets (different species, levels,
+// spending and thread counts) may go at the same time: each gives exactly the rows it gives alone.
+TEST(AnalysisConcurrentRuns, TwoPetsAtOnceGiveTheRowsOfEachRunAlone) {
+    struct TRun {
+        TAnalysisCase input;
+        int threads;
+        int answer = 0;
+        std::vector<TRowFields> rows;
+    };
+    TRun runs[2] = {{PetCase(31, 1, 3, 6, false, true), 2, 0, {}},
+                    {PetCase(32, 12, 30, 2, true, false), 1, 0, {}}};
+    for (TRun& run : runs) {
+        TDownOstravo alone;
+        run.answer = RunAnalysis(alone, run.input, run.threads);
+        run.rows = Rows(alone);
+        ASSERT_GT(run.answer, 0) << "a pet built forward is explained by its own grades";
+    }
+    ASSERT_NE(runs[0].rows, runs[1].rows);
+    for (int round = 0; round < 3; ++round) {
+        TDownOstravo calcs[2];
+        int answers[2] = {};
+        std::thread other([&] { answers[1] = RunAnalysis(calcs[1], runs[1].input, runs[1].threads); });
+        answers[0] = RunAnalysis(calcs[0], runs[0].input, runs[0].threads);
+        other.join();
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(answers[i], runs[i].answer) << "run " << i << ", round " << round;
+            EXPECT_EQ(Rows(calcs[i]), runs[i].rows) << "run " << i << ", round " << round;
+        }
+    }
+}
+
+// Threads lent to a run join its screening while combinations are left and are lent back when done;
+// the rows stay those of the run alone.
+TEST(AnalysisSpareThreads, BorrowedThreadsKeepTheRowsAndAreLentBack) {
+    const TAnalysisCase input = PetCase(33, 20, 60, 6, false, true);
+    TDownOstravo alone;
+    const int answer = RunAnalysis(alone, input, 1);
+    ASSERT_GT(answer, 0);
+    TSpareThreads spare;
+    spare.Lend();
+    spare.Lend();
+    TRunContext run = RunContextOf(input, 1);
+    run.SpareThreads = &spare;
+    TDownOstravo helped;
+    EXPECT_EQ(RunAnalysis(helped, input, run), answer);
+    EXPECT_EQ(Rows(helped), Rows(alone));
+    EXPECT_TRUE(spare.TryBorrow());
+    EXPECT_TRUE(spare.TryBorrow());
+    EXPECT_FALSE(spare.TryBorrow());
 }

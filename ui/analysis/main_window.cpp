@@ -44,7 +44,7 @@ using namespace ostravo;
 namespace {
 
 const char* const InputErrorStatus = "輸入格式有誤, 請檢查重試!";
-const char* const NoSpeciesText = "輸入格式有誤, 請檢查!\n尚未選擇寵物, 請先指定一種寵物!";
+const std::string NoSpeciesText = std::string(InputErrorText) + "\n尚未選擇寵物, 請先指定一種寵物!";
 const char* const BusyStatus = "正在計算中, 請稍候!";
 const char* const CancelledStatus = "計算已取消! 修改資料後可重新分析。";
 const char* const StartStatus =
@@ -196,8 +196,6 @@ TFrmPet::~TFrmPet() {
         cancelRequested_ = true;
         JoinRun();
     }
-    if (SelectedDefine == &runInputs_.species)
-        SelectedDefine = nullptr;
 }
 
 void TFrmPet::closeEvent(QCloseEvent* event) {
@@ -514,7 +512,7 @@ void TFrmPet::ShowBusy() {
 }
 
 void TFrmPet::Button1Click() {
-    // The calculators share the process-wide run inputs: one run at a time.
+    // The window shows one run's rows and owns its calculators: one run at a time.
     if (IsRunning())
         return;
     // A species changed in place since it was shown is run as it is now.
@@ -528,7 +526,7 @@ void TFrmPet::Button1Click() {
     try {
         activeCalc_ = GetCalc();
         if (!selectedPet_) {
-            ReportInputError(NoSpeciesText);
+            ReportInputError(Text(NoSpeciesText));
             return;
         }
         TRunForm form;
@@ -596,14 +594,11 @@ void TFrmPet::StartCalculation() {
     // run has ended.
     runThread_ = QThread::create([this, calc] {
         try {
-            ApplyRunInputs(*calc, runInputs_);
-            runAnswer_ = calc->Calculate();
+            runAnswer_ = calc->Calculate(PrepareRun(*calc, runInputs_));
         } catch (...) {
             runError_ = std::current_exception();
         }
         // Hands everything the run wrote to the GUI thread.
-        // Each thread has its own run inputs: the GUI thread takes the worker's once it has ended.
-        workerInputs_ = CurrentThreadRunInputs();
         runDone_.store(true, std::memory_order_release);
     });
     connect(runThread_, &QThread::finished, this, &TFrmPet::FinishCalculation);
@@ -617,8 +612,7 @@ void TFrmPet::JoinRun() {
     runThread_->wait();
     // Qt is not instrumented, so ThreadSanitizer cannot see that the wait orders the worker's writes
     // before what follows; this acquire, paired with the worker's last store, shows it.
-    if (runDone_.load(std::memory_order_acquire))
-        UseThreadRunInputs(workerInputs_);
+    static_cast<void>(runDone_.load(std::memory_order_acquire));
     delete runThread_;
     runThread_ = nullptr;
     progressTimer_->stop();
@@ -637,6 +631,7 @@ void TFrmPet::FinishCalculation() {
     } else if (runAnswer_ < 1) {
         ShowStatus(NoSolutionText);
         SetLabelText(rowsFoundLabel_, "共0組");
+        lastOutcome_ = TRunOutcome::NoSolution;
     } else {
         const TPetResultList& results = activeCalc_->Results;
         LB_result->setRowCount(results.Count());
@@ -654,6 +649,7 @@ void TFrmPet::FinishCalculation() {
         rowsCalc_ = activeCalc_;
         rowsCatchLevel_ = runInputs_.catchLevel;
         SetLabelText(rowsFoundLabel_, QString("共%1組").arg(results.Count()));
+        lastOutcome_ = TRunOutcome::Rows;
     }
     emit runFinished();
 }
@@ -689,12 +685,59 @@ void TFrmPet::FinishCancelledRun() {
     for (int column = 0; column < LB_result->columnCount(); ++column)
         delete LB_result->takeItem(0, column);
     ShowStatus(CancelledStatus);
+    lastOutcome_ = TRunOutcome::Cancelled;
 }
 
 void TFrmPet::ReportInputError(const QString& text) {
     ShowError(Utf8(text));
     ShowStatus(InputErrorStatus);
+    lastOutcome_ = TRunOutcome::Refused;
     emit runFinished();
+}
+
+bool TFrmPet::RowsShown() const {
+    return InfoPanel->isHidden() && LB_result->rowCount() > 0;
+}
+
+TTextTable TFrmPet::ShownRows() const {
+    TTextTable table = GridTable(*LB_result);
+    if (!RowsShown())
+        table.rows.clear();
+    return table;
+}
+
+namespace {
+
+// Every box the player types into, by control name.
+const char* const TypedBoxes[] = {"E_MaxBP", "E_HP",   "E_MP",   "E_AT",   "E_DF",   "E_SP",   "E_Level_N",
+                                  "E_HP_B",  "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B", "E_Level"};
+// Check boxes in the order they are put back: the catch-level lock last but one, since it writes the
+// catch level, which the boxes then overwrite.
+const char* const CheckBoxes[] = {"CB_SelectPet", "CB_BPList", "CB_Special", "CB_NoQuestion"};
+
+} // namespace
+
+TFrmPet::TTypedInputs TFrmPet::TypedInputs() const {
+    TTypedInputs inputs;
+    for (const char* name : TypedBoxes)
+        if (const auto* box = findChild<QLineEdit*>(QString::fromUtf8(name)))
+            inputs.boxes.insert(QString::fromUtf8(name), box->text());
+    for (const char* name : CheckBoxes)
+        if (const auto* box = findChild<QCheckBox*>(QString::fromUtf8(name)))
+            inputs.checks.insert(QString::fromUtf8(name), box->isChecked());
+    inputs.addPoint = CB_AddPoint->currentIndex();
+    return inputs;
+}
+
+void TFrmPet::SetTypedInputs(const TTypedInputs& inputs) {
+    for (const char* name : CheckBoxes)
+        if (auto* box = findChild<QCheckBox*>(QString::fromUtf8(name)); box && inputs.checks.contains(name))
+            box->setChecked(inputs.checks.value(name));
+    if (inputs.addPoint >= 0 && inputs.addPoint < CB_AddPoint->count())
+        CB_AddPoint->setCurrentIndex(inputs.addPoint);
+    for (const char* name : TypedBoxes)
+        if (auto* box = findChild<QLineEdit*>(QString::fromUtf8(name)); box && inputs.boxes.contains(name))
+            box->setText(inputs.boxes.value(name));
 }
 
 void TFrmPet::CancelRun() {

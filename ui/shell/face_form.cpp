@@ -253,8 +253,7 @@ void TfaceForm::ApplyFaceLayout() {
 }
 
 void TfaceForm::SetCanResize(bool value) {
-    if (canResize_ != value)
-        canResize_ = value;
+    canResize_ = value;
 }
 
 void TfaceForm::SetBorderIcons() {

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QThread>
@@ -135,13 +136,13 @@ struct TGateClosed {
 // The real calculator of a mode, held at the gate.
 template <typename TCalc> class TGatedCalc : public TCalc {
   protected:
-    void SearchWithoutInitial() override {
+    void SearchWithoutInitial(const TRunContext& run) override {
         Hold();
-        TCalc::SearchWithoutInitial();
+        TCalc::SearchWithoutInitial(run);
     }
-    void SearchWithInitial() override {
+    void SearchWithInitial(const TRunContext& run) override {
         Hold();
-        TCalc::SearchWithInitial();
+        TCalc::SearchWithInitial(run);
     }
 
   private:
@@ -174,8 +175,8 @@ bool throwStandard = true;
 
 class TFailingPrediction : public TOtherOstravo {
   protected:
-    void SearchWithoutInitial() override { Fail(); }
-    void SearchWithInitial() override { Fail(); }
+    void SearchWithoutInitial(const TRunContext& /*run*/) override { Fail(); }
+    void SearchWithInitial(const TRunContext& /*run*/) override { Fail(); }
 
   private:
     static void Fail() {
@@ -427,6 +428,7 @@ class MainWindowTest : public QObject {
         QFETCH(bool, standard);
         QFETCH(QString, text);
         throwStandard = standard;
+        const auto restore = qScopeGuard([] { throwStandard = true; });
         TWindowFixture f(CatalogueWith64("48;13;28;28;30"),
                          [] { return std::make_unique<TWindowWithFailingRuns>(); });
         const TMainWindowControls& c = f.controls;
