@@ -117,9 +117,8 @@ std::vector<int> FindInOrder(const std::vector<std::string>& kept, const std::ve
 
 std::vector<std::string> MapLines(const std::vector<std::string>& lines,
                                   std::string (*map)(const std::string&)) {
-    std::vector<std::string> mapped;
-    for (const auto& line : lines)
-        mapped.push_back(map(line));
+    std::vector<std::string> mapped(lines.size());
+    std::transform(lines.begin(), lines.end(), mapped.begin(), map);
     return mapped;
 }
 

@@ -98,7 +98,7 @@ bool ExplainsCase(const TDownPetResult& row, const TAnalysisCase& c) {
         return false;
     literal::TWide growth{};
     for (int a = 0; a < 5; ++a)
-        growth[a] = GrowthPerLevel[grades[a]] * n + adds[a] * 1000;
+        growth[a] = GrowthPerLevel[grades[a]] * n + std::int64_t{adds[a]} * 1000;
     std::int64_t slack = 0;
     for (int i = 0; i < 5; ++i) {
         const std::int64_t grown = caught[i] + literal::Stat(i, growth) - 200000;
