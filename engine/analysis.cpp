@@ -855,7 +855,11 @@ void TDownOstravo::Search(const TRunContext& run, bool withInitial) {
     const std::optional<TGradeBox> box = GradeBoxOf(run);
     if (!box)
         return;
-    const auto& [lowest, highest, count, total] = *box;
+    // Plain references, not a structured binding: the grade walk below captures them.
+    const TFive& lowest = box->lowest;
+    const TFive& highest = box->highest;
+    const std::array<std::int64_t, 5>& count = box->count;
+    const std::int64_t total = box->total;
 
     // Per rate, attribute and grade: the random points and (mixed spending) add points that keep the
     // attribute's current BP possible; `anyGrade` joins the grades of an attribute and `rest` the
