@@ -22,7 +22,7 @@ TOptions::TOptions(const std::vector<std::string>& args, const std::set<std::str
 }
 
 std::optional<std::string> TOptions::Format() const {
-    const std::optional<std::string> format = Text("--format");
+    std::optional<std::string> format = Text("--format");
     if (format && *format != "text" && *format != "csv" && *format != "json")
         throw EUsageError("--format: expected text, csv or json");
     return format;

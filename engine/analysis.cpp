@@ -6,6 +6,7 @@
 #include <exception>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 namespace ostravo {
@@ -888,25 +889,48 @@ std::int64_t TDownOstravo::InitialScaled(int stat) const {
     return std::int64_t{InitialStats[slot[stat]]} * 10;
 }
 
+namespace {
+
+// The grades the grade loop tries per attribute, lowest to highest, and how many combinations that
+// makes: four below each species maximum, and up to four above it in short-grade mode. Grades without
+// a growth entry are left out; none when an attribute has none left.
+struct TGradeBox {
+    TFive lowest;
+    TFive highest;
+    std::array<std::int64_t, 5> count;
+    std::int64_t total;
+};
+
+std::optional<TGradeBox> GradeBoxOf(const TRunContext& run) {
+    const TFive maxima = run.SelectedDefine->Five();
+    const std::int64_t above = run.ShortGradeMode ? 4 : 0;
+    TGradeBox box{};
+    box.total = 1;
+    for (int a = 0; a < 5; ++a) {
+        box.lowest[a] = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{maxima[a]} - 4));
+        box.highest[a] = static_cast<std::int32_t>(std::min<std::int64_t>(MaxGrade, maxima[a] + above));
+        if (box.lowest[a] > box.highest[a])
+            return std::nullopt;
+        box.count[a] = box.highest[a] - box.lowest[a] + 1;
+        box.total *= box.count[a];
+    }
+    return box;
+}
+
+} // namespace
+
 void TDownOstravo::Search(const TRunContext& run, bool withInitial) {
     if (run.CatchLevel < 1 || !run.SelectedDefine)
         return;
     CheckRunRange(run, withInitial);
-    const TFive maxima = run.SelectedDefine->Five();
-    const std::int64_t above = run.ShortGradeMode ? 4 : 0;
-    // Grades without a growth entry are left out of the loop.
-    TFive lowest{};
-    TFive highest{};
-    std::int64_t count[5]{};
-    std::int64_t total = 1;
-    for (int a = 0; a < 5; ++a) {
-        lowest[a] = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{maxima[a]} - 4));
-        highest[a] = static_cast<std::int32_t>(std::min<std::int64_t>(MaxGrade, maxima[a] + above));
-        if (lowest[a] > highest[a])
-            return;
-        count[a] = highest[a] - lowest[a] + 1;
-        total *= count[a];
-    }
+    const std::optional<TGradeBox> box = GradeBoxOf(run);
+    if (!box)
+        return;
+    // Plain references, not a structured binding: the grade walk below captures them.
+    const TFive& lowest = box->lowest;
+    const TFive& highest = box->highest;
+    const std::array<std::int64_t, 5>& count = box->count;
+    const std::int64_t total = box->total;
 
     // Per rate, attribute and grade: the random points and (mixed spending) add points that keep the
     // attribute's current BP possible; `anyGrade` joins the grades of an attribute and `rest` the

@@ -222,6 +222,14 @@ void TFrmPet::CreateControls() {
     Button4 = MakeSpeedButton(this, "Button4", "程式說明", "顯示程式的說明", 344, 73);
     Button3 = MakeSpeedButton(this, "Button3", "離開程式", "離開程式", 424, 73);
 
+    CreateInputBoxes();
+    CreateResultGrid();
+    CreateRunKeys();
+    ConnectControls();
+}
+
+// The boxes and choices of the original data: the species panel, the current stats, the catch stats.
+void TFrmPet::CreateInputBoxes() {
     GroupBox1 = Place(new QGroupBox("原始資料", this), "GroupBox1", 8, 8, 553, 201);
 
     Panel1 = MakePanel(GroupBox1, "Panel1", 8, 185);
@@ -264,7 +272,10 @@ void TFrmPet::CreateControls() {
     Label14 = MakeLabel(Panel3, "Label14", "寵物入手等級", 8, 156);
     E_Level = MakeNumberBox(Panel3, "E_Level", 87, 152, 57);
     E_Level->setText("1");
+}
 
+// The result grid with the status bar over its first row, and its popup menu.
+void TFrmPet::CreateResultGrid() {
     GroupBox2 = Place(new QGroupBox("分析結果", this), "GroupBox2", 8, 212, 553, 145);
     Panel4 = Place(new QFrame(GroupBox2), "Panel4", 8, 16, 537, 121);
     Panel4->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -313,7 +324,10 @@ void TFrmPet::CreateControls() {
     C1->setObjectName("C1");
     N1 = PopupMenu1->addAction("全部複製(&A)");
     N1->setObjectName("N1");
+}
 
+// The run's progress, its cancel key and the keys that start it, and the count of rows found.
+void TFrmPet::CreateRunKeys() {
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(100);
     cancelShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -333,7 +347,10 @@ void TFrmPet::CreateControls() {
     // How many rows the last run found, beside the buttons.
     rowsFoundLabel_ = MakeLabel(this, "RowsFoundLabel", "", 504, 365);
     rowsFoundLabel_->setToolTip("上次分析找到的結果數");
+}
 
+// The controls' event filters and signals.
+void TFrmPet::ConnectControls() {
     for (QLineEdit* box : {E_HP, E_MP, E_AT, E_DF, E_SP, E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B})
         box->installEventFilter(this);
     CE_Pet->installEventFilter(this);

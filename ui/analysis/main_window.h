@@ -182,6 +182,10 @@ class TFrmPet : public QWidget {
 
     void FormCreate();
     void CreateControls();
+    void CreateInputBoxes();
+    void CreateResultGrid();
+    void CreateRunKeys();
+    void ConnectControls();
     void ApplyModeLayout(std::int32_t m);
     void UpdateTabOrder();
     void SetInputsEnabled(bool enabled);

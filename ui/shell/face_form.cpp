@@ -472,9 +472,7 @@ void TfaceForm::ImageTopMouseDown(QPoint global) {
 void TfaceForm::ImageTopMouseMove(QPoint global) {
     if (!dragging_)
         return;
-    cursorNow_ = global;
-    dragDelta_ = cursorNow_ - cursorLast_;
-    move(pos() + dragDelta_);
+    move(pos() + (global - cursorLast_));
     cursorLast_ = global;
 }
 
