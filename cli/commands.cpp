@@ -367,9 +367,7 @@ void PrintRows(const TOstravo& calc, bool analysis, const std::string& format, c
 }
 
 int RunCalculator(const TOptions& options, bool analysis, TStreams streams, const TJob& job) {
-    const std::string format = options.Text("--format").value_or("text");
-    if (format != "text" && format != "csv" && format != "json")
-        throw EUsageError("--format: expected text, csv or json");
+    const std::string format = options.Format().value_or("text");
     TPetDefine unnamed;
     const TPetDefine& species = ChooseSpecies(options, unnamed);
     std::unique_ptr<TOstravo> calc;

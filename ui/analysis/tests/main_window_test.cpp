@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QThread>
@@ -428,6 +429,7 @@ class MainWindowTest : public QObject {
         QFETCH(bool, standard);
         QFETCH(QString, text);
         throwStandard = standard;
+        const auto restore = qScopeGuard([] { throwStandard = true; });
         TWindowFixture f(CatalogueWith64("48;13;28;28;30"),
                          [] { return std::make_unique<TWindowWithFailingRuns>(); });
         const TMainWindowControls& c = f.controls;
