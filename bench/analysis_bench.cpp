@@ -94,14 +94,13 @@ std::vector<TBenchCase> LongGrowthPets(std::uint32_t seed, int count) {
 }
 
 template <typename Calculator> void RunCases(benchmark::State& state, const std::vector<TBenchCase>& cases) {
-    // The other benchmarks time one search thread's own work.
-    SearchThreads = 1;
     std::vector<double> ms(cases.size());
     for (auto _ : state)
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const double start = ThreadSeconds();
             Calculator calc;
-            benchmark::DoNotOptimize(RunAnalysis(calc, cases[i].input));
+            // The other benchmarks time one search thread's own work.
+            benchmark::DoNotOptimize(RunAnalysis(calc, cases[i].input, 1));
             ms[i] = (ThreadSeconds() - start) * 1e3;
         }
     Report(state, cases, ms);
@@ -119,7 +118,6 @@ void Register(const std::string& name, const std::vector<TBenchCase>& cases, int
 // and by the processor time of the whole process (what all its threads worked, which other programs
 // on the machine do not inflate).
 void RunThreaded(benchmark::State& state, const std::vector<TBenchCase>& cases, int threads) {
-    SearchThreads = threads;
     std::vector<double> wall(cases.size());
     std::vector<double> cpu(cases.size());
     for (auto _ : state)
@@ -127,12 +125,11 @@ void RunThreaded(benchmark::State& state, const std::vector<TBenchCase>& cases, 
             const auto start = std::chrono::steady_clock::now();
             const double startCpu = ProcessSeconds();
             TDownOstravo calc;
-            benchmark::DoNotOptimize(RunAnalysis(calc, cases[i].input));
+            benchmark::DoNotOptimize(RunAnalysis(calc, cases[i].input, threads));
             cpu[i] = (ProcessSeconds() - startCpu) * 1e3;
             wall[i] =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         }
-    SearchThreads = 1;
     std::vector<double> sorted = cpu;
     std::sort(sorted.begin(), sorted.end());
     state.counters["cpu_median_ms"] = sorted[sorted.size() / 2];

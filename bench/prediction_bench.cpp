@@ -48,11 +48,12 @@ template <typename Calculator> void RunAll(benchmark::State& state) {
     Calculator calc;
     for (auto _ : state)
         for (const TBenchInput& input : Inputs()) {
-            SelectedDefine = &input.species;
-            CatchLevel = input.catchLevel;
+            TRunContext run;
+            run.SelectedDefine = input.species;
+            run.CatchLevel = input.catchLevel;
+            run.SetTargetInStatOrder(input.stats);
             calc.MaxGradeSum = static_cast<std::int32_t>(input.species.GradeSum());
-            calc.CurrentStats = input.stats;
-            benchmark::DoNotOptimize(calc.Calculate());
+            benchmark::DoNotOptimize(calc.Calculate(run));
         }
     state.counters["run"] =
         benchmark::Counter(static_cast<double>(Inputs().size()),

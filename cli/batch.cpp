@@ -78,7 +78,7 @@ struct TBatchSettings {
 };
 
 // Runs one job line; answers its exit code and writes its standard output and error.
-int RunJob(const TJobLine& line, int number, const TBatchSettings& settings, std::ostream& out,
+int RunJob(const TJobLine& line, const TJob& job, const TBatchSettings& settings, std::ostream& out,
            std::ostream& err) {
     std::vector<std::string> args;
     try {
@@ -103,7 +103,7 @@ int RunJob(const TJobLine& line, int number, const TBatchSettings& settings, std
         args.insert(args.end(), {"--config", *settings.config});
     jobErr = &err;
     try {
-        return RunCommand(args, out, err, TJob{number});
+        return RunCommand(args, out, err, job);
     } catch (const TJobEnded&) {
         return ExitBadInput;
     }
@@ -282,14 +282,13 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::mutex lock;
     std::condition_variable finished;
     auto work = [&] {
-        // A batch gets its speed from jobs side by side: each job searches on its own thread.
-        SearchThreads = 1;
         for (std::size_t i = next++; i < lines.size(); i = next++) {
             std::ostringstream jobOut;
             std::ostringstream jobErrText;
             int code = ExitBadInput;
             try {
-                code = RunJob(lines[i], static_cast<int>(i + 1), settings, jobOut, jobErrText);
+                // A batch gets its speed from jobs side by side: each job searches on its own thread.
+                code = RunJob(lines[i], TJob{static_cast<int>(i + 1), 1}, settings, jobOut, jobErrText);
             } catch (const std::exception& e) {
                 jobErrText << InputErrorText << "\n" << e.what() << "\n";
             }

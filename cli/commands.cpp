@@ -273,17 +273,18 @@ EUsageError RefusedInputs(const ERunInputError& error, const TOptions& options, 
     return EUsageError(named + ": " + error.what());
 }
 
-// Fills a calculator from the options and runs it; answers the number of rows.
-int Calculate(TOstravo& calc, const TOptions& options, const TPetDefine& species, bool analysis,
-              TStreams streams) {
+// Fills a calculator and the run's context from the options and runs it; answers the number of rows.
+int Calculate(TOstravo& calc, TRunContext& run, const TOptions& options, const TPetDefine& species,
+              bool analysis, TStreams streams, const TJob& job) {
     const TRunForm form = BuildForm(options, species, analysis);
     TProgressLine progress(streams);
     progress.Attach(calc);
     const auto started = std::chrono::steady_clock::now();
     int count;
     try {
-        PrepareRun(calc, &species, form);
-        count = calc.Calculate();
+        run = PrepareRun(calc, &species, form);
+        run.SearchThreads = job.searchThreads;
+        count = calc.Calculate(run);
     } catch (const ERunInputError& error) {
         throw RefusedInputs(error, options, analysis);
     }
@@ -388,7 +389,8 @@ int RunCalculator(const TOptions& options, bool analysis, TStreams streams, cons
         calc = std::make_unique<TDownOstravo>();
     else
         calc = std::make_unique<TOtherOstravo>();
-    if (Calculate(*calc, options, species, analysis, streams) < 1) {
+    TRunContext run;
+    if (Calculate(*calc, run, options, species, analysis, streams, job) < 1) {
         streams.err << NoSolutionText << "\n";
         return ExitNoSolution;
     }
@@ -480,12 +482,14 @@ int RunDiagnose(const std::vector<std::string>& args, TStreams streams, const TJ
 }
 
 // Runs a prediction and hands the chosen row to `action`.
-template <typename Action> int WithPredictionRow(const TOptions& options, TStreams streams, Action action) {
+template <typename Action>
+int WithPredictionRow(const TOptions& options, TStreams streams, const TJob& job, Action action) {
     TPetDefine unnamed;
     const TPetDefine& species = ChooseSpecies(options, unnamed);
     const std::int32_t row = options.RequiredInteger("--row");
     TOtherOstravo calc;
-    const int count = Calculate(calc, options, species, false, streams);
+    TRunContext run;
+    const int count = Calculate(calc, run, options, species, false, streams, job);
     if (row < 1 || row > count) {
         streams.err << NoRowText << "\n--row: ";
         if (count < 1)
@@ -494,64 +498,66 @@ template <typename Action> int WithPredictionRow(const TOptions& options, TStrea
             streams.err << "expected 1 to " << count << "\n";
         return ExitBadInput;
     }
-    return action(dynamic_cast<TOtherPetResult&>(calc.Results.Items(row - 1)), species);
+    return action(dynamic_cast<TOtherPetResult&>(calc.Results.Items(row - 1)), species, run);
 }
 
-int Explain(const TOptions& options, TStreams streams) {
-    return WithPredictionRow(options, streams, [&](TOtherPetResult& row, const TPetDefine& species) {
-        streams.out << SecondAnalysisText(row, species) << "\n";
-        return ExitOk;
-    });
+int Explain(const TOptions& options, TStreams streams, const TJob& job) {
+    return WithPredictionRow(options, streams, job,
+                             [&](TOtherPetResult& row, const TPetDefine& species, const TRunContext&) {
+                                 streams.out << SecondAnalysisText(row, species) << "\n";
+                                 return ExitOk;
+                             });
 }
 
-int Grow(const TOptions& options, TStreams streams) {
-    return WithPredictionRow(options, streams, [&](TOtherPetResult& row, const TPetDefine& species) {
-        const int drops = row.EnumerateDrops(species);
-        if (drops == 0) {
-            streams.err << NoDropsText(species.Name) << "\n";
-            return static_cast<int>(ExitNoSolution);
-        }
-        TGrowthChoice choice;
-        choice.dropIndex = options.Integer("--drop").value_or(0);
-        if (choice.dropIndex < 0 || choice.dropIndex >= drops)
-            throw EUsageError("--drop: expected 0 to " + std::to_string(drops - 1));
-        choice.addIndex = options.Integer("--add").value_or(0);
-        if (choice.addIndex < 0 || choice.addIndex > 5)
-            throw EUsageError("--add: expected 0 to 5");
-        if (choice.addIndex == 0) {
-            if (options.Has("--break"))
-                throw EUsageError("--break: only with --add 1 to 5");
-        } else {
-            const auto items = BreakChoiceItems(choice.addIndex);
-            choice.breakIndex = options.Integer("--break").value_or(0);
-            if (choice.breakIndex < 0 || choice.breakIndex >= static_cast<int>(items.size()))
-                throw EUsageError("--break: expected 0 to " + std::to_string(items.size() - 1));
-            choice.breakText = items[static_cast<std::size_t>(choice.breakIndex)];
-        }
-        const auto target = TryStrToInt(options.Text("--to-level").value_or("120"));
-        if (!target) {
-            streams.err << BadSettingsText << "\n--to-level: '" << *options.Text("--to-level")
-                        << "' is not an integer\n";
-            return static_cast<int>(ExitBadInput);
-        }
-        const TGrowthRecord record = GrowthRecord(row, species, CatchLevel, *target, choice);
-        switch (record.outcome) {
-        case TGrowthOutcome::Recorded:
-            break;
-        case TGrowthOutcome::TooManyLevels:
-            streams.err << BadSettingsText << "\n--to-level: at most " << MaxRecordedLevels
-                        << " levels above the catch level\n";
-            return static_cast<int>(ExitBadInput);
-        case TGrowthOutcome::NoDropRecord: // --drop is checked above
-            throw EUsageError("--drop: expected 0 to " + std::to_string(drops - 1));
-        case TGrowthOutcome::GradeWithoutGrowth:
-            throw EUsageError(std::string(SpeciesOption(options)) +
-                              ": a grade of the species minus its drop lies outside 0 to 60");
-        }
-        for (const auto& line : record.lines)
-            streams.out << line << "\n";
-        return static_cast<int>(ExitOk);
-    });
+int Grow(const TOptions& options, TStreams streams, const TJob& job) {
+    return WithPredictionRow(
+        options, streams, job, [&](TOtherPetResult& row, const TPetDefine& species, const TRunContext& run) {
+            const int drops = row.EnumerateDrops(species);
+            if (drops == 0) {
+                streams.err << NoDropsText(species.Name) << "\n";
+                return static_cast<int>(ExitNoSolution);
+            }
+            TGrowthChoice choice;
+            choice.dropIndex = options.Integer("--drop").value_or(0);
+            if (choice.dropIndex < 0 || choice.dropIndex >= drops)
+                throw EUsageError("--drop: expected 0 to " + std::to_string(drops - 1));
+            choice.addIndex = options.Integer("--add").value_or(0);
+            if (choice.addIndex < 0 || choice.addIndex > 5)
+                throw EUsageError("--add: expected 0 to 5");
+            if (choice.addIndex == 0) {
+                if (options.Has("--break"))
+                    throw EUsageError("--break: only with --add 1 to 5");
+            } else {
+                const auto items = BreakChoiceItems(choice.addIndex);
+                choice.breakIndex = options.Integer("--break").value_or(0);
+                if (choice.breakIndex < 0 || choice.breakIndex >= static_cast<int>(items.size()))
+                    throw EUsageError("--break: expected 0 to " + std::to_string(items.size() - 1));
+                choice.breakText = items[static_cast<std::size_t>(choice.breakIndex)];
+            }
+            const auto target = TryStrToInt(options.Text("--to-level").value_or("120"));
+            if (!target) {
+                streams.err << BadSettingsText << "\n--to-level: '" << *options.Text("--to-level")
+                            << "' is not an integer\n";
+                return static_cast<int>(ExitBadInput);
+            }
+            const TGrowthRecord record = GrowthRecord(row, species, run.CatchLevel, *target, choice);
+            switch (record.outcome) {
+            case TGrowthOutcome::Recorded:
+                break;
+            case TGrowthOutcome::TooManyLevels:
+                streams.err << BadSettingsText << "\n--to-level: at most " << MaxRecordedLevels
+                            << " levels above the catch level\n";
+                return static_cast<int>(ExitBadInput);
+            case TGrowthOutcome::NoDropRecord: // --drop is checked above
+                throw EUsageError("--drop: expected 0 to " + std::to_string(drops - 1));
+            case TGrowthOutcome::GradeWithoutGrowth:
+                throw EUsageError(std::string(SpeciesOption(options)) +
+                                  ": a grade of the species minus its drop lies outside 0 to 60");
+            }
+            for (const auto& line : record.lines)
+                streams.out << line << "\n";
+            return static_cast<int>(ExitOk);
+        });
 }
 
 int ListSpecies(const TOptions& options, TStreams streams) {
@@ -628,9 +634,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (command == "predict" || command == "analyze")
             return RunCalculator(options, command == "analyze", streams, job);
         if (command == "explain")
-            return Explain(options, streams);
+            return Explain(options, streams, job);
         if (command == "grow")
-            return Grow(options, streams);
+            return Grow(options, streams, job);
         return ListSpecies(options, streams);
     } catch (const EUsageError& e) {
         err << InputErrorText << "\n" << e.what() << "\n";

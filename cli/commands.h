@@ -9,9 +9,11 @@ namespace ostravo::cli {
 // Exit codes: 0 success, 1 no solution (or nothing found), 2 bad input.
 enum TExitCode { ExitOk = 0, ExitNoSolution = 1, ExitBadInput = 2 };
 
-// What a run is part of: a job of a batch carries its number onto every CSV and JSON row.
+// What a run is part of: a job of a batch carries its number onto every CSV and JSON row, and searches
+// on the threads the batch gives it.
 struct TJob {
-    int number = 0; // 0: a command of its own
+    int number = 0;        // 0: a command of its own
+    int searchThreads = 0; // 0: one per core
 };
 
 // The program: one command, or a batch of them.

@@ -353,23 +353,23 @@ bool FewestPairedRandomPoints(const TWide& upper, const TWide& base, const TFive
 
 } // namespace
 
-std::int64_t TDownOstravo::LevelsGained() const {
-    return std::int64_t{CurrentLevel} - CatchLevel;
+std::int64_t TDownOstravo::LevelsGained(const TRunContext& run) const {
+    return std::int64_t{run.CurrentLevel} - run.CatchLevel;
 }
 
-std::int64_t TDownOstravo::Scale(std::int32_t rate) const {
-    return Base + std::int64_t{rate} * (std::int64_t{CatchLevel} - 1);
+std::int64_t TDownOstravo::Scale(const TRunContext& run, std::int32_t rate) const {
+    return Base + std::int64_t{rate} * (std::int64_t{run.CatchLevel} - 1);
 }
 
 // At catch level 1 the scale is the base whatever the rate, so only the first rate is tried.
-int TDownOstravo::RatesTried() const {
-    return CatchLevel == 1 ? 1 : static_cast<int>(Rates.size());
+int TDownOstravo::RatesTried(const TRunContext& run) const {
+    return run.CatchLevel == 1 ? 1 : static_cast<int>(Rates.size());
 }
 
-int TDownOstravo::Calculate() {
+int TDownOstravo::Calculate(const TRunContext& run) {
     // A run that fails below must not leave the previous run's rows behind.
     Results.Clear();
-    const std::int64_t n = LevelsGained();
+    const std::int64_t n = LevelsGained(run);
     std::int64_t sum = 0;
     const unsigned levels = InputCurrentLevel | InputCatchLevel;
     const char* reason = "the tolerances of so many levels gained leave the 32-bit range";
@@ -380,17 +380,18 @@ int TDownOstravo::Calculate() {
     }
     ToleranceSum = NarrowInput(sum, levels, reason);
     NarrowInput(sum + SlackAllowance, levels, reason);
-    return TOstravo::Calculate();
+    return TOstravo::Calculate(run);
 }
 
-TCatchRange TDownOstravo::CatchRange(const TFive& grades, int stat, std::int32_t rate) const {
+TCatchRange TDownOstravo::CatchRange(const TRunContext& run, const TFive& grades, int stat,
+                                     std::int32_t rate) const {
     // Ten points where they raise the stat least: on magic for the four stats whose smallest other
     // coefficient is magic's, on vitality for MP.
     TFive lowPoints = grades;
     TFive highPoints = grades;
     lowPoints[stat == 4 ? 0 : 4] += RandomPointTotal;
     highPoints[stat] += RandomPointTotal;
-    const std::int64_t scale = Scale(rate);
+    const std::int64_t scale = Scale(run, rate);
     const std::int64_t low = StatBase + RowSum(stat, lowPoints) * scale;
     const std::int64_t high = StatBase + RowSum(stat, highPoints) * scale;
     return {Narrow32(low / WholeStat * WholeStat), Narrow32(high / WholeStat * WholeStat)};
@@ -402,12 +403,12 @@ TCatchRange TDownOstravo::CatchRange(const TFive& grades, int stat, std::int32_t
 // its limit. After an acceptance `chosen` and `slack` describe the distribution.
 struct TDownOstravo::TRandomPointRule {
     // `gradeStats`: the catch-level stats of the grades alone at `rateScale`. The fit fills in `growth`.
-    TRandomPointRule(const TDownOstravo& search, const TRetryParam& bounds, const TWide& gradeStats,
-                     std::int64_t rateScale)
+    TRandomPointRule(const TRunContext& run, const TDownOstravo& search, const TRetryParam& bounds,
+                     const TWide& gradeStats, std::int64_t rateScale)
         : base(gradeStats), upper(Widen(bounds.UpperStats)), lower(Widen(bounds.LowerStats)),
           current(Widen(bounds.CurrentScaled)), tolerance(search.LevelTolerance), scale(rateScale),
           slackLimit(std::int64_t{search.ToleranceSum} + SlackAllowance),
-          typedAtCatch(search.HasInitialStats && CatchLevel == 1) {}
+          typedAtCatch(search.HasInitialStats && run.CatchLevel == 1) {}
 
     bool Accepts(const TFive& random) {
         slack = 0;
@@ -446,12 +447,13 @@ struct TDownOstravo::TRandomPointRule {
     std::int64_t slack = 0;
 };
 
-bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) {
+bool TDownOstravo::FitRandomPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                   std::int32_t rate) {
     if (!GradesHaveGrowth(grades))
         return false;
-    const std::int64_t scale = Scale(rate);
+    const std::int64_t scale = Scale(run, rate);
     const TWide base = BaseStats(grades, scale);
-    TRandomPointRule rule(*this, bounds, base, scale);
+    TRandomPointRule rule(run, *this, bounds, base, scale);
     const TWide& upper = rule.upper;
     const TWide& lower = rule.lower;
     const TWide& current = rule.current;
@@ -461,14 +463,14 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
         return false;
 
     // What the levels gained add to each stat: growth by grade and the add points.
-    const std::int64_t n = LevelsGained();
+    const std::int64_t n = LevelsGained(run);
     TWide& growth = rule.growth;
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j) {
             std::int64_t adds = 0;
-            if (AddPointMode >= 0 && AddPointMode <= 4)
-                adds = j == AddPointMode ? n * AddPointBp : 0;
-            else if (AddPointMode == 6)
+            if (run.AddPointMode >= 0 && run.AddPointMode <= 4)
+                adds = j == run.AddPointMode ? n * AddPointBp : 0;
+            else if (run.AddPointMode == 6)
                 adds = bounds.AddPoints[j] * AddPointBp;
             growth[i] += StatCoefficients[i][j] * (GrowthPerLevel[grades[j]] * n + adds);
         }
@@ -502,11 +504,11 @@ bool TDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std
     return true;
 }
 
-bool TDownOstravo::PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate,
-                                     bool lessTolerance) const {
+bool TDownOstravo::PassesCatchRanges(const TRunContext& run, const TFive& upper, const TFive& grades,
+                                     std::int32_t rate, bool lessTolerance) const {
     std::array<TCatchRange, 5> ranges;
     for (int i = 0; i < 5; ++i)
-        ranges[i] = CatchRange(grades, i, rate);
+        ranges[i] = CatchRange(run, grades, i, rate);
     return PassesCatchRanges(upper, ranges, lessTolerance);
 }
 
@@ -531,8 +533,9 @@ struct TDownOstravo::TLeafFit {
     std::array<std::array<std::uint32_t, 5>, Rates.size()> counts{};
 };
 
-bool TDownOstravo::TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints,
-                                const TCatchRanges& catchRanges, std::uint32_t rates, const TLeafFit& leaf) {
+bool TDownOstravo::TryAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                const TTempParam& addPoints, const TCatchRanges& catchRanges,
+                                std::uint32_t rates, const TLeafFit& leaf) {
     const TFive noted = bounds.UpperStats;
     bounds.AddPoints = addPoints.Counts;
     for (int i = 0; i < 5; ++i) {
@@ -543,21 +546,22 @@ bool TDownOstravo::TryAddPoints(TRetryParam& bounds, const TFive& grades, const 
         }
         bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
     }
-    for (int r = 0; r < RatesTried(); ++r)
+    for (int r = 0; r < RatesTried(run); ++r)
         if ((rates & (1u << r)) && PassesCatchRanges(bounds.UpperStats, catchRanges[r], false) &&
-            (AddPointMode == 6 ? FitCountedRandomPoints(bounds, r, leaf)
-                               : FitRandomPoints(bounds, grades, Rates[r])))
+            (run.AddPointMode == 6 ? FitCountedRandomPoints(run, bounds, r, leaf)
+                                   : FitRandomPoints(run, bounds, grades, Rates[r])))
             return true;
     bounds.UpperStats = noted;
     return false;
 }
 
-bool TDownOstravo::FitCountedRandomPoints(TRetryParam& bounds, int r, const TLeafFit& leaf) const {
+bool TDownOstravo::FitCountedRandomPoints(const TRunContext& run, TRetryParam& bounds, int r,
+                                          const TLeafFit& leaf) const {
     // FitRandomPoints for mixed spending, walking only the random-point counts the BP windows allow
     // (every distribution it would accept is among them) in the same order, with the same rule.
-    const std::int64_t scale = Scale(Rates[r]);
+    const std::int64_t scale = Scale(run, Rates[r]);
     const auto& base = leaf.base[r];
-    TRandomPointRule rule(*this, bounds, base, scale);
+    TRandomPointRule rule(run, *this, bounds, base, scale);
     TFive fewest{};
     if (!FewestPairedRandomPoints(rule.upper, base, LevelTolerance, scale, fewest))
         return false;
@@ -589,11 +593,12 @@ bool TDownOstravo::FitCountedRandomPoints(TRetryParam& bounds, int r, const TLea
     return true;
 }
 
-bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) {
+bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                std::int32_t rate) {
     if (!GradesHaveGrowth(grades))
         return false;
-    const std::int64_t n = LevelsGained();
-    const std::int64_t scale = Scale(rate);
+    const std::int64_t n = LevelsGained(run);
+    const std::int64_t scale = Scale(run, rate);
     const TWide base = BaseStats(grades, scale);
 
     // Each stat's paired attribute needs enough add points for the stat to reach its upper bound less
@@ -616,13 +621,13 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     // Per rate, attribute and random count: the add points that keep the attribute's current BP
     // possible; `rest[r][a]` combines the attributes from a on.
     const auto bp = CurrentBpRange(bounds.CurrentScaled, LevelTolerance);
-    const int rateCount = RatesTried();
+    const int rateCount = RatesTried(run);
     std::array<std::array<TPointBudget, 5>, Rates.size()> window;
     std::array<TSuffixBudgets, Rates.size()> rest;
     TRange span[5];
     for (int r = 0; r < rateCount; ++r) {
         for (int a = 0; a < 5; ++a) {
-            window[r][a] = AttributeBudget(bp[a], Scale(Rates[r]), grades[a], n, 0, fewest[a], n);
+            window[r][a] = AttributeBudget(bp[a], Scale(run, Rates[r]), grades[a], n, 0, fewest[a], n);
             StretchOver(span[a], window[r][a]);
         }
         rest[r] = SuffixBudgets(window[r]);
@@ -633,7 +638,7 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     TCatchRanges catchRanges{};
     for (int r = 0; r < rateCount; ++r)
         for (int i = 0; i < 5; ++i)
-            catchRanges[r][i] = CatchRange(grades, i, Rates[r]);
+            catchRanges[r][i] = CatchRange(run, grades, i, Rates[r]);
     TRowBounds rows;
     rows.low[5] = -Unbounded;
     rows.high[5] = Unbounded;
@@ -663,7 +668,7 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
             StretchOver(restSpan[a], rest[r][a]);
     TLeafFit leaf;
     for (int r = 0; r < rateCount; ++r)
-        leaf.base[r] = BaseStats(grades, Scale(Rates[r]));
+        leaf.base[r] = BaseStats(grades, Scale(run, Rates[r]));
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
             leaf.growthByGrade[i] += std::int64_t{StatCoefficients[i][j]} * GrowthPerLevel[grades[j]] * n;
@@ -728,7 +733,7 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
                 if (next[r] & (1u << RandomPointTotal))
                     rates |= 1u << r;
             leaf.addRows = nextRows;
-            if (TryAddPoints(bounds, grades, temp, catchRanges, rates, leaf))
+            if (TryAddPoints(run, bounds, grades, temp, catchRanges, rates, leaf))
                 return true;
         }
         return false;
@@ -738,34 +743,34 @@ bool TDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::i
     return walk(walk, 0, 0, start, TRowSums{}) || giveUp();
 }
 
-bool TDownOstravo::FitAddPointsAtFirstRate(TRetryParam& bounds, const TFive& grades) {
+bool TDownOstravo::FitAddPointsAtFirstRate(const TRunContext& run, TRetryParam& bounds, const TFive& grades) {
     // The game tries FitAddPoints at the rates 45 down to 40 above catch level 1, but the rate only
     // sets the fewest add points, and those grow as the scale shrinks (grades are never negative): a
     // lower rate walks a subset of the distributions rate 45 walked, each tried the same way, so it
     // can only fail after rate 45 failed.
-    return FitAddPoints(bounds, grades, Rates[0]);
+    return FitAddPoints(run, bounds, grades, Rates[0]);
 }
 
-void TDownOstravo::SearchWithoutInitial() {
-    Search(false);
+void TDownOstravo::SearchWithoutInitial(const TRunContext& run) {
+    Search(run, false);
 }
-void TDownOstravo::SearchWithInitial() {
-    Search(true);
+void TDownOstravo::SearchWithInitial(const TRunContext& run) {
+    Search(run, true);
 }
 
-void TDownOstravo::CheckRunRange(bool withInitial) const {
+void TDownOstravo::CheckRunRange(const TRunContext& run, bool withInitial) const {
     // The largest catch-level stat any grade combination reaches, all points on HP's row.
-    NarrowInput(StatBase + MostRowSum * (MaxGrade + RandomPointTotal) * Scale(Rates[0]), InputCatchLevel,
+    NarrowInput(StatBase + MostRowSum * (MaxGrade + RandomPointTotal) * Scale(run, Rates[0]), InputCatchLevel,
                 "the catch-level stats of this catch level leave the 32-bit range");
     // The bounds below join the typed stats with the growth and tolerances of the levels gained.
     const unsigned levels = InputCurrentLevel | InputCatchLevel;
     const char* reason = "the bounds these stats and levels give leave the 32-bit range";
-    const std::int64_t n = LevelsGained();
+    const std::int64_t n = LevelsGained(run);
     for (int i = 0; i < 5; ++i) {
         std::int64_t mostGrowth = 0;
         for (int j = 0; j < 5; ++j)
             mostGrowth += StatCoefficients[i][j] * (GrowthPerLevel[MaxGrade] + AddPointBp);
-        const std::int64_t top = CurrentScaled(i) + WholeStat + LevelTolerance[i];
+        const std::int64_t top = CurrentScaled(run, i) + WholeStat + LevelTolerance[i];
         NarrowInput(top, InputStats | levels, reason);
         NarrowInput(top - mostGrowth * n, InputStats | levels, reason);
         if (withInitial) {
@@ -776,9 +781,8 @@ void TDownOstravo::CheckRunRange(bool withInitial) const {
     }
 }
 
-std::int64_t TDownOstravo::CurrentScaled(int stat) const {
-    // CurrentStats holds the stats in stat order.
-    return std::int64_t{CurrentStats[CatalogueToStat[stat]]} * WholeStat;
+std::int64_t TDownOstravo::CurrentScaled(const TRunContext& run, int stat) const {
+    return std::int64_t{run.TargetInCatalogueOrder()[stat]} * WholeStat;
 }
 
 std::int64_t TDownOstravo::InitialScaled(int stat) const {
@@ -787,12 +791,12 @@ std::int64_t TDownOstravo::InitialScaled(int stat) const {
     return std::int64_t{InitialStats[slot[stat]]} * 10;
 }
 
-void TDownOstravo::Search(bool withInitial) {
-    if (CatchLevel < 1 || SelectedDefine == nullptr)
+void TDownOstravo::Search(const TRunContext& run, bool withInitial) {
+    if (run.CatchLevel < 1 || !run.SelectedDefine)
         return;
-    CheckRunRange(withInitial);
-    const TFive maxima = SelectedDefine->Five();
-    const std::int64_t above = ShortGradeMode ? 4 : 0;
+    CheckRunRange(run, withInitial);
+    const TFive maxima = run.SelectedDefine->Five();
+    const std::int64_t above = run.ShortGradeMode ? 4 : 0;
     // Grades without a growth entry are left out of the loop.
     TFive lowest{};
     TFive highest{};
@@ -813,21 +817,21 @@ void TDownOstravo::Search(bool withInitial) {
     // levels' add points is skipped whole.
     TFive current{};
     for (int i = 0; i < 5; ++i)
-        current[i] = static_cast<std::int32_t>(CurrentScaled(i));
+        current[i] = static_cast<std::int32_t>(CurrentScaled(run, i));
     const auto bp = CurrentBpRange(current, LevelTolerance);
-    const std::int64_t n = LevelsGained();
-    const bool mixed = AddPointMode == 6;
+    const std::int64_t n = LevelsGained(run);
+    const bool mixed = run.AddPointMode == 6;
     const std::int64_t adds = mixed ? n : 0;
-    const int rateCount = RatesTried();
+    const int rateCount = RatesTried(run);
     TPointBudget fits[6][5][9];
     std::array<TSuffixBudgets, Rates.size()> rest;
     for (int r = 0; r < rateCount; ++r) {
         std::array<TPointBudget, 5> anyGrade{};
         for (int a = 0; a < 5; ++a) {
-            const std::int64_t spent = AddPointMode == a ? n * AddPointBp : 0;
+            const std::int64_t spent = run.AddPointMode == a ? n * AddPointBp : 0;
             for (std::int32_t g = lowest[a]; g <= highest[a]; ++g) {
                 const TPointBudget& fit = fits[r][a][g - lowest[a]] =
-                    AttributeBudget(bp[a], Scale(Rates[r]), g, n, spent, 0, adds);
+                    AttributeBudget(bp[a], Scale(run, Rates[r]), g, n, spent, 0, adds);
                 for (int x = 0; x <= RandomPointTotal; ++x)
                     if (!fit[x].Empty())
                         Stretch(anyGrade[a][x], fit[x].low, fit[x].high);
@@ -871,10 +875,11 @@ void TDownOstravo::Search(bool withInitial) {
     TBudgets start{};
     start.fill(NoAttribute());
     walk(walk, 0, 0, start);
-    ScreenAll(candidates, withInitial);
+    ScreenAll(run, candidates, withInitial);
 }
 
-void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool withInitial) {
+void TDownOstravo::ScreenAll(const TRunContext& run, const std::vector<TCandidate>& candidates,
+                             bool withInitial) {
     const std::size_t count = candidates.size();
     std::vector<TRetryParam> found(count);
     std::vector<char> fits(count, 0);
@@ -889,8 +894,8 @@ void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool wit
         TRetryParam bounds;
         for (std::size_t i = claimed_++; i < count && !stopWorkers_; i = claimed_++) {
             Tick();
-            if (withInitial ? ScreenWithInitial(bounds, candidates[i].grades)
-                            : ScreenWithoutInitial(bounds, candidates[i].grades)) {
+            if (withInitial ? ScreenWithInitial(run, bounds, candidates[i].grades)
+                            : ScreenWithoutInitial(run, bounds, candidates[i].grades)) {
                 found[i] = bounds;
                 fits[i] = 1;
             }
@@ -899,7 +904,7 @@ void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool wit
     };
 
     const int wanted =
-        SearchThreads > 0 ? SearchThreads : static_cast<int>(std::thread::hardware_concurrency());
+        run.SearchThreads > 0 ? run.SearchThreads : static_cast<int>(std::thread::hardware_concurrency());
     const std::size_t helpers = std::min<std::size_t>(static_cast<std::size_t>(std::max(wanted, 1)), count) -
                                 std::min<std::size_t>(count, 1);
     std::vector<std::thread> workers;
@@ -915,10 +920,8 @@ void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool wit
                 worker.join();
         }
     } join{workers, stopWorkers_};
-    const TThreadRunInputs inputs = CurrentThreadRunInputs();
     for (std::size_t w = 0; w < helpers; ++w)
-        workers.emplace_back([&, inputs] {
-            UseThreadRunInputs(inputs);
+        workers.emplace_back([&] {
             try {
                 screen();
             } catch (const TSearchStopped&) {
@@ -945,7 +948,7 @@ void TDownOstravo::ScreenAll(const std::vector<TCandidate>& candidates, bool wit
         std::rethrow_exception(failure);
     for (std::size_t i = 0; i < count; ++i)
         if (fits[i])
-            AppendRow(found[i], candidates[i].grades);
+            AppendRow(run, found[i], candidates[i].grades);
 }
 
 double TDownOstravo::ClaimedFraction() const {
@@ -975,35 +978,35 @@ TWide StatGrowthPerLevel(const TFive& grades, std::int32_t addPointMode) {
 
 } // namespace
 
-bool TDownOstravo::ScreenWithoutInitial(TRetryParam& bounds, const TFive& grades) {
-    const TWide perLevel = StatGrowthPerLevel(grades, AddPointMode);
-    const std::int64_t n = LevelsGained();
+bool TDownOstravo::ScreenWithoutInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades) {
+    const TWide perLevel = StatGrowthPerLevel(grades, run.AddPointMode);
+    const std::int64_t n = LevelsGained(run);
     for (int i = 0; i < 5; ++i) {
         // The catch-level stat's exclusive upper bound, growth and single-attribute add points taken away.
-        bounds.UpperStats[i] =
-            static_cast<std::int32_t>(CurrentScaled(i) - perLevel[i] * n + WholeStat + LevelTolerance[i]);
-        bounds.CurrentScaled[i] = static_cast<std::int32_t>(CurrentScaled(i));
+        bounds.UpperStats[i] = static_cast<std::int32_t>(CurrentScaled(run, i) - perLevel[i] * n + WholeStat +
+                                                         LevelTolerance[i]);
+        bounds.CurrentScaled[i] = static_cast<std::int32_t>(CurrentScaled(run, i));
     }
     bounds.LowerStats = {};
     bounds.AddPoints = {};
-    if (AddPointMode == 6)
-        return FitAddPointsAtFirstRate(bounds, grades);
-    for (int r = 0; r < RatesTried(); ++r)
-        if (PassesCatchRanges(bounds.UpperStats, grades, Rates[r], CatchLevel == 1) &&
-            FitRandomPoints(bounds, grades, Rates[r]))
+    if (run.AddPointMode == 6)
+        return FitAddPointsAtFirstRate(run, bounds, grades);
+    for (int r = 0; r < RatesTried(run); ++r)
+        if (PassesCatchRanges(run, bounds.UpperStats, grades, Rates[r], run.CatchLevel == 1) &&
+            FitRandomPoints(run, bounds, grades, Rates[r]))
             return true;
     return false;
 }
 
-bool TDownOstravo::ScreenWithInitial(TRetryParam& bounds, const TFive& grades) {
-    const TWide perLevel = StatGrowthPerLevel(grades, AddPointMode);
-    const std::int64_t n = LevelsGained();
-    if (AddPointMode != 6) {
+bool TDownOstravo::ScreenWithInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades) {
+    const TWide perLevel = StatGrowthPerLevel(grades, run.AddPointMode);
+    const std::int64_t n = LevelsGained(run);
+    if (run.AddPointMode != 6) {
         // The typed catch-level stats grown by the levels must land on the current stats.
         for (int i = 0; i < 5; ++i) {
             const std::int64_t grown = InitialScaled(i) + perLevel[i] * n;
-            if (grown < CurrentScaled(i) - WholeStat ||
-                grown >= CurrentScaled(i) + WholeStat + LevelTolerance[i])
+            if (grown < CurrentScaled(run, i) - WholeStat ||
+                grown >= CurrentScaled(run, i) + WholeStat + LevelTolerance[i])
                 return false;
         }
         for (int i = 0; i < 5; ++i)
@@ -1012,7 +1015,8 @@ bool TDownOstravo::ScreenWithInitial(TRetryParam& bounds, const TFive& grades) {
         bounds.AddPoints = {};
     } else {
         for (int i = 0; i < 5; ++i) {
-            const std::int64_t upper = CurrentScaled(i) - perLevel[i] * n + WholeStat + LevelTolerance[i];
+            const std::int64_t upper =
+                CurrentScaled(run, i) - perLevel[i] * n + WholeStat + LevelTolerance[i];
             bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
             // Every add point raises the stat by at least its smallest other coefficient.
             if (upper - MinOtherCoefficient[i] * AddPointBp * n < InitialScaled(i))
@@ -1021,20 +1025,20 @@ bool TDownOstravo::ScreenWithInitial(TRetryParam& bounds, const TFive& grades) {
     }
     for (int i = 0; i < 5; ++i) {
         bounds.LowerStats[i] =
-            static_cast<std::int32_t>(InitialScaled(i) - (CatchLevel == 1 ? 0 : LevelTolerance[i]));
-        bounds.CurrentScaled[i] = static_cast<std::int32_t>(CurrentScaled(i));
+            static_cast<std::int32_t>(InitialScaled(i) - (run.CatchLevel == 1 ? 0 : LevelTolerance[i]));
+        bounds.CurrentScaled[i] = static_cast<std::int32_t>(CurrentScaled(run, i));
     }
     // At catch level 1 the fits already keep each chosen stat inside its typed whole point.
-    if (AddPointMode == 6)
-        return FitAddPointsAtFirstRate(bounds, grades);
-    for (int r = 0; r < RatesTried(); ++r)
-        if (FitRandomPoints(bounds, grades, Rates[r]))
+    if (run.AddPointMode == 6)
+        return FitAddPointsAtFirstRate(run, bounds, grades);
+    for (int r = 0; r < RatesTried(run); ++r)
+        if (FitRandomPoints(run, bounds, grades, Rates[r]))
             return true;
     return false;
 }
 
-void TDownOstravo::AppendRow(const TRetryParam& bounds, const TFive& grades) {
-    const TFive maxima = SelectedDefine->Five();
+void TDownOstravo::AppendRow(const TRunContext& run, const TRetryParam& bounds, const TFive& grades) {
+    const TFive maxima = run.SelectedDefine->Five();
     auto row = std::make_unique<TDownPetResult>();
     for (int a = 0; a < 5; ++a) {
         const int s = CatalogueToStat[a];

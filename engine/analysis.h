@@ -56,56 +56,58 @@ class TDownOstravo : public TOstravo {
     // ERunInputError naming the inputs, before looking at any grade combination, when the levels, the
     // catch level or the typed stats are so large that the tolerances, the catch-level stats or their
     // bounds would leave 32 bits.
-    int Calculate() override;
+    int Calculate(const TRunContext& run) override;
 
-    TCatchRange CatchRange(const TFive& grades, int stat, std::int32_t rate) const;
+    TCatchRange CatchRange(const TRunContext& run, const TFive& grades, int stat, std::int32_t rate) const;
     // The first distribution of the ten random points (in ascending order of vitality, strength,
     // toughness, quickness) whose catch-level stats fit the bounds and whose grown stats fit the
     // current stats. On success the bounds hold the chosen stats in UpperStats, the points in
     // ChosenRandom and their Slack; on failure they are unchanged.
-    bool FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate);
+    bool FitRandomPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades, std::int32_t rate);
     // The first distribution of the add points (mixed spending) for which some rate and random
     // points fit. On success the bounds hold the add points and what FitRandomPoints wrote; on
     // failure UpperStats is unchanged and AddPoints holds the last distribution in the order tried.
-    bool FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate);
+    bool FitAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades, std::int32_t rate);
 
   protected:
-    void SearchWithoutInitial() override;
-    void SearchWithInitial() override;
+    void SearchWithoutInitial(const TRunContext& run) override;
+    void SearchWithInitial(const TRunContext& run) override;
 
   private:
     // One of the two searches: the per-combination screening of SearchWithoutInitial or
     // SearchWithInitial over the grade box, in the grade loop's order.
-    void Search(bool withInitial);
-    bool ScreenWithoutInitial(TRetryParam& bounds, const TFive& grades);
-    bool ScreenWithInitial(TRetryParam& bounds, const TFive& grades);
+    void Search(const TRunContext& run, bool withInitial);
+    bool ScreenWithoutInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades);
+    bool ScreenWithInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades);
     // Every stat's upper bound inside its catch range: above the low end, and below the high end
     // (less the stat's tolerance when `lessTolerance`).
-    bool PassesCatchRanges(const TFive& upper, const TFive& grades, std::int32_t rate,
+    bool PassesCatchRanges(const TRunContext& run, const TFive& upper, const TFive& grades, std::int32_t rate,
                            bool lessTolerance) const;
     bool PassesCatchRanges(const TFive& upper, const std::array<TCatchRange, 5>& ranges,
                            bool lessTolerance) const;
     // Per rate tried and stat, the catch range of the grades.
     using TCatchRanges = std::array<std::array<TCatchRange, 5>, Rates.size()>;
-    bool FitAddPointsAtFirstRate(TRetryParam& bounds, const TFive& grades);
+    bool FitAddPointsAtFirstRate(const TRunContext& run, TRetryParam& bounds, const TFive& grades);
     // FitAddPoints' test of one add-point distribution: some rate's catch ranges and random points,
     // trying only the rates in the bit mask `rates` (the others cannot fit).
     struct TLeafFit;
-    bool TryAddPoints(TRetryParam& bounds, const TFive& grades, const TTempParam& addPoints,
-                      const TCatchRanges& catchRanges, std::uint32_t rates, const TLeafFit& leaf);
+    bool TryAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                      const TTempParam& addPoints, const TCatchRanges& catchRanges, std::uint32_t rates,
+                      const TLeafFit& leaf);
     // The test every fit of random points applies to a distribution.
     struct TRandomPointRule;
     // FitRandomPoints at Rates[r] for mixed spending, from what FitAddPoints already knows.
-    bool FitCountedRandomPoints(TRetryParam& bounds, int r, const TLeafFit& leaf) const;
-    void AppendRow(const TRetryParam& bounds, const TFive& grades);
+    bool FitCountedRandomPoints(const TRunContext& run, TRetryParam& bounds, int r,
+                                const TLeafFit& leaf) const;
+    void AppendRow(const TRunContext& run, const TRetryParam& bounds, const TFive& grades);
 
     // Raises ERunInputError when a bound the search derives could leave 32 bits.
-    void CheckRunRange(bool withInitial) const;
-    std::int64_t LevelsGained() const;
-    std::int64_t Scale(std::int32_t rate) const;
-    int RatesTried() const;
+    void CheckRunRange(const TRunContext& run, bool withInitial) const;
+    std::int64_t LevelsGained(const TRunContext& run) const;
+    std::int64_t Scale(const TRunContext& run, std::int32_t rate) const;
+    int RatesTried(const TRunContext& run) const;
     // The typed stats in stat units, catalogue order.
-    std::int64_t CurrentScaled(int stat) const;
+    std::int64_t CurrentScaled(const TRunContext& run, int stat) const;
     std::int64_t InitialScaled(int stat) const;
 
     // A grade combination to screen and the fraction of the grade box before it.
@@ -113,8 +115,9 @@ class TDownOstravo : public TOstravo {
         TFive grades;
         double fraction;
     };
-    // Screens the combinations on SearchThreads threads and appends their rows in the given order.
-    void ScreenAll(const std::vector<TCandidate>& candidates, bool withInitial);
+    // Screens the combinations on the run's SearchThreads threads and appends their rows in the given
+    // order.
+    void ScreenAll(const TRunContext& run, const std::vector<TCandidate>& candidates, bool withInitial);
     double ClaimedFraction() const;
     // Called often from inside the fits: on the run's own thread it reports progress (and so may
     // cancel the run); on a worker it ends the worker once the run is stopping.

@@ -15,48 +15,28 @@ constexpr std::int32_t MaxWholeStat = 200000;
 
 } // namespace
 
-TThreadRunInputs CurrentThreadRunInputs() {
-    return {SelectedDefine, CatchLevel,  CurrentLevel, AddPointMode,
-            ShortGradeMode, TargetStats, SearchThreads};
-}
-
-void UseThreadRunInputs(const TThreadRunInputs& inputs) {
-    SelectedDefine = inputs.selectedDefine;
-    CatchLevel = inputs.catchLevel;
-    CurrentLevel = inputs.currentLevel;
-    AddPointMode = inputs.addPointMode;
-    ShortGradeMode = inputs.shortGradeMode;
-    TargetStats = inputs.targetStats;
-    SearchThreads = inputs.searchThreads;
-}
-
 TOstravo::TOstravo() = default;
 
-int TOstravo::Calculate() {
+int TOstravo::Calculate(const TRunContext& run) {
     Results.Clear();
     cancelled_ = false;
-    for (std::int32_t stat : CurrentStats)
+    for (std::int32_t stat : run.TargetInStatOrder())
         if (stat > MaxWholeStat || stat < -MaxWholeStat)
             throw ERunInputError(InputStats, "every stat must lie within -200000 to 200000");
-    TargetStats.Vit = CurrentStats[0];
-    TargetStats.Mgc = CurrentStats[1];
-    TargetStats.Str = CurrentStats[2];
-    TargetStats.Tgh = CurrentStats[3];
-    TargetStats.Qui = CurrentStats[4];
     Base = IsSpecialPet ? 300 : 200;
     lastReport_ = std::chrono::steady_clock::now();
     try {
         if (HasInitialStats)
-            SearchWithInitial();
+            SearchWithInitial(run);
         else
-            SearchWithoutInitial();
+            SearchWithoutInitial(run);
     } catch (const TRunCancelled&) {
         cancelled_ = true;
         Results.Clear();
         return 0;
     }
     const int count = Results.Count();
-    FinishSearch();
+    FinishSearch(run);
     return count;
 }
 

@@ -31,8 +31,8 @@ TPetList& TPet::Drops() {
     return *drops_;
 }
 
-bool TPet::MatchStats() {
-    const TFive target = TargetInStatOrder();
+bool TPet::MatchStats(const TRunContext& run) {
+    const TFive target = run.TargetInStatOrder();
     // The nudging below moves through a finite set of Bp values (every stat stays inside its window),
     // and each step depends on Bp alone, so the walk either ends or enters a cycle. Brent's cycle
     // detection compares Bp with a checkpoint taken at powers of two; a cycle answers false, since no
@@ -178,12 +178,12 @@ void TPet::Explain(const TPetDefine& species, std::string& text) {
     }
 }
 
-bool TOtherPetResult::MatchStats() {
+bool TOtherPetResult::MatchStats(const TRunContext& run) {
     for (int s = 0; s < 5; ++s)
         Bp[s] = Narrow32(std::int64_t{Points[s]} * Scale);
-    if (CatchLevel != 1)
+    if (run.CatchLevel != 1)
         Tolerance = {1700, 1700, 370, 400, 260};
-    return TPet::MatchStats();
+    return TPet::MatchStats(run);
 }
 
 void TOtherPetResult::GetCells(TCells& cells) const {

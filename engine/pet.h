@@ -16,6 +16,8 @@
 
 namespace ostravo {
 
+struct TRunContext;
+
 // The 13 texts of one result row, under these titles.
 using TCells = std::array<std::string, 13>;
 inline constexpr std::array<const char*, 13> ColumnTitles = {
@@ -37,8 +39,9 @@ class TPet {
     // large weight would overflow 32 bits and turn every probability into nonsense.
     std::int64_t WeightSum = 0;
 
-    // True when Bp reproduces TargetStats; sets Stats and may nudge Bp within the tolerances.
-    virtual bool MatchStats();
+    // True when Bp reproduces the run's target stats; sets Stats and may nudge Bp within the
+    // tolerances.
+    virtual bool MatchStats(const TRunContext& run);
     virtual void GetCells(TCells& cells) const;
     virtual std::int64_t TotalDrop() const = 0;
     // The attribute points in stat order.
@@ -67,7 +70,7 @@ class TOtherPetResult : public TPet {
     std::int32_t Scale = 0;
     std::int32_t RateNote = 0; // rate - 45: 0 .. -5
 
-    bool MatchStats() override;
+    bool MatchStats(const TRunContext& run) override;
     void GetCells(TCells& cells) const override;
     std::int64_t TotalDrop() const override;
     TFive GetPoints() const override { return Points; }

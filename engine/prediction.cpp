@@ -47,9 +47,9 @@ struct TBoxBounds {
 
 // The tolerances the row test applies at the current catch level, read from the row test itself so
 // that the bounds can never drift from it. The probe's verdict does not matter.
-TFive RowTolerance() {
+TFive RowTolerance(const TRunContext& run) {
     TOtherPetResult probe;
-    probe.MatchStats();
+    probe.MatchStats(run);
     return probe.Tolerance;
 }
 
@@ -181,31 +181,37 @@ TPointRanges BpWindows(const TFive& milliBp, std::int32_t scale) {
     return windows;
 }
 
-void TOtherOstravo::SearchWithoutInitial() {
-    const TFive target = TargetInStatOrder();
+void TOtherOstravo::SearchWithoutInitial(const TRunContext& run) {
+    const TFive target = run.TargetInStatOrder();
     // The stats place the windows and the catch level's scale widens them.
-    Search([&target](std::int32_t scale) { return StatsWindows(target, scale); },
-           InputStats | InputCatchLevel);
+    Search(
+        run, [&target](std::int32_t scale) { return StatsWindows(target, scale); },
+        InputStats | InputCatchLevel);
 }
 
-void TOtherOstravo::SearchWithInitial() {
+void TOtherOstravo::SearchWithInitial(const TRunContext& run) {
     // Each window holds the points whose BP lies within one point of the typed BP, whatever the scale.
-    Search([this](std::int32_t scale) { return BpWindows(InitialStats, scale); }, InputInitialStats);
+    Search(
+        run, [this](std::int32_t scale) { return BpWindows(InitialStats, scale); }, InputInitialStats);
 }
 
-template <typename WindowsOfPass> void TOtherOstravo::Search(WindowsOfPass windowsOf, unsigned windowInputs) {
-    const std::vector<TPredictionPass> passes = PredictionPasses(CatchLevel, Base);
+template <typename WindowsOfPass>
+void TOtherOstravo::Search(const TRunContext& run, WindowsOfPass windowsOf, unsigned windowInputs) {
+    const std::vector<TPredictionPass> passes = PredictionPasses(run.CatchLevel, Base);
     const double span = 1.0 / static_cast<double>(passes.size());
     for (std::size_t p = 0; p < passes.size(); ++p)
-        SearchPass(passes[p], windowsOf(passes[p].Scale), windowInputs, static_cast<double>(p) * span, span);
+        SearchPass(run, passes[p], windowsOf(passes[p].Scale), windowInputs, static_cast<double>(p) * span,
+                   span);
 }
 
-void TOtherOstravo::SearchPass(const TPredictionPass& pass, const TPointRanges& windows,
-                               unsigned windowInputs, double progressFrom, double progressSpan) {
+void TOtherOstravo::SearchPass(const TRunContext& run, const TPredictionPass& pass,
+                               const TPointRanges& windows, unsigned windowInputs, double progressFrom,
+                               double progressSpan) {
     if (std::any_of(windows.begin(), windows.end(), [](const TPointRange& w) { return w.Empty(); }))
         return;
     CheckBoxRange(windows, pass.Scale, windowInputs);
-    const TBoxBounds bounds = FirstLookBounds(pass.Scale, TargetInStatOrder(), RowTolerance(), MaxGradeSum);
+    const TBoxBounds bounds =
+        FirstLookBounds(pass.Scale, run.TargetInStatOrder(), RowTolerance(run), MaxGradeSum);
 
     auto candidate = std::make_unique<TOtherPetResult>();
     candidate->MaxGradeSum = MaxGradeSum;
@@ -214,7 +220,7 @@ void TOtherOstravo::SearchPass(const TPredictionPass& pass, const TPointRanges& 
     // The row test still decides: its nudges within the tolerances set the rows' final BP.
     auto visit = [&](const TFive& points) {
         candidate->Points = points;
-        if (!candidate->MatchStats())
+        if (!candidate->MatchStats(run))
             return;
         auto next = std::make_unique<TOtherPetResult>();
         next->Assign(*candidate);
@@ -225,14 +231,14 @@ void TOtherOstravo::SearchPass(const TPredictionPass& pass, const TPointRanges& 
     TBoxWalker(windows, bounds).Walk(visit, tick);
 }
 
-void TOtherOstravo::FinishSearch() {
+void TOtherOstravo::FinishSearch(const TRunContext& run) {
     if (Results.Count() == 0)
         return;
-    if (SelectedDefine == nullptr)
+    if (!run.SelectedDefine)
         throw std::logic_error("prediction run without a species");
     std::int64_t weightSum = 0;
     for (const auto& row : Results) {
-        row->EnumerateDrops(*SelectedDefine);
+        row->EnumerateDrops(*run.SelectedDefine);
         weightSum += row->TotalWeight;
     }
     for (const auto& row : Results)

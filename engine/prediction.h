@@ -52,16 +52,17 @@ TPointRanges BpWindows(const TFive& milliBp, std::int32_t scale);
 // windows leave nothing to try raises nothing, as no candidate is ever computed.
 class TOtherOstravo : public TOstravo {
   protected:
-    void SearchWithoutInitial() override;
-    void SearchWithInitial() override;
-    // Weighs every row by the grade-drop combinations of SelectedDefine that fit its points.
-    void FinishSearch() override;
+    void SearchWithoutInitial(const TRunContext& run) override;
+    void SearchWithInitial(const TRunContext& run) override;
+    // Weighs every row by the grade-drop combinations of the run's species that fit its points.
+    void FinishSearch(const TRunContext& run) override;
 
   private:
     // `windowInputs`: the run inputs (TRunInput bits) the windows of a pass are computed from.
-    template <typename WindowsOfPass> void Search(WindowsOfPass windowsOf, unsigned windowInputs);
-    void SearchPass(const TPredictionPass& pass, const TPointRanges& windows, unsigned windowInputs,
-                    double progressFrom, double progressSpan);
+    template <typename WindowsOfPass>
+    void Search(const TRunContext& run, WindowsOfPass windowsOf, unsigned windowInputs);
+    void SearchPass(const TRunContext& run, const TPredictionPass& pass, const TPointRanges& windows,
+                    unsigned windowInputs, double progressFrom, double progressSpan);
 };
 
 } // namespace ostravo

@@ -61,32 +61,26 @@ TRunInputs ReadRunForm(const TPetDefine* species, const TRunForm& form, TFormFau
     return inputs;
 }
 
-namespace {
-
-void WriteInputs(TOstravo& calc, const TRunInputs& inputs, const TPetDefine* species) {
-    SelectedDefine = species;
+TRunContext PrepareRun(TOstravo& calc, const TRunInputs& inputs) {
     calc.MaxGradeSum = inputs.maxGradeSum;
     calc.HasInitialStats = inputs.hasInitialStats;
-    CatchLevel = inputs.catchLevel;
-    if (inputs.analysis) {
-        CurrentLevel = inputs.currentLevel;
-        AddPointMode = inputs.addPointMode;
-        ShortGradeMode = inputs.shortGradeMode;
-    }
     calc.IsSpecialPet = inputs.special;
-    calc.CurrentStats = inputs.currentStats;
     if (inputs.hasInitialStats)
         calc.InitialStats = inputs.initialStats;
+    TRunContext run;
+    run.SelectedDefine = inputs.species;
+    run.CatchLevel = inputs.catchLevel;
+    if (inputs.analysis) {
+        run.CurrentLevel = inputs.currentLevel;
+        run.AddPointMode = inputs.addPointMode;
+        run.ShortGradeMode = inputs.shortGradeMode;
+    }
+    run.SetTargetInStatOrder(inputs.currentStats);
+    return run;
 }
 
-} // namespace
-
-void ApplyRunInputs(TOstravo& calc, const TRunInputs& inputs) {
-    WriteInputs(calc, inputs, &inputs.species);
-}
-
-void PrepareRun(TOstravo& calc, const TPetDefine* species, const TRunForm& form) {
-    WriteInputs(calc, ReadRunForm(species, form), species);
+TRunContext PrepareRun(TOstravo& calc, const TPetDefine* species, const TRunForm& form) {
+    return PrepareRun(calc, ReadRunForm(species, form));
 }
 
 } // namespace ostravo

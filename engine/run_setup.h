@@ -64,13 +64,12 @@ struct TRunInputs {
 // the box.
 TRunInputs ReadRunForm(const TPetDefine* species, const TRunForm& form, TFormFault* fault = nullptr);
 
-// Writes the process-wide run inputs and the calculator's inputs. SelectedDefine points at
-// `inputs.species`, which must outlive the run. Inputs the run does not use (the analysis ones in a
-// prediction, the catch-level values when unknown) keep what an earlier run left.
-void ApplyRunInputs(TOstravo& calc, const TRunInputs& inputs);
+// Writes the calculator's inputs and answers the run's context, which holds its own copy of the
+// species. Catch-level values the run does not know leave the calculator's InitialStats as they were;
+// a prediction's context holds no analysis inputs.
+TRunContext PrepareRun(TOstravo& calc, const TRunInputs& inputs);
 
-// ReadRunForm, then the same writes as ApplyRunInputs with SelectedDefine := species. A form that
-// fails leaves every input as it was.
-void PrepareRun(TOstravo& calc, const TPetDefine* species, const TRunForm& form);
+// ReadRunForm, then PrepareRun. A form that fails leaves the calculator as it was.
+TRunContext PrepareRun(TOstravo& calc, const TPetDefine* species, const TRunForm& form);
 
 } // namespace ostravo

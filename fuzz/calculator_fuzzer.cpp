@@ -179,9 +179,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
 
     int count = 0;
+    ostravo::TRunContext run;
     try {
-        ostravo::PrepareRun(*calc, &species, form);
-        count = calc->Calculate();
+        run = ostravo::PrepareRun(*calc, &species, form);
+        count = calc->Calculate(run);
     } catch (const ostravo::ERunInputError&) {
         // Inputs the run refuses; any other error escaping a run is a fault.
         return 0;
@@ -204,9 +205,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             choice.breakIndex = choice.addIndex == 0 ? -1 : 0;
             if (choice.addIndex != 0)
                 choice.breakText = ostravo::BreakChoiceItems(choice.addIndex)[0];
-            const std::int64_t end = std::int64_t{ostravo::CatchLevel} + input.ConsumeIntegralInRange(0, 200);
+            const std::int64_t end = std::int64_t{run.CatchLevel} + input.ConsumeIntegralInRange(0, 200);
             const ostravo::TGrowthRecord record = ostravo::GrowthRecord(
-                first, species, ostravo::CatchLevel,
+                first, species, run.CatchLevel,
                 static_cast<std::int32_t>(std::min<std::int64_t>(end, INT32_MAX)), choice);
             // A few levels of the first drop record: only a species grade above 60 (or a drop above
             // it), which has no growth entry, can stop the record.

@@ -85,15 +85,14 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
         const int expected = RunAnalysis(literal, c);
         // The screening shared out among threads keeps every row and its order.
         for (const int threads : {1, 2, 8}) {
-            SearchThreads = threads;
             TDownOstravo shipped;
-            ASSERT_EQ(RunAnalysis(shipped, c), expected) << "case " << k << ", " << threads << " threads";
+            ASSERT_EQ(RunAnalysis(shipped, c, threads), expected)
+                << "case " << k << ", " << threads << " threads";
             ASSERT_EQ(Rows(shipped), Rows(literal)) << "case " << k << ", " << threads << " threads";
             if (threads == 1)
                 found += HasRowWithGrades(shipped, pet) ? 1 : 0;
         }
     }
-    SearchThreads = 0;
     // Every pet is built forward from the model, so its own grades always explain it.
     EXPECT_EQ(found, cases) << "pets whose true grades are among the rows";
 }
@@ -122,9 +121,9 @@ namespace {
 class FitTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        CatchLevel = 1;
-        CurrentLevel = 1;
-        AddPointMode = 5;
+        run.CatchLevel = 1;
+        run.CurrentLevel = 1;
+        run.AddPointMode = 5;
         calc.Base = 200;
         calc.HasInitialStats = false;
         calc.LevelTolerance = {1000, 1000, 1000, 1000, 1000};
@@ -154,6 +153,7 @@ class FitTest : public ::testing::Test {
         return bounds;
     }
 
+    TRunContext run;
     TDownOstravo calc;
     const TFive grades{20, 20, 20, 20, 20};
     const TFive allOnMagic{0, 0, 0, 0, 10};
@@ -165,7 +165,7 @@ TEST_F(FitTest, BoundsAdmittingOneDistributionChooseIt) {
     const TFive target{0, 0, 0, 10, 0};
     const TFive stats = StatsOf(grades, target);
     TRetryParam bounds = Bounds(stats, stats, {1, 1, 1, 1, 1}, stats);
-    ASSERT_TRUE(calc.FitRandomPoints(bounds, grades, 45));
+    ASSERT_TRUE(calc.FitRandomPoints(run, bounds, grades, 45));
     EXPECT_EQ(bounds.ChosenRandom, target);
     EXPECT_EQ(bounds.UpperStats, stats);
     EXPECT_EQ(bounds.Slack, 5);
@@ -186,13 +186,13 @@ TEST_F(FitTest, OfTwoFittingDistributionsTheEarlierInTheGameOrderIsChosen) {
     calc.LevelTolerance = {100000, 100000, 100000, 100000, 100000};
     calc.ToleranceSum = 500000;
     TRetryParam bounds = Bounds(low, high, {1, 1, 1, 1, 1}, a);
-    ASSERT_TRUE(calc.FitRandomPoints(bounds, grades, 45));
+    ASSERT_TRUE(calc.FitRandomPoints(run, bounds, grades, 45));
     EXPECT_EQ(bounds.ChosenRandom, earlier);
     // With the earlier one out of the box the later one is chosen.
     TRetryParam without = Bounds(b, high, {1, 1, 1, 1, 1}, a);
     for (int i = 0; i < 5; ++i)
         without.LowerStats[i] = b[i];
-    ASSERT_TRUE(calc.FitRandomPoints(without, grades, 45));
+    ASSERT_TRUE(calc.FitRandomPoints(run, without, grades, 45));
     EXPECT_EQ(without.ChosenRandom, later);
 }
 
@@ -204,7 +204,7 @@ TEST_F(FitTest, SlackLimitIsInclusive) {
     for (const auto& [slack, fits] : {std::pair{limit, true}, std::pair{limit + 1, false}}) {
         TRetryParam bounds = Bounds(stats, stats, {slack - 4, 1, 1, 1, 1}, stats);
         const TRetryParam before = bounds;
-        EXPECT_EQ(calc.FitRandomPoints(bounds, grades, 45), fits) << slack;
+        EXPECT_EQ(calc.FitRandomPoints(run, bounds, grades, 45), fits) << slack;
         if (fits)
             EXPECT_EQ(bounds.Slack, slack);
         else
@@ -229,7 +229,7 @@ TEST_F(FitTest, GrownStatBoundsAreInclusive) {
         TFive current = stats;
         current[0] = c.currentHp;
         TRetryParam bounds = Bounds(stats, stats, {1, 1, 1, 1, 1}, current);
-        EXPECT_EQ(calc.FitRandomPoints(bounds, grades, 45), c.fits) << c.currentHp;
+        EXPECT_EQ(calc.FitRandomPoints(run, bounds, grades, 45), c.fits) << c.currentHp;
     }
 }
 
@@ -241,17 +241,17 @@ TEST_F(FitTest, TypedCatchStatsAtLevelOneMustMatchTheWholePoint) {
     for (const bool typed : {false, true}) {
         calc.HasInitialStats = typed;
         TRetryParam bounds = Bounds(low, stats, {1, 1, 1, 1, 1}, stats);
-        EXPECT_EQ(calc.FitRandomPoints(bounds, grades, 45), !typed);
+        EXPECT_EQ(calc.FitRandomPoints(run, bounds, grades, 45), !typed);
     }
 }
 
 TEST_F(FitTest, FailedAddPointFitRestoresTheBoundsAndEndsOnTheLastDistribution) {
     // Three levels of add points that nothing can explain: current stats far above the catch.
-    CurrentLevel = 4;
+    run.CurrentLevel = 4;
     const TFive stats = StatsOf(grades, allOnMagic);
     TRetryParam bounds = Bounds({}, stats, {1, 1, 1, 1, 1}, {9000000, 9000000, 9000000, 9000000, 9000000});
     const TFive upper = bounds.UpperStats;
-    EXPECT_FALSE(calc.FitAddPoints(bounds, grades, 45));
+    EXPECT_FALSE(calc.FitAddPoints(run, bounds, grades, 45));
     EXPECT_EQ(bounds.UpperStats, upper);
     // The game's enumeration ends with every free add point on vitality.
     EXPECT_EQ(bounds.AddPoints, (TFive{3, 0, 0, 0, 0}));
@@ -260,14 +260,15 @@ TEST_F(FitTest, FailedAddPointFitRestoresTheBoundsAndEndsOnTheLastDistribution) 
 TEST(CatchRange, TenPointsWhereTheyRaiseTheStatLeastAndMostCutToWholePoints) {
     TDownOstravo calc;
     calc.Base = 200;
-    CatchLevel = 2; // scale 245 at rate 45
+    TRunContext run;
+    run.CatchLevel = 2; // scale 245 at rate 45
     const TFive grades{10, 10, 10, 10, 10};
     // HP: 80/20/30/30/10 per point; low end with ten on magic, high with ten on vitality.
-    EXPECT_EQ(calc.CatchRange(grades, 0, 45).Low, (200000 + 1800 * 245) / 10000 * 10000);
-    EXPECT_EQ(calc.CatchRange(grades, 0, 45).High, (200000 + 2500 * 245) / 10000 * 10000);
+    EXPECT_EQ(calc.CatchRange(run, grades, 0, 45).Low, (200000 + 1800 * 245) / 10000 * 10000);
+    EXPECT_EQ(calc.CatchRange(run, grades, 0, 45).High, (200000 + 2500 * 245) / 10000 * 10000);
     // MP: 10/20/20/20/100 per point; low end with ten on vitality, high with ten on magic.
-    EXPECT_EQ(calc.CatchRange(grades, 4, 45).Low, (200000 + 1800 * 245) / 10000 * 10000);
-    EXPECT_EQ(calc.CatchRange(grades, 4, 45).High, (200000 + 2700 * 245) / 10000 * 10000);
+    EXPECT_EQ(calc.CatchRange(run, grades, 4, 45).Low, (200000 + 1800 * 245) / 10000 * 10000);
+    EXPECT_EQ(calc.CatchRange(run, grades, 4, 45).High, (200000 + 2700 * 245) / 10000 * 10000);
 }
 
 TEST(AnalysisCalculate, LevelToleranceGrowsWithTheLevelsGained) {
@@ -498,7 +499,6 @@ double ProcessSeconds() {
 
 TEST(AnalysisProgress, OnSeveralThreadsTheRunsOwnThreadReportsAndACancelStopsEveryWorker) {
     for (const int threads : {2, 8}) {
-        SearchThreads = threads;
         TDownOstravo calc;
         const auto runThread = std::this_thread::get_id();
         bool otherThread = false;
@@ -511,12 +511,42 @@ TEST(AnalysisProgress, OnSeveralThreadsTheRunsOwnThreadReportsAndACancelStopsEve
             cancelledAt = ProcessSeconds();
             return false;
         });
-        EXPECT_EQ(RunAnalysis(calc, HeavyCase()), 0) << threads;
+        EXPECT_EQ(RunAnalysis(calc, HeavyCase(), threads), 0) << threads;
         const double windDown = ProcessSeconds() - cancelledAt;
         EXPECT_TRUE(calc.WasCancelled()) << threads;
         EXPECT_EQ(calc.Results.Count(), 0) << threads;
         EXPECT_FALSE(otherThread) << threads;
         EXPECT_LT(windDown, LongestReportGap) << threads;
     }
-    SearchThreads = 0;
+}
+
+// Each run reads only its own context, so two runs of different pets (different species, levels,
+// spending and thread counts) may go at the same time: each gives exactly the rows it gives alone.
+TEST(AnalysisConcurrentRuns, TwoPetsAtOnceGiveTheRowsOfEachRunAlone) {
+    struct TRun {
+        TAnalysisCase input;
+        int threads;
+        int answer = 0;
+        std::vector<TRowFields> rows;
+    };
+    TRun runs[2] = {{PetCase(31, 1, 3, 6, false, true), 2, 0, {}},
+                    {PetCase(32, 12, 30, 2, true, false), 1, 0, {}}};
+    for (TRun& run : runs) {
+        TDownOstravo alone;
+        run.answer = RunAnalysis(alone, run.input, run.threads);
+        run.rows = Rows(alone);
+        ASSERT_GT(run.answer, 0) << "a pet built forward is explained by its own grades";
+    }
+    ASSERT_NE(runs[0].rows, runs[1].rows);
+    for (int round = 0; round < 3; ++round) {
+        TDownOstravo calcs[2];
+        int answers[2] = {};
+        std::thread other([&] { answers[1] = RunAnalysis(calcs[1], runs[1].input, runs[1].threads); });
+        answers[0] = RunAnalysis(calcs[0], runs[0].input, runs[0].threads);
+        other.join();
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(answers[i], runs[i].answer) << "run " << i << ", round " << round;
+            EXPECT_EQ(Rows(calcs[i]), runs[i].rows) << "run " << i << ", round " << round;
+        }
+    }
 }

@@ -14,17 +14,19 @@ class FakeCalculator : public TOstravo {
     std::int32_t baseSeen = 0;
     bool usedInitial = false;
     bool loopUntilCancelled = false;
+    TFive targetSeen{};
 
   protected:
-    void SearchWithoutInitial() override { Search(false); }
-    void SearchWithInitial() override { Search(true); }
-    void FinishSearch() override {
+    void SearchWithoutInitial(const TRunContext& run) override { Search(run, false); }
+    void SearchWithInitial(const TRunContext& run) override { Search(run, true); }
+    void FinishSearch(const TRunContext& /*run*/) override {
         if (finishAddsRow)
             Results.Add(std::make_unique<TOtherPetResult>());
     }
 
   private:
-    void Search(bool initial) {
+    void Search(const TRunContext& run, bool initial) {
+        targetSeen = run.TargetInStatOrder();
         usedInitial = initial;
         baseSeen = Base;
         for (int i = 0; i < rowsToAdd; ++i)
@@ -39,52 +41,49 @@ class FakeCalculator : public TOstravo {
 TEST(Calculate, ReplacesTheRowsAndCountsBeforeFinishSearch) {
     FakeCalculator calc;
     calc.rowsToAdd = 3;
-    EXPECT_EQ(calc.Calculate(), 3);
+    EXPECT_EQ(calc.Calculate(TRunContext{}), 3);
     calc.rowsToAdd = 2;
     calc.finishAddsRow = true;
-    EXPECT_EQ(calc.Calculate(), 2);
+    EXPECT_EQ(calc.Calculate(TRunContext{}), 2);
     EXPECT_EQ(calc.Results.Count(), 3);
 }
 
-TEST(Calculate, SetsTargetStatsBaseAndPicksTheSearch) {
+TEST(Calculate, SetsBaseAndPicksTheSearchForTheContextsStats) {
     FakeCalculator calc;
-    calc.CurrentStats = {101, 102, 103, 104, 105};
+    TRunContext run;
+    run.SetTargetInStatOrder({101, 102, 103, 104, 105});
+    EXPECT_EQ(run.TargetStats.Vit, 101) << "Vit holds HP";
+    EXPECT_EQ(run.TargetStats.Mgc, 102) << "Mgc holds MP";
+    EXPECT_EQ(run.TargetInCatalogueOrder(), (TFive{101, 103, 104, 105, 102}));
     calc.IsSpecialPet = true;
-    calc.Calculate();
+    calc.Calculate(run);
     EXPECT_EQ(calc.baseSeen, 300);
     EXPECT_FALSE(calc.usedInitial);
-    EXPECT_EQ(
-        (std::array{TargetStats.Vit, TargetStats.Mgc, TargetStats.Str, TargetStats.Tgh, TargetStats.Qui}),
-        (std::array{101, 102, 103, 104, 105}));
+    EXPECT_EQ(calc.targetSeen, (TFive{101, 102, 103, 104, 105}));
     calc.IsSpecialPet = false;
     calc.HasInitialStats = true;
-    calc.Calculate();
+    calc.Calculate(run);
     EXPECT_EQ(calc.baseSeen, 200);
     EXPECT_TRUE(calc.usedInitial);
-
-    // Every calculator shares the one TargetStats.
-    FakeCalculator second;
-    second.CurrentStats = {1, 2, 3, 4, 5};
-    second.Calculate();
-    EXPECT_EQ(TargetStats.Vit, 1);
 }
 
 TEST(Calculate, StatsBeyondTheEnginesRangeAreAnInputError) {
     FakeCalculator calc;
     calc.rowsToAdd = 1;
-    calc.Calculate();
-    calc.CurrentStats = {200001, 0, 0, 0, 0};
+    TRunContext run;
+    calc.Calculate(run);
+    run.SetTargetInStatOrder({200001, 0, 0, 0, 0});
     try {
-        calc.Calculate();
+        calc.Calculate(run);
         ADD_FAILURE() << "a stat of 200001 was taken";
     } catch (const ERunInputError& error) {
         EXPECT_EQ(error.Inputs, unsigned{InputStats});
     }
     EXPECT_EQ(calc.Results.Count(), 0) << "a failed run leaves no stale rows";
-    calc.CurrentStats = {0, 0, 0, 0, -200001};
-    EXPECT_THROW(calc.Calculate(), ERunInputError);
-    calc.CurrentStats = {200000, -200000, 0, 0, 0};
-    EXPECT_EQ(calc.Calculate(), 1);
+    run.SetTargetInStatOrder({0, 0, 0, 0, -200001});
+    EXPECT_THROW(calc.Calculate(run), ERunInputError);
+    run.SetTargetInStatOrder({200000, -200000, 0, 0, 0});
+    EXPECT_EQ(calc.Calculate(run), 1);
 }
 
 TEST(Calculate, AProgressHookCanCancelARunWhichThenHasNoRows) {
@@ -98,13 +97,13 @@ TEST(Calculate, AProgressHookCanCancelARunWhichThenHasNoRows) {
         EXPECT_LE(fraction, 1.0);
         return ++calls < 3;
     });
-    EXPECT_EQ(calc.Calculate(), 0);
+    EXPECT_EQ(calc.Calculate(TRunContext{}), 0);
     EXPECT_TRUE(calc.WasCancelled());
     EXPECT_EQ(calc.Results.Count(), 0);
     EXPECT_EQ(calls, 3);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
 
     calc.loopUntilCancelled = false;
-    EXPECT_EQ(calc.Calculate(), 5);
+    EXPECT_EQ(calc.Calculate(TRunContext{}), 5);
     EXPECT_FALSE(calc.WasCancelled());
 }

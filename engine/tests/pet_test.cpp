@@ -12,14 +12,16 @@ namespace literal = ostravo::testing::literal;
 
 namespace {
 
-// Sets the run's target to the whole stats that a Bp (stat order) gives, by the literal formula.
-void TargetWholeStatsOf(const TFive& bp) {
+// A run whose target is the whole stats that a Bp (stat order) gives, by the literal formula.
+TRunContext TargetWholeStatsOf(const TFive& bp) {
     const literal::TWide catalogue = {bp[0], bp[2], bp[3], bp[4], bp[1]};
-    TargetStats.Vit = static_cast<std::int32_t>(literal::Stat(0, catalogue) / 10000);
-    TargetStats.Str = static_cast<std::int32_t>(literal::Stat(1, catalogue) / 10000);
-    TargetStats.Tgh = static_cast<std::int32_t>(literal::Stat(2, catalogue) / 10000);
-    TargetStats.Qui = static_cast<std::int32_t>(literal::Stat(3, catalogue) / 10000);
-    TargetStats.Mgc = static_cast<std::int32_t>(literal::Stat(4, catalogue) / 10000);
+    TFive inStatOrder{};
+    for (int stat = 0; stat < 5; ++stat)
+        inStatOrder[stat] =
+            static_cast<std::int32_t>(literal::Stat(StatToCatalogue[stat], catalogue) / 10000);
+    TRunContext run;
+    run.SetTargetInStatOrder(inStatOrder);
+    return run;
 }
 
 TPetDefine Species(int vit, int str, int tgh, int qui, int mgc) {
@@ -43,31 +45,31 @@ TEST(MatchStats, WithoutToleranceAcceptsExactlyTheMatchingWholeStats) {
         TFive bp;
         for (auto& v : bp)
             v = bpValue(random);
-        TargetWholeStatsOf(bp);
+        const TRunContext run = TargetWholeStatsOf(bp);
         auto row = PredictionRow({22, 22, 22, 22, 22}); // total drop 0
         row->Bp = bp;
-        EXPECT_TRUE(row->TPet::MatchStats());
+        EXPECT_TRUE(row->TPet::MatchStats(run));
         EXPECT_EQ(row->Bp, bp) << "Bp must stay unchanged without tolerance";
         // Moving any one BP far enough to change its own whole stat must fail.
         for (int s = 0; s < 5; ++s) {
             TFive moved = bp;
             moved[s] += 20000 / OwnCoefficient[StatToCatalogue[s]] + 1;
             row->Bp = moved;
-            EXPECT_FALSE(row->TPet::MatchStats()) << "stat " << s;
+            EXPECT_FALSE(row->TPet::MatchStats(run)) << "stat " << s;
         }
     }
 }
 
 TEST(MatchStats, RefusesATotalDropOutsideZeroToTwenty) {
     const TFive bp = {20000, 0, 0, 0, 0};
-    TargetWholeStatsOf(bp);
+    const TRunContext run = TargetWholeStatsOf(bp);
     // Points summing to MaxGradeSum + 11 give a total drop of -1, to MaxGradeSum - 11 give 21.
     for (auto [points, accepted] :
          {std::pair{TFive{23, 22, 22, 22, 22}, false}, std::pair{TFive{18, 18, 18, 18, 17}, false},
           std::pair{TFive{20, 20, 20, 20, 20}, true}}) {
         auto row = PredictionRow(points);
         row->Bp = bp;
-        EXPECT_EQ(row->TPet::MatchStats(), accepted) << row->TotalDrop();
+        EXPECT_EQ(row->TPet::MatchStats(run), accepted) << row->TotalDrop();
     }
 }
 
@@ -99,12 +101,12 @@ TEST(MatchStats, NudgesAsWorkedByHand) {
         // HP 179.76 is below 180 less the tolerance: refused at once, nothing nudged.
         {"outside the tolerance", {19970, 0, 0, 0, 0}, false, {19970, 0, 0, 0, 0}, {1797600, 0, 0, 0, 0}},
     };
+    const TRunContext run = TargetWholeStatsOf({20000, 0, 0, 0, 0});
     for (const auto& c : cases) {
-        TargetWholeStatsOf({20000, 0, 0, 0, 0});
         auto row = PredictionRow({20, 20, 20, 20, 20}); // total drop 10
         row->Tolerance = {1700, 1700, 370, 400, 260};
         row->Bp = c.typed;
-        EXPECT_EQ(row->TPet::MatchStats(), c.accepted) << c.what;
+        EXPECT_EQ(row->TPet::MatchStats(run), c.accepted) << c.what;
         EXPECT_EQ(row->Bp, c.expected) << c.what;
         EXPECT_EQ(row->Stats, c.stats) << c.what;
     }
@@ -123,7 +125,7 @@ TEST(MatchStats, NudgesLikeTheLiteralRowTest) {
         TFive bp;
         for (auto& v : bp)
             v = bpValue(random);
-        TargetWholeStatsOf(bp);
+        const TRunContext run = TargetWholeStatsOf(bp);
         TFive typed = bp;
         for (auto& v : typed)
             v += 5 * offset(random); // up to 0.015 BP either way
@@ -134,15 +136,14 @@ TEST(MatchStats, NudgesLikeTheLiteralRowTest) {
         auto expected = PredictionRow({22, 22, 22, 22, 22});
         expected->Tolerance = tolerance;
         expected->Bp = typed;
-        const bool answer = literal::MatchBp(*expected);
-        ASSERT_EQ(row->TPet::MatchStats(), answer) << "trial " << trial;
+        const bool answer = literal::MatchBp(run, *expected);
+        ASSERT_EQ(row->TPet::MatchStats(run), answer) << "trial " << trial;
         if (!answer)
             continue;
         ++accepted;
         EXPECT_EQ(row->Bp, expected->Bp) << "trial " << trial;
         EXPECT_EQ(row->Stats, expected->Stats) << "trial " << trial;
-        const std::int32_t targets[5] = {TargetStats.Vit, TargetStats.Mgc, TargetStats.Str, TargetStats.Tgh,
-                                         TargetStats.Qui};
+        const TFive targets = run.TargetInStatOrder();
         for (int s = 0; s < 5; ++s) {
             EXPECT_EQ(row->Stats[s] / 10000, targets[s]) << "trial " << trial << " stat " << s;
             const std::int32_t distance = row->Bp[s] - typed[s];
@@ -163,21 +164,22 @@ TEST(MatchStats, NudgesLikeTheLiteralRowTest) {
 TEST(MatchStats, PredictionRowSetsToleranceOnlyAboveCatchLevelOne) {
     auto row = PredictionRow({20, 20, 20, 20, 20});
     row->Scale = 200;
-    TargetStats = TPetDefine{};
-    CatchLevel = 1;
-    row->MatchStats();
+    TRunContext run;
+    run.CatchLevel = 1;
+    row->MatchStats(run);
     EXPECT_EQ(row->Tolerance, (TFive{0, 0, 0, 0, 0}));
     EXPECT_EQ(row->Bp, (TFive{4000, 4000, 4000, 4000, 4000}));
-    CatchLevel = 2;
-    row->MatchStats();
+    run.CatchLevel = 2;
+    row->MatchStats(run);
     EXPECT_EQ(row->Tolerance, (TFive{1700, 1700, 370, 400, 260}));
 }
 
 TEST(MatchStats, PointsTimesScaleBeyond32BitsIsARangeError) {
     auto row = PredictionRow({20, 20, 20, 20, 20});
     row->Scale = INT32_MAX / 10;
-    CatchLevel = 1;
-    EXPECT_THROW(row->MatchStats(), ERangeError);
+    TRunContext run;
+    run.CatchLevel = 1;
+    EXPECT_THROW(row->MatchStats(run), ERangeError);
 }
 
 TEST(PetCells, StatsAndBpAreTruncatedToHundredths) {

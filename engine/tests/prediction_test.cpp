@@ -47,23 +47,24 @@ std::string Describe(const TPredictionInput& in) {
     return out.str();
 }
 
-// Runs a calculator on the input; the species must outlive the rows' use of SelectedDefine.
+// Runs a calculator on the input; `species` is set to the input's species.
 int RunPrediction(TOstravo& calc, const TPredictionInput& in, TPetDefine& species) {
     species.Vit = in.maxGrades[0];
     species.Str = in.maxGrades[1];
     species.Tgh = in.maxGrades[2];
     species.Qui = in.maxGrades[3];
     species.Mgc = in.maxGrades[4];
-    SelectedDefine = &species;
-    CatchLevel = in.catchLevel;
+    TRunContext run;
+    run.SelectedDefine = species;
+    run.CatchLevel = in.catchLevel;
+    run.SetTargetInStatOrder(in.stats);
     calc.MaxGradeSum = in.maxGradeSum;
     calc.IsSpecialPet = in.special;
-    calc.CurrentStats = in.stats;
     calc.HasInitialStats = in.bp.has_value();
     if (in.bp)
         for (int a = 0; a < 5; ++a)
             calc.InitialStats[a] = (*in.bp)[a] * 1000;
-    return calc.Calculate();
+    return calc.Calculate(run);
 }
 
 // Everything a row holds and shows, one text per row.
@@ -446,9 +447,9 @@ TEST(TOtherOstravo, CatchLevelsBeyondThe32BitRange) {
 TEST(TOtherOstravo, AStatsOnlyRunStopsWhenTheProgressHookSaysSo) {
     class LateStart : public TOtherOstravo {
       protected:
-        void SearchWithoutInitial() override {
+        void SearchWithoutInitial(const TRunContext& run) override {
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            TOtherOstravo::SearchWithoutInitial();
+            TOtherOstravo::SearchWithoutInitial(run);
         }
     };
     const TPredictionInput in{{18, 15, 39, 15, 39}, 126, 2, false, {116, 155, 36, 54, 32}, std::nullopt};

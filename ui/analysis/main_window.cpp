@@ -196,8 +196,6 @@ TFrmPet::~TFrmPet() {
         cancelRequested_ = true;
         JoinRun();
     }
-    if (SelectedDefine == &runInputs_.species)
-        SelectedDefine = nullptr;
 }
 
 void TFrmPet::closeEvent(QCloseEvent* event) {
@@ -596,14 +594,11 @@ void TFrmPet::StartCalculation() {
     // run has ended.
     runThread_ = QThread::create([this, calc] {
         try {
-            ApplyRunInputs(*calc, runInputs_);
-            runAnswer_ = calc->Calculate();
+            runAnswer_ = calc->Calculate(PrepareRun(*calc, runInputs_));
         } catch (...) {
             runError_ = std::current_exception();
         }
         // Hands everything the run wrote to the GUI thread.
-        // Each thread has its own run inputs: the GUI thread takes the worker's once it has ended.
-        workerInputs_ = CurrentThreadRunInputs();
         runDone_.store(true, std::memory_order_release);
     });
     connect(runThread_, &QThread::finished, this, &TFrmPet::FinishCalculation);
@@ -617,8 +612,7 @@ void TFrmPet::JoinRun() {
     runThread_->wait();
     // Qt is not instrumented, so ThreadSanitizer cannot see that the wait orders the worker's writes
     // before what follows; this acquire, paired with the worker's last store, shows it.
-    if (runDone_.load(std::memory_order_acquire))
-        UseThreadRunInputs(workerInputs_);
+    static_cast<void>(runDone_.load(std::memory_order_acquire));
     delete runThread_;
     runThread_ = nullptr;
     progressTimer_->stop();

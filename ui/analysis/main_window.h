@@ -201,8 +201,6 @@ class TFrmPet : public QWidget {
     int runAnswer_ = 0;
     // What the running worker reads: written only while no run is under way.
     ostravo::TRunInputs runInputs_;
-    // The worker's run inputs as the run left them, for the GUI thread.
-    ostravo::TThreadRunInputs workerInputs_;
     std::exception_ptr runError_;
     std::atomic<bool> runDone_{false};
     // The box the player was in when the run started; it gets the focus back when the run ends.

@@ -52,33 +52,35 @@ struct TCandidate {
 
 } // namespace
 
-std::int64_t TLiteralDownOstravo::Scale(std::int32_t rate) const {
-    return Base + std::int64_t{rate} * (CatchLevel - std::int64_t{1});
+std::int64_t TLiteralDownOstravo::Scale(const TRunContext& run, std::int32_t rate) const {
+    return Base + std::int64_t{rate} * (run.CatchLevel - std::int64_t{1});
 }
 
-int TLiteralDownOstravo::Calculate() {
-    const std::int64_t n = std::int64_t{CurrentLevel} - CatchLevel;
+int TLiteralDownOstravo::Calculate(const TRunContext& run) {
+    const std::int64_t n = std::int64_t{run.CurrentLevel} - run.CatchLevel;
     const std::int64_t perTen[5] = {1700, 370, 400, 260, 1700};
     ToleranceSum = 0;
     for (int i = 0; i < 5; ++i) {
         LevelTolerance[i] = static_cast<std::int32_t>(std::max<std::int64_t>(1000, n * perTen[i] / 10));
         ToleranceSum += LevelTolerance[i];
     }
-    return TOstravo::Calculate();
+    return TOstravo::Calculate(run);
 }
 
-TCatchRange TLiteralDownOstravo::CatchRange(const TFive& grades, int stat, std::int32_t rate) const {
+TCatchRange TLiteralDownOstravo::CatchRange(const TRunContext& run, const TFive& grades, int stat,
+                                            std::int32_t rate) const {
     TWide low = Widen(grades);
     TWide high = Widen(grades);
     low[stat == 4 ? 0 : 4] += 10;
     high[stat] += 10;
-    const std::int64_t lo = StatsOf(low, Scale(rate))[stat];
-    const std::int64_t hi = StatsOf(high, Scale(rate))[stat];
+    const std::int64_t lo = StatsOf(low, Scale(run, rate))[stat];
+    const std::int64_t hi = StatsOf(high, Scale(run, rate))[stat];
     return {static_cast<std::int32_t>(lo / 10000 * 10000), static_cast<std::int32_t>(hi / 10000 * 10000)};
 }
 
-bool TLiteralDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) const {
-    const std::int64_t s = Scale(rate);
+bool TLiteralDownOstravo::FitRandomPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                          std::int32_t rate) const {
+    const std::int64_t s = Scale(run, rate);
     const TWide b = StatsOf(Widen(grades), s);
     TWide m{};
     std::int64_t sum = 0;
@@ -112,12 +114,12 @@ bool TLiteralDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grad
     if (candidates.empty())
         return false;
 
-    const std::int64_t n = std::int64_t{CurrentLevel} - CatchLevel;
+    const std::int64_t n = std::int64_t{run.CurrentLevel} - run.CatchLevel;
     TWide a{};
     for (int j = 0; j < 5; ++j)
-        if (AddPointMode >= 0 && AddPointMode <= 4)
-            a[j] = j == AddPointMode ? n * 1000 : 0;
-        else if (AddPointMode == 6)
+        if (run.AddPointMode >= 0 && run.AddPointMode <= 4)
+            a[j] = j == run.AddPointMode ? n * 1000 : 0;
+        else if (run.AddPointMode == 6)
             a[j] = bounds.AddPoints[j] * std::int64_t{1000};
     for (const TCandidate& c : candidates) {
         bool chosen = true;
@@ -127,7 +129,7 @@ bool TLiteralDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grad
                 grown += literal::Formula[i][j] * (GrowthPerLevel[grades[j]] * n + a[j]);
             chosen = bounds.CurrentScaled[i] - LevelTolerance[i] <= grown &&
                      grown <= bounds.CurrentScaled[i] + std::int64_t{10000} + LevelTolerance[i];
-            if (HasInitialStats && CatchLevel == 1)
+            if (HasInitialStats && run.CatchLevel == 1)
                 chosen = chosen && bounds.LowerStats[i] <= c.stats[i] &&
                          c.stats[i] < bounds.LowerStats[i] + std::int64_t{10000};
         }
@@ -143,9 +145,10 @@ bool TLiteralDownOstravo::FitRandomPoints(TRetryParam& bounds, const TFive& grad
     return false;
 }
 
-bool TLiteralDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) const {
-    const std::int64_t n = std::int64_t{CurrentLevel} - CatchLevel;
-    const std::int64_t s = Scale(rate);
+bool TLiteralDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                       std::int32_t rate) const {
+    const std::int64_t n = std::int64_t{run.CurrentLevel} - run.CatchLevel;
+    const std::int64_t s = Scale(run, rate);
     const TWide b = StatsOf(Widen(grades), s);
     TWide m{};
     std::int64_t sum = 0;
@@ -171,14 +174,14 @@ bool TLiteralDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades,
             failed = failed || bounds.UpperStats[i] < bounds.LowerStats[i];
         bool succeeded = false;
         if (!failed) {
-            const int rates = CatchLevel == 1 ? 1 : 6;
+            const int rates = run.CatchLevel == 1 ? 1 : 6;
             for (int r = 0; r < rates && !succeeded; ++r) {
                 bool inRange = true;
                 for (int i = 0; i < 5 && inRange; ++i) {
-                    const TCatchRange range = CatchRange(grades, i, Rates[r]);
+                    const TCatchRange range = CatchRange(run, grades, i, Rates[r]);
                     inRange = range.Low < bounds.UpperStats[i] && bounds.UpperStats[i] < range.High;
                 }
-                succeeded = inRange && FitRandomPoints(bounds, grades, Rates[r]);
+                succeeded = inRange && FitRandomPoints(run, bounds, grades, Rates[r]);
             }
         }
         if (!succeeded)
@@ -189,12 +192,13 @@ bool TLiteralDownOstravo::FitAddPoints(TRetryParam& bounds, const TFive& grades,
     return Distribute(counts, 0, n - sum, attempt);
 }
 
-template <typename Screen> void TLiteralDownOstravo::ForEachCombination(Screen&& screen) {
-    if (CatchLevel < 1)
+template <typename Screen>
+void TLiteralDownOstravo::ForEachCombination(const TRunContext& run, Screen&& screen) {
+    if (run.CatchLevel < 1)
         return;
-    const TPetDefine& species = *SelectedDefine;
+    const TPetDefine& species = *run.SelectedDefine;
     const std::int64_t maxima[5] = {species.Vit, species.Str, species.Tgh, species.Qui, species.Mgc};
-    const std::int64_t above = ShortGradeMode ? 4 : 0;
+    const std::int64_t above = run.ShortGradeMode ? 4 : 0;
     TRetryParam bounds;
     TFive g{};
     auto loop = [&](auto& self, int a) -> void {
@@ -233,15 +237,15 @@ struct TWorking {
     TWide i{}; // typed catch-level stats
 };
 
-TWorking Working(const TOstravo& calc, const TFive& g) {
+TWorking Working(const TOstravo& calc, const TRunContext& run, const TFive& g) {
     TWorking w;
-    const int currentSlot[5] = {0, 2, 3, 4, 1};
+    const TFive current = run.TargetInCatalogueOrder();
     const int initialSlot[5] = {0, 3, 4, 1, 2};
     for (int k = 0; k < 5; ++k) {
-        w.c[k] = calc.CurrentStats[currentSlot[k]] * std::int64_t{10000};
+        w.c[k] = current[k] * std::int64_t{10000};
         w.i[k] = calc.InitialStats[initialSlot[k]] * std::int64_t{10};
         for (int j = 0; j < 5; ++j) {
-            const std::int64_t b = AddPointMode == j ? 1000 : 0;
+            const std::int64_t b = run.AddPointMode == j ? 1000 : 0;
             w.p[k] += literal::Formula[k][j] * (GrowthPerLevel[g[j]] + b);
         }
     }
@@ -250,10 +254,10 @@ TWorking Working(const TOstravo& calc, const TFive& g) {
 
 } // namespace
 
-void TLiteralDownOstravo::SearchWithoutInitial() {
-    const std::int64_t n = std::int64_t{CurrentLevel} - CatchLevel;
-    ForEachCombination([&](TRetryParam& bounds, const TFive& g) {
-        const TWorking w = Working(*this, g);
+void TLiteralDownOstravo::SearchWithoutInitial(const TRunContext& run) {
+    const std::int64_t n = std::int64_t{run.CurrentLevel} - run.CatchLevel;
+    ForEachCombination(run, [&](TRetryParam& bounds, const TFive& g) {
+        const TWorking w = Working(*this, run, g);
         TWide u{};
         for (int i = 0; i < 5; ++i) {
             u[i] = w.c[i] - w.p[i] * n + 10000 + LevelTolerance[i];
@@ -262,41 +266,41 @@ void TLiteralDownOstravo::SearchWithoutInitial() {
         }
         bounds.LowerStats = {};
         bounds.AddPoints = {};
-        if (AddPointMode != 6) {
-            if (CatchLevel == 1) {
+        if (run.AddPointMode != 6) {
+            if (run.CatchLevel == 1) {
                 for (int i = 0; i < 5; ++i) {
-                    const TCatchRange range = CatchRange(g, i, 45);
+                    const TCatchRange range = CatchRange(run, g, i, 45);
                     if (!(range.Low < u[i] && u[i] - LevelTolerance[i] < range.High))
                         return false;
                 }
-                return FitRandomPoints(bounds, g, 45);
+                return FitRandomPoints(run, bounds, g, 45);
             }
             for (std::int32_t r : Rates) {
                 bool inRange = true;
                 for (int i = 0; i < 5 && inRange; ++i) {
-                    const TCatchRange range = CatchRange(g, i, r);
+                    const TCatchRange range = CatchRange(run, g, i, r);
                     inRange = range.Low < u[i] && u[i] < range.High;
                 }
-                if (inRange && FitRandomPoints(bounds, g, r))
+                if (inRange && FitRandomPoints(run, bounds, g, r))
                     return true;
             }
             return false;
         }
-        if (CatchLevel == 1)
-            return FitAddPoints(bounds, g, 45);
+        if (run.CatchLevel == 1)
+            return FitAddPoints(run, bounds, g, 45);
         for (std::int32_t r : Rates)
-            if (FitAddPoints(bounds, g, r))
+            if (FitAddPoints(run, bounds, g, r))
                 return true;
         return false;
     });
 }
 
-void TLiteralDownOstravo::SearchWithInitial() {
-    const std::int64_t n = std::int64_t{CurrentLevel} - CatchLevel;
-    ForEachCombination([&](TRetryParam& bounds, const TFive& g) {
-        const TWorking w = Working(*this, g);
+void TLiteralDownOstravo::SearchWithInitial(const TRunContext& run) {
+    const std::int64_t n = std::int64_t{run.CurrentLevel} - run.CatchLevel;
+    ForEachCombination(run, [&](TRetryParam& bounds, const TFive& g) {
+        const TWorking w = Working(*this, run, g);
         bool accepted = false;
-        if (AddPointMode != 6) {
+        if (run.AddPointMode != 6) {
             for (int i = 0; i < 5; ++i) {
                 const std::int64_t v = w.i[i] + w.p[i] * n;
                 if (!(w.c[i] - 10000 <= v && v < w.c[i] + 10000 + LevelTolerance[i]))
@@ -306,15 +310,15 @@ void TLiteralDownOstravo::SearchWithInitial() {
                 bounds.UpperStats[i] = static_cast<std::int32_t>(w.i[i] + LevelTolerance[i] + 10000);
                 bounds.AddPoints[i] = 0;
                 bounds.LowerStats[i] =
-                    static_cast<std::int32_t>(CatchLevel == 1 ? w.i[i] : w.i[i] - LevelTolerance[i]);
+                    static_cast<std::int32_t>(run.CatchLevel == 1 ? w.i[i] : w.i[i] - LevelTolerance[i]);
                 bounds.CurrentScaled[i] = static_cast<std::int32_t>(w.c[i]);
             }
-            if (CatchLevel == 1)
-                accepted = FitRandomPoints(bounds, g, 45);
+            if (run.CatchLevel == 1)
+                accepted = FitRandomPoints(run, bounds, g, 45);
             else
                 for (std::int32_t r : Rates)
                     if (!accepted)
-                        accepted = FitRandomPoints(bounds, g, r);
+                        accepted = FitRandomPoints(run, bounds, g, r);
         } else {
             for (int i = 0; i < 5; ++i) {
                 const std::int64_t u = w.c[i] - w.p[i] * n + 10000 + LevelTolerance[i];
@@ -324,17 +328,17 @@ void TLiteralDownOstravo::SearchWithInitial() {
             }
             for (int i = 0; i < 5; ++i) {
                 bounds.LowerStats[i] =
-                    static_cast<std::int32_t>(CatchLevel == 1 ? w.i[i] : w.i[i] - LevelTolerance[i]);
+                    static_cast<std::int32_t>(run.CatchLevel == 1 ? w.i[i] : w.i[i] - LevelTolerance[i]);
                 bounds.CurrentScaled[i] = static_cast<std::int32_t>(w.c[i]);
             }
-            if (CatchLevel == 1)
-                accepted = FitAddPoints(bounds, g, 45);
+            if (run.CatchLevel == 1)
+                accepted = FitAddPoints(run, bounds, g, 45);
             else
                 for (std::int32_t r : Rates)
                     if (!accepted)
-                        accepted = FitAddPoints(bounds, g, r);
+                        accepted = FitAddPoints(run, bounds, g, r);
         }
-        if (accepted && CatchLevel == 1)
+        if (accepted && run.CatchLevel == 1)
             for (int i = 0; i < 5; ++i)
                 accepted =
                     accepted && w.i[i] <= bounds.UpperStats[i] && bounds.UpperStats[i] < w.i[i] + 10000;
@@ -373,18 +377,24 @@ TAnalysisCase AnalysisCaseOf(const TForwardPet& pet, std::int32_t mode, bool wit
     return c;
 }
 
-int RunAnalysis(TOstravo& calc, const TAnalysisCase& c) {
-    SelectedDefine = &c.species;
-    CatchLevel = c.catchLevel;
-    CurrentLevel = c.currentLevel;
-    AddPointMode = c.addPointMode;
-    ShortGradeMode = c.shortGrade;
+TRunContext RunContextOf(const TAnalysisCase& c, int searchThreads) {
+    TRunContext run;
+    run.SelectedDefine = c.species;
+    run.CatchLevel = c.catchLevel;
+    run.CurrentLevel = c.currentLevel;
+    run.AddPointMode = c.addPointMode;
+    run.ShortGradeMode = c.shortGrade;
+    run.SetTargetInStatOrder(c.current);
+    run.SearchThreads = searchThreads;
+    return run;
+}
+
+int RunAnalysis(TOstravo& calc, const TAnalysisCase& c, int searchThreads) {
     calc.MaxGradeSum = static_cast<std::int32_t>(c.species.GradeSum());
     calc.HasInitialStats = c.withInitial;
     calc.IsSpecialPet = c.special;
-    calc.CurrentStats = c.current;
     calc.InitialStats = c.initial;
-    return calc.Calculate();
+    return calc.Calculate(RunContextOf(c, searchThreads));
 }
 
 } // namespace ostravo::testing

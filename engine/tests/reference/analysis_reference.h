@@ -14,20 +14,22 @@ class TLiteralDownOstravo : public TOstravo {
     TFive LevelTolerance{};
     std::int32_t ToleranceSum = 0;
 
-    int Calculate() override;
+    int Calculate(const TRunContext& run) override;
 
   protected:
-    void SearchWithoutInitial() override;
-    void SearchWithInitial() override;
+    void SearchWithoutInitial(const TRunContext& run) override;
+    void SearchWithInitial(const TRunContext& run) override;
 
   private:
-    TCatchRange CatchRange(const TFive& grades, int stat, std::int32_t rate) const;
-    bool FitRandomPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) const;
-    bool FitAddPoints(TRetryParam& bounds, const TFive& grades, std::int32_t rate) const;
+    TCatchRange CatchRange(const TRunContext& run, const TFive& grades, int stat, std::int32_t rate) const;
+    bool FitRandomPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                         std::int32_t rate) const;
+    bool FitAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                      std::int32_t rate) const;
     // Calls `screen` for every grade combination of the box in the loop's order; appends a row for
     // each it accepts.
-    template <typename Screen> void ForEachCombination(Screen&& screen);
-    std::int64_t Scale(std::int32_t rate) const;
+    template <typename Screen> void ForEachCombination(const TRunContext& run, Screen&& screen);
+    std::int64_t Scale(const TRunContext& run, std::int32_t rate) const;
 };
 
 // One analysis input as the window writes it.
@@ -48,7 +50,9 @@ TForwardPet GrownPet(TPetGenerator& gen, const TFive& maxGrades, std::int32_t ca
                      std::int32_t levels, std::int32_t mode);
 // The input for a pet built forward: its stats now and its whole stats at the catch.
 TAnalysisCase AnalysisCaseOf(const TForwardPet& pet, std::int32_t mode, bool withInitial, bool shortGrade);
-// Writes the run inputs of the case (SelectedDefine points at its species) and calculates.
-int RunAnalysis(TOstravo& calc, const TAnalysisCase& c);
+// The run context of the case, its analysis screened on `searchThreads` threads (0: one per core).
+TRunContext RunContextOf(const TAnalysisCase& c, int searchThreads = 0);
+// Writes the calculator's inputs of the case and calculates in the case's context.
+int RunAnalysis(TOstravo& calc, const TAnalysisCase& c, int searchThreads = 0);
 
 } // namespace ostravo::testing

@@ -24,8 +24,9 @@ TWide ToCatalogue(const TFive& statOrder) {
 }
 
 // The whole target stats in catalogue order.
-TWide Targets() {
-    return {TargetStats.Vit, TargetStats.Str, TargetStats.Tgh, TargetStats.Qui, TargetStats.Mgc};
+TWide Targets(const TRunContext& run) {
+    const TFive target = run.TargetInCatalogueOrder();
+    return {target[0], target[1], target[2], target[3], target[4]};
 }
 
 } // namespace
@@ -54,8 +55,8 @@ TWindow PointWindow(std::int32_t stat, double q, double m) {
     return {std::max<std::int64_t>(0, f - 12), f + 12};
 }
 
-bool MatchBp(TPet& row) {
-    const TWide target = Targets();
+bool MatchBp(const TRunContext& run, TPet& row) {
+    const TWide target = Targets(run);
     std::set<TFive> tried;
     for (;;) {
         // Stats in the order HP, MP, attack, defence, agility, each stored before its test.
@@ -89,12 +90,12 @@ bool MatchBp(TPet& row) {
     }
 }
 
-bool MatchStats(TOtherPetResult& row) {
+bool MatchStats(const TRunContext& run, TOtherPetResult& row) {
     for (int s = 0; s < 5; ++s)
         row.Bp[s] = Narrow32(std::int64_t{row.Points[s]} * row.Scale);
-    if (CatchLevel != 1)
+    if (run.CatchLevel != 1)
         row.Tolerance = {1700, 1700, 370, 400, 260};
-    return MatchBp(row);
+    return MatchBp(run, row);
 }
 
 std::int64_t DropWeight(const TWide& counts) {

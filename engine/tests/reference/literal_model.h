@@ -4,6 +4,7 @@
 // shipped forms, so a fault in one of them shows as a difference.
 #pragma once
 
+#include "engine/calculator.h"
 #include "engine/pet.h"
 #include "engine/pet_define.h"
 
@@ -45,11 +46,11 @@ struct TWindow {
 TWindow PointWindow(std::int32_t stat, double q, double m);
 
 // The row test of a prediction row: Bp := points x scale, the tolerances above catch level 1, then
-// the stats against TargetStats with the nudges of 10 milli-BP. Sets Bp, Stats and Tolerance as the
-// row test does; a nudge that comes back to a Bp already tried answers false.
-bool MatchStats(TOtherPetResult& row);
+// the stats against the run's TargetStats with the nudges of 10 milli-BP. Sets Bp, Stats and
+// Tolerance as the row test does; a nudge that comes back to a Bp already tried answers false.
+bool MatchStats(const TRunContext& run, TOtherPetResult& row);
 // The same test on the row's Bp and Tolerance as they are.
-bool MatchBp(TPet& row);
+bool MatchBp(const TRunContext& run, TPet& row);
 
 // The weight of a distribution of the ten random points: the number of ways ten points given one by
 // one produce it. For counts that do not add up to 10 the answer of the scan over the partitions of

@@ -7,25 +7,25 @@
 
 namespace ostravo::testing {
 
-std::vector<std::pair<std::int32_t, std::int32_t>> TLiteralOtherOstravo::Passes() const {
+std::vector<std::pair<std::int32_t, std::int32_t>>
+TLiteralOtherOstravo::Passes(const TRunContext& run) const {
     std::vector<std::pair<std::int32_t, std::int32_t>> passes;
-    if (CatchLevel == 1)
+    if (run.CatchLevel == 1)
         passes.emplace_back(Base, 0);
-    else if (CatchLevel > 1)
+    else if (run.CatchLevel > 1)
         for (std::int32_t rate : {45, 44, 43, 42, 41, 40})
-            passes.emplace_back(Narrow32(std::int64_t{rate} * (CatchLevel - std::int64_t{1}) + Base),
+            passes.emplace_back(Narrow32(std::int64_t{rate} * (run.CatchLevel - std::int64_t{1}) + Base),
                                 rate - 45);
     return passes;
 }
 
-void TLiteralOtherOstravo::SearchWithoutInitial() {
-    // Per attribute in stat order: the whole stat it is read from (HP, MP, attack, defence, agility
-    // in TargetStats) and the window factors q and m.
-    const std::int32_t stats[5] = {TargetStats.Vit, TargetStats.Mgc, TargetStats.Str, TargetStats.Tgh,
-                                   TargetStats.Qui};
+void TLiteralOtherOstravo::SearchWithoutInitial(const TRunContext& run) {
+    // Per attribute in stat order: the whole stat it is read from (HP, MP, attack, defence, agility)
+    // and the window factors q and m.
+    const TFive stats = run.TargetInStatOrder();
     const double q[5] = {1.6, 2.0, 0.54, 0.6, 0.4};
     const double m[5] = {0.38, 0.35, 0.05, 0.05, 0.03};
-    const auto passes = Passes();
+    const auto passes = Passes(run);
     for (std::size_t p = 0; p < passes.size(); ++p) {
         const auto [scale, rateNote] = passes[p];
         const double c = scale / 200.0;
@@ -36,12 +36,12 @@ void TLiteralOtherOstravo::SearchWithoutInitial() {
             lower[a] = window.low * scale;
             upper[a] = window.high * scale;
         }
-        Enumerate(scale, rateNote, lower, upper, double(p) / passes.size(), 1.0 / passes.size());
+        Enumerate(run, scale, rateNote, lower, upper, double(p) / passes.size(), 1.0 / passes.size());
     }
 }
 
-void TLiteralOtherOstravo::SearchWithInitial() {
-    const auto passes = Passes();
+void TLiteralOtherOstravo::SearchWithInitial(const TRunContext& run) {
+    const auto passes = Passes(run);
     for (std::size_t p = 0; p < passes.size(); ++p) {
         std::array<std::int64_t, 5> lower{};
         std::array<std::int64_t, 5> upper{};
@@ -53,12 +53,12 @@ void TLiteralOtherOstravo::SearchWithInitial() {
         }
         // A negative typed BP has no points at all.
         if (!anyNegative)
-            Enumerate(passes[p].first, passes[p].second, lower, upper, double(p) / passes.size(),
+            Enumerate(run, passes[p].first, passes[p].second, lower, upper, double(p) / passes.size(),
                       1.0 / passes.size());
     }
 }
 
-void TLiteralOtherOstravo::Enumerate(std::int32_t scale, std::int32_t rateNote,
+void TLiteralOtherOstravo::Enumerate(const TRunContext& run, std::int32_t scale, std::int32_t rateNote,
                                      const std::array<std::int64_t, 5>& lower,
                                      const std::array<std::int64_t, 5>& upper, double progressFrom,
                                      double progressSpan) {
@@ -81,7 +81,7 @@ void TLiteralOtherOstravo::Enumerate(std::int32_t scale, std::int32_t rateNote,
                     for (x[4] = first[4]; x[4] * scale < upper[4]; ++x[4]) {
                         for (int a = 0; a < 5; ++a)
                             candidate->Points[a] = static_cast<std::int32_t>(x[a]);
-                        if (literal::MatchStats(*candidate)) {
+                        if (literal::MatchStats(run, *candidate)) {
                             auto next = std::make_unique<TOtherPetResult>();
                             next->Assign(*candidate);
                             Results.Add(std::move(candidate));
@@ -91,10 +91,10 @@ void TLiteralOtherOstravo::Enumerate(std::int32_t scale, std::int32_t rateNote,
         }
 }
 
-void TLiteralOtherOstravo::FinishSearch() {
+void TLiteralOtherOstravo::FinishSearch(const TRunContext& run) {
     std::int64_t sum = 0;
     for (int i = 0; i < Results.Count(); ++i) {
-        literal::EnumerateDrops(Results.Items(i), *SelectedDefine);
+        literal::EnumerateDrops(Results.Items(i), *run.SelectedDefine);
         sum += Results.Items(i).TotalWeight;
     }
     for (int i = 0; i < Results.Count(); ++i)

@@ -15,16 +15,17 @@ namespace ostravo::testing {
 
 class TLiteralOtherOstravo : public TOstravo {
   protected:
-    void SearchWithoutInitial() override;
-    void SearchWithInitial() override;
-    void FinishSearch() override;
+    void SearchWithoutInitial(const TRunContext& run) override;
+    void SearchWithInitial(const TRunContext& run) override;
+    void FinishSearch(const TRunContext& run) override;
 
   private:
     // One pass: the window of each attribute (stat order) as BP limits, lower reached, upper excluded.
-    void Enumerate(std::int32_t scale, std::int32_t rateNote, const std::array<std::int64_t, 5>& lower,
-                   const std::array<std::int64_t, 5>& upper, double progressFrom, double progressSpan);
+    void Enumerate(const TRunContext& run, std::int32_t scale, std::int32_t rateNote,
+                   const std::array<std::int64_t, 5>& lower, const std::array<std::int64_t, 5>& upper,
+                   double progressFrom, double progressSpan);
     // The passes' scales and rate notes; none below catch level 1.
-    std::vector<std::pair<std::int32_t, std::int32_t>> Passes() const;
+    std::vector<std::pair<std::int32_t, std::int32_t>> Passes(const TRunContext& run) const;
 };
 
 } // namespace ostravo::testing

@@ -135,13 +135,13 @@ struct TGateClosed {
 // The real calculator of a mode, held at the gate.
 template <typename TCalc> class TGatedCalc : public TCalc {
   protected:
-    void SearchWithoutInitial() override {
+    void SearchWithoutInitial(const TRunContext& run) override {
         Hold();
-        TCalc::SearchWithoutInitial();
+        TCalc::SearchWithoutInitial(run);
     }
-    void SearchWithInitial() override {
+    void SearchWithInitial(const TRunContext& run) override {
         Hold();
-        TCalc::SearchWithInitial();
+        TCalc::SearchWithInitial(run);
     }
 
   private:
@@ -174,8 +174,8 @@ bool throwStandard = true;
 
 class TFailingPrediction : public TOtherOstravo {
   protected:
-    void SearchWithoutInitial() override { Fail(); }
-    void SearchWithInitial() override { Fail(); }
+    void SearchWithoutInitial(const TRunContext& /*run*/) override { Fail(); }
+    void SearchWithInitial(const TRunContext& /*run*/) override { Fail(); }
 
   private:
     static void Fail() {
