@@ -440,7 +440,8 @@ int RunDiagnose(const std::vector<std::string>& args, TStreams streams, const TJ
         calc = std::make_unique<TDownOstravo>();
     else
         calc = std::make_unique<TOtherOstravo>();
-    if (const int rows = Calculate(*calc, options, species, analysis, streams); rows > 0) {
+    TRunContext run;
+    if (const int rows = Calculate(*calc, run, options, species, analysis, streams, job); rows > 0) {
         streams.err << "the run has " << rows << " rows: nothing to diagnose\n";
         return ExitNoSolution;
     }
@@ -448,7 +449,7 @@ int RunDiagnose(const std::vector<std::string>& args, TStreams streams, const TJ
     const TRunInputs inputs = ReadRunForm(&species, BuildForm(options, species, analysis));
     TProgressLine progress(streams);
     // A command alone diagnoses on every core, a batch job on the one thread the batch gives it.
-    const TDiagnosis diagnosis = Diagnose(inputs, progress.Hook(), SearchThreads);
+    const TDiagnosis diagnosis = Diagnose(inputs, progress.Hook(), job.searchThreads);
     if (diagnosis.suggestions.empty()) {
         streams.err << NoSolutionText << "\n";
         return ExitNoSolution;

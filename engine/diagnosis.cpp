@@ -96,20 +96,19 @@ struct TProbe {
     double weight = 0;
 };
 
-TProbe ProbeOf(const TOstravo& calc, int rows) {
-    TProbe probe{rows, 0};
+TProbe ProbeOf(const TOstravo& calc, const TRunInputs& inputs, int rows) {
     if (rows < 1)
         return {};
-    // The prediction weighs its rows itself: every row holds the sum over the run.
-    if (const auto* first = dynamic_cast<const TOtherPetResult*>(&calc.Results.Items(0));
-        first && !dynamic_cast<const TDownPetResult*>(first)) {
-        probe.weight = static_cast<double>(first->WeightSum);
+    TProbe probe{rows, 0};
+    if (!inputs.analysis) {
+        // The prediction weighs its rows itself: every row holds the sum over the run.
+        probe.weight = static_cast<double>(calc.Results.Items(0).WeightSum);
         return probe;
     }
     // In mixed spending a row also holds the add points it found, one per level gained, each given to
     // one attribute: their distribution is as likely as the ways the levels' points produce it.
-    const bool mixed = AddPointMode == 6;
-    const double levels = CurrentLevel - CatchLevel;
+    const bool mixed = inputs.addPointMode == 6;
+    const double levels = inputs.currentLevel - inputs.catchLevel;
     for (const auto& item : calc.Results) {
         const auto& row = dynamic_cast<const TDownPetResult&>(*item);
         const TFive& r = row.RandomPoints;
@@ -132,11 +131,11 @@ TProbe Probe(const TRunInputs& inputs, const std::atomic<bool>& stop) {
         calc = std::make_unique<TDownOstravo>();
     else
         calc = std::make_unique<TOtherOstravo>();
-    ApplyRunInputs(*calc, inputs);
-    SearchThreads = 1; // the diagnosis shares the cores among its runs
     calc->SetProgressHook([&stop](double) { return !stop.load(std::memory_order_relaxed); });
     try {
-        return ProbeOf(*calc, calc->Calculate());
+        TRunContext run = PrepareRun(*calc, inputs);
+        run.SearchThreads = 1; // the diagnosis shares the cores among its runs
+        return ProbeOf(*calc, inputs, calc->Calculate(run));
     } catch (const ERangeError&) {
         return {};
     } catch (const EAssertionFailed&) {

@@ -61,10 +61,10 @@ inline int RowsOf(const TRunInputs& inputs) {
         calc = std::make_unique<TDownOstravo>();
     else
         calc = std::make_unique<TOtherOstravo>();
-    ApplyRunInputs(*calc, inputs);
-    SearchThreads = 1;
     try {
-        return std::max(calc->Calculate(), 0);
+        TRunContext run = PrepareRun(*calc, inputs);
+        run.SearchThreads = 1;
+        return std::max(calc->Calculate(run), 0);
     } catch (const ERangeError&) {
         return 0;
     }
