@@ -48,16 +48,16 @@ ctest --preset asan
 stage_done "AddressSanitizer and UndefinedBehaviorSanitizer"
 
 # What runs on more than one thread, under ThreadSanitizer: the analysis search shared out among
-# threads, the command line's batch, and the windows, which run each calculation on a worker thread
-# while their tests and the random-input test change the catalogue. Any report fails the run. Left
-# out: the single-threaded engine and catalogue tests, and the online tests, whose browser engine
-# runs threads ThreadSanitizer cannot see into.
+# threads, the diagnosis's runs side by side, the command line's batch, and the windows, which run
+# each calculation on a worker thread while their tests and the random-input test change the
+# catalogue. Any report fails the run. Left out: the single-threaded engine and catalogue tests, and
+# the online tests, whose browser engine runs threads ThreadSanitizer cannot see into.
 window_tests=(main_window_test grow_test locale_test analysis_extras_test levels_test modify_pet_test
     sel_pet_test wait_form_test face_form_test about_box_test recent_pets_menu_test
     guarded_application_test random_input)
 cmake --preset tsan
-cmake --build --preset tsan --target analysis_tests cli_tests "${window_tests[@]}"
-ctest --preset tsan -R "^(Analysis[A-Za-z]*\..*|CliBatch\..*|CliFormats\..*|$(IFS='|'; echo "${window_tests[*]}"))\$"
+cmake --build --preset tsan --target analysis_tests diagnosis_tests cli_tests "${window_tests[@]}"
+ctest --preset tsan -R "^(Analysis[A-Za-z]*\..*|Diagnose\..*|CliBatch\..*|CliFormats\..*|CliDiagnose\..*|$(IFS='|'; echo "${window_tests[*]}"))\$"
 stage_done "ThreadSanitizer"
 
 # A tree of its own: the fuzz targets need clang and instrument every library. The windows' libraries

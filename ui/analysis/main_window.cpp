@@ -8,6 +8,7 @@
 #include "engine/prediction.h"
 #include "engine/run_setup.h"
 #include "ui/analysis/analysis_extras.h"
+#include "ui/analysis/diagnosis_panel.h"
 #include "ui/analysis/grow.h"
 #include "ui/catalogue/sel_pet.h"
 #include "ui/common/window_font.h"
@@ -306,6 +307,9 @@ void TFrmPet::CreateControls() {
     SetTextColour(InfoPanel, colours::Blue);
     InfoPanel->setContextMenuPolicy(Qt::CustomContextMenu);
     InfoPanel->installEventFilter(this);
+    const int belowStatus = GridRowHeight + InfoPanel->height();
+    diagnosisPanel_ = Place(new TDiagnosisPanel(Panel4), "DiagnosisPanel", inside.left(),
+                            inside.top() + belowStatus, inside.width(), inside.height() - belowStatus);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
@@ -357,6 +361,7 @@ void TFrmPet::CreateControls() {
     connect(LB_result, &QWidget::customContextMenuRequested, this, popupOver(LB_result->viewport()));
     connect(InfoPanel, &QWidget::customContextMenuRequested, this, popupOver(InfoPanel));
     connect(progressTimer_, &QTimer::timeout, this, &TFrmPet::ShowRunProgress);
+    connect(diagnosisPanel_, &TDiagnosisPanel::suggestionChosen, this, &TFrmPet::ApplySuggestion);
     connect(cancelShortcut_, &QShortcut::activated, this, &TFrmPet::CancelRun);
     // A species changed in another window (the species editor, an update) shows here as soon as that
     // window goes; a grade sum typed for an unchanged species stays.
@@ -381,6 +386,7 @@ void TFrmPet::FormCreate() {
 void TFrmPet::SwitchMode(std::int32_t m) {
     if (m == mode_)
         return;
+    diagnosisPanel_->Discard();
     mode_ = m;
     CurrentMode = m;
     if (OnModeSwitching)
@@ -515,6 +521,7 @@ void TFrmPet::Button1Click() {
     // The calculators share the process-wide run inputs: one run at a time.
     if (IsRunning())
         return;
+    diagnosisPanel_->Discard();
     // A species changed in place since it was shown is run as it is now.
     RefreshSelectedPet();
     LB_result->setRowCount(1);
@@ -631,6 +638,7 @@ void TFrmPet::FinishCalculation() {
     } else if (runAnswer_ < 1) {
         ShowStatus(NoSolutionText);
         SetLabelText(rowsFoundLabel_, "共0組");
+        diagnosisPanel_->Start(runInputs_);
     } else {
         const TPetResultList& results = activeCalc_->Results;
         LB_result->setRowCount(results.Count());
@@ -689,6 +697,26 @@ void TFrmPet::ReportInputError(const QString& text) {
     ShowError(Utf8(text));
     ShowStatus(InputErrorStatus);
     emit runFinished();
+}
+
+void TFrmPet::ApplySuggestion(const TSuggestion& suggestion) {
+    const auto position = static_cast<std::size_t>(suggestion.position);
+    QLineEdit* box = E_Level;
+    switch (suggestion.input) {
+    case TDiagnosedInput::CurrentStat:
+        box = std::array{E_HP, E_MP, E_AT, E_DF, E_SP}[position];
+        break;
+    case TDiagnosedInput::InitialStat: // the third column from top to bottom
+        box = std::array{E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B}[position];
+        break;
+    case TDiagnosedInput::CurrentLevelBox:
+        box = E_Level_N;
+        break;
+    case TDiagnosedInput::CatchLevelBox:
+        break;
+    }
+    box->setText(QString::number(suggestion.nearest));
+    Button1Click();
 }
 
 void TFrmPet::CancelRun() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/calculator.h"
+#include "engine/diagnosis.h"
 #include "engine/pet_define.h"
 #include "engine/run_setup.h"
 
@@ -34,6 +35,7 @@ class QTableWidget;
 class QThread;
 class QTimer;
 class QToolButton;
+class TDiagnosisPanel;
 
 // The version text of config.ini ("1.00.000" when it names none).
 QString GetProgramVersion();
@@ -149,6 +151,8 @@ class TFrmPet : public QWidget {
     void PopupMenu1Popup();
     // Asks a running calculation to stop; it ends with an empty grid.
     void CancelRun();
+    // Puts a suggestion's nearest value into its box and runs again.
+    void ApplySuggestion(const ostravo::TSuggestion& suggestion);
 
     ostravo::TOstravo* GetCalc();
     void ShowSelectedPet();
@@ -192,6 +196,8 @@ class TFrmPet : public QWidget {
     // The species record as CE_Pet and E_MaxBP last showed it.
     ostravo::TPetDefine shownSpecies_;
 
+    // Under the status bar after a run without rows.
+    TDiagnosisPanel* diagnosisPanel_ = nullptr;
     QThread* runThread_ = nullptr;
     QTimer* progressTimer_ = nullptr;
     QShortcut* cancelShortcut_ = nullptr;

@@ -3,6 +3,7 @@
 #include "catalogue/message_boxes.h"
 #include "engine/analysis.h"
 #include "engine/prediction.h"
+#include "ui/analysis/diagnosis_panel.h"
 #include "ui/analysis/grow.h"
 #include "ui/analysis/main_window.h"
 #include "ui/analysis/tests/test_support.h"
@@ -79,10 +80,14 @@ struct TWindowFixture {
             TypeInto(box, text);
     }
 
-    // Presses "分析結果" and waits until the run has ended, however it ended.
-    bool Run() {
+    // Presses "分析結果" (or does what else starts a run) and waits until the run has ended, however it
+    // ended.
+    bool Run(const std::function<void()>& start = nullptr) {
         QSignalSpy finished(window.get(), &TFrmPet::runFinished);
-        QTest::mouseClick(controls.Button1, Qt::LeftButton);
+        if (start)
+            start();
+        else
+            QTest::mouseClick(controls.Button1, Qt::LeftButton);
         return !finished.isEmpty() || finished.wait(60000);
     }
 
@@ -499,6 +504,61 @@ class MainWindowTest : public QObject {
         QVERIFY(f.boxes.boxes.empty());
         QCOMPARE(c.InfoPanel->text(), QString("無解! 請檢查資料!"));
         QVERIFY(c.InfoPanel->isVisible());
+    }
+
+    // A stats-only prediction of species 64 with its attack typed 10 too high finds no row; with attack
+    // 38 it finds three.
+    void aRunWithoutRowsSuggestsTheBoxWhoseActionFillsItAndRunsAgain() {
+        TWindowFixture f;
+        const TMainWindowControls& c = f.controls;
+        f.Type({{c.E_HP, "98"},
+                {c.E_MP, "75"},
+                {c.E_AT, "48"},
+                {c.E_DF, "39"},
+                {c.E_SP, "33"},
+                {c.E_Level, "1"}});
+        QTest::mouseClick(c.CB_BPList, Qt::LeftButton);
+        auto* panel = f.window->findChild<TDiagnosisPanel*>("DiagnosisPanel");
+        QVERIFY(panel);
+        QSignalSpy diagnosed(panel, &TDiagnosisPanel::diagnosisFinished);
+        QVERIFY(f.Run());
+        QCOMPARE(c.InfoPanel->text(), QString("無解! 請檢查資料!"));
+        QVERIFY(!diagnosed.isEmpty() || diagnosed.wait(60000));
+        auto* first = panel->findChild<QPushButton*>("DiagnosisSuggestion1");
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->text(), QString("攻擊 可能輸錯: 輸入 48, 26–38 有解 (3 組)"));
+
+        QVERIFY(f.Run([first] { QTest::mouseClick(first, Qt::LeftButton); }));
+        QCOMPARE(c.E_AT->text(), QString("38"));
+        QVERIFY(!c.InfoPanel->isVisible());
+        QCOMPARE(c.LB_result->rowCount(), 3);
+        QVERIFY(!panel->isVisible());
+    }
+
+    void aModeSwitchOrANewRunDiscardsTheDiagnosis() {
+        TWindowFixture f;
+        const TMainWindowControls& c = f.controls;
+        auto* panel = f.window->findChild<TDiagnosisPanel*>("DiagnosisPanel");
+        f.Type({{c.E_HP, "98"},
+                {c.E_MP, "75"},
+                {c.E_AT, "48"},
+                {c.E_DF, "39"},
+                {c.E_SP, "33"},
+                {c.E_Level, "1"}});
+        QTest::mouseClick(c.CB_BPList, Qt::LeftButton);
+        QVERIFY(f.Run());
+        QVERIFY(panel->isVisible());
+        QTest::mouseClick(c.Button6, Qt::LeftButton);
+        QVERIFY(!panel->IsDiagnosing());
+        QVERIFY(!panel->isVisible());
+        QTest::mouseClick(c.Button6, Qt::LeftButton);
+        f.Type({{c.E_HP, "98"}, {c.E_MP, "75"}, {c.E_AT, "48"}, {c.E_DF, "39"}, {c.E_SP, "33"}});
+        QVERIFY(f.Run());
+        QVERIFY(panel->isVisible());
+        f.Type({{c.E_AT, "38"}});
+        QVERIFY(f.Run());
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(c.LB_result->rowCount(), 3);
     }
 
     void cancellingARunClearsTheGridAndTheNextRunGoesOn_data() {
