@@ -227,41 +227,130 @@ std::vector<std::string> SplitJobLine(const std::string& line) {
     return words;
 }
 
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string file;
+namespace {
+
+// A batch's command line, read and checked, with its job lines.
+struct TBatchCommand {
+    bool help = false;
     TBatchSettings settings;
     int threads = 0;
     std::vector<TJobLine> lines;
+};
+
+TBatchCommand ReadBatchCommand(const std::vector<std::string>& args) {
+    TBatchCommand command;
+    auto [file, options] = ParseBatchArgs(args);
+    if (options.Has("--help")) {
+        command.help = true;
+        return command;
+    }
+    command.settings.format = options.Format();
+    command.settings.config = options.Text("--config");
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    command.threads = options.Integer("--jobs").value_or(cores);
+    if (command.threads < 1)
+        throw EUsageError("--jobs: expected 1 or more");
+    if (file == "-") {
+        command.lines = ReadJobLines(std::cin);
+    } else {
+        std::ifstream in(file);
+        if (!in)
+            throw EUsageError(file + ": cannot be read");
+        command.lines = ReadJobLines(in);
+    }
+    return command;
+}
+
+// The jobs of a batch, taken one by one by its workers, and their outputs in the file's order.
+class TBatchQueue {
+  public:
+    TBatchQueue(const std::vector<TJobLine>& lines, const TBatchSettings& settings)
+        : lines_(lines), settings_(settings), results_(lines.size()) {}
+
+    // A worker: runs the next job until none is left to start, then lends its thread to the jobs
+    // still going.
+    void Work() {
+        for (std::size_t i = next_++; i < lines_.size(); i = next_++) {
+            std::ostringstream jobOut;
+            std::ostringstream jobErrText;
+            int code = ExitBadInput;
+            try {
+                // A batch gets its speed from jobs side by side: each job searches on its own thread,
+                // and on those that the workers whose queue ran dry lend it.
+                code = RunJob(lines_[i], TJob{static_cast<int>(i + 1), 1, &spareThreads_}, settings_, jobOut,
+                              jobErrText);
+            } catch (const std::exception& e) {
+                jobErrText << InputErrorText << "\n" << e.what() << "\n";
+            }
+            std::string text = JobOutput(static_cast<int>(i + 1), code, jobOut.str(), jobErrText.str());
+            const std::lock_guard<std::mutex> guard(lock_);
+            results_[i] = {std::move(text), code, true};
+            ++completed_;
+            finished_.notify_all();
+        }
+        jobErr = nullptr;
+        spareThreads_.Lend();
+    }
+
+    // Writes each job's output as soon as it and every one before it are done; answers the largest
+    // exit code of a job.
+    int WriteInOrder(std::ostream& out, std::ostream& err) {
+        int batchCode = ExitOk;
+        TProgressBar bar(err, lines_.size());
+        bar.Show(0);
+        for (TResult& result : results_) {
+            std::string text;
+            {
+                std::unique_lock<std::mutex> guard(lock_);
+                while (!result.done)
+                    if (finished_.wait_for(guard, std::chrono::milliseconds(250)) ==
+                        std::cv_status::timeout) {
+                        guard.unlock();
+                        bar.Show(completed_);
+                        guard.lock();
+                    }
+                text = std::move(result.text);
+                batchCode = std::max(batchCode, result.exitCode);
+            }
+            out << text << std::flush;
+            bar.Show(completed_);
+        }
+        return batchCode;
+    }
+
+  private:
+    struct TResult {
+        std::string text;
+        int exitCode = 0;
+        bool done = false;
+    };
+
+    const std::vector<TJobLine>& lines_;
+    const TBatchSettings& settings_;
+    std::vector<TResult> results_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<std::size_t> completed_{0};
+    std::mutex lock_;
+    std::condition_variable finished_;
+    TSpareThreads spareThreads_;
+};
+
+} // namespace
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    TBatchCommand command;
     try {
-        auto [path, options] = ParseBatchArgs(args);
-        if (options.Has("--help")) {
-            out << BatchHelp;
-            return ExitOk;
-        }
-        file = path;
-        settings.format = options.Text("--format");
-        if (settings.format && *settings.format != "text" && *settings.format != "csv" &&
-            *settings.format != "json")
-            throw EUsageError("--format: expected text, csv or json");
-        settings.config = options.Text("--config");
-        const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        threads = options.Integer("--jobs").value_or(cores);
-        if (threads < 1)
-            throw EUsageError("--jobs: expected 1 or more");
-        if (file == "-") {
-            lines = ReadJobLines(std::cin);
-        } else {
-            std::ifstream in(file);
-            if (!in)
-                throw EUsageError(file + ": cannot be read");
-            lines = ReadJobLines(in);
-        }
+        command = ReadBatchCommand(args);
     } catch (const EUsageError& e) {
         err << InputErrorText << "\n" << e.what() << "\n";
         return ExitBadInput;
     }
-    if (settings.config)
-        SetConfigPath(*settings.config);
+    if (command.help) {
+        out << BatchHelp;
+        return ExitOk;
+    }
+    if (command.settings.config)
+        SetConfigPath(*command.settings.config);
 
     // Each job's messages go to its own standard error; a missing catalogue ends only that job.
     SetMessageBoxHandler([](const std::string& text, const std::string&, unsigned) {
@@ -271,62 +360,12 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     });
     SetTerminateHandler([] { throw TJobEnded{}; });
 
-    struct TResult {
-        std::string text;
-        int exitCode = 0;
-        bool done = false;
-    };
-    std::vector<TResult> results(lines.size());
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> completed{0};
-    std::mutex lock;
-    std::condition_variable finished;
-    auto work = [&] {
-        for (std::size_t i = next++; i < lines.size(); i = next++) {
-            std::ostringstream jobOut;
-            std::ostringstream jobErrText;
-            int code = ExitBadInput;
-            try {
-                // A batch gets its speed from jobs side by side: each job searches on its own thread.
-                code = RunJob(lines[i], TJob{static_cast<int>(i + 1), 1}, settings, jobOut, jobErrText);
-            } catch (const std::exception& e) {
-                jobErrText << InputErrorText << "\n" << e.what() << "\n";
-            }
-            std::string text = JobOutput(static_cast<int>(i + 1), code, jobOut.str(), jobErrText.str());
-            const std::lock_guard<std::mutex> guard(lock);
-            results[i] = {std::move(text), code, true};
-            ++completed;
-            finished.notify_all();
-        }
-        jobErr = nullptr;
-    };
+    TBatchQueue queue(command.lines, command.settings);
     std::vector<std::thread> workers;
-    const std::size_t count = std::min(static_cast<std::size_t>(threads), lines.size());
+    const std::size_t count = std::min(static_cast<std::size_t>(command.threads), command.lines.size());
     for (std::size_t w = 0; w < count; ++w)
-        workers.emplace_back(work);
-
-    // The outputs in the file's order, each as soon as it and every one before it are done.
-    int batchCode = ExitOk;
-    {
-        TProgressBar bar(err, lines.size());
-        bar.Show(0);
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            std::string text;
-            {
-                std::unique_lock<std::mutex> guard(lock);
-                while (!results[i].done)
-                    if (finished.wait_for(guard, std::chrono::milliseconds(250)) == std::cv_status::timeout) {
-                        guard.unlock();
-                        bar.Show(completed);
-                        guard.lock();
-                    }
-                text = std::move(results[i].text);
-                batchCode = std::max(batchCode, results[i].exitCode);
-            }
-            out << text << std::flush;
-            bar.Show(completed);
-        }
-    }
+        workers.emplace_back([&queue] { queue.Work(); });
+    const int batchCode = queue.WriteInOrder(out, err);
     for (auto& worker : workers)
         worker.join();
     SetTerminateHandler(nullptr);

@@ -284,6 +284,7 @@ int Calculate(TOstravo& calc, TRunContext& run, const TOptions& options, const T
     try {
         run = PrepareRun(calc, &species, form);
         run.SearchThreads = job.searchThreads;
+        run.SpareThreads = job.spareThreads;
         count = calc.Calculate(run);
     } catch (const ERunInputError& error) {
         throw RefusedInputs(error, options, analysis);
@@ -379,9 +380,7 @@ void PrintRows(const TOstravo& calc, bool analysis, const std::string& format, c
 }
 
 int RunCalculator(const TOptions& options, bool analysis, TStreams streams, const TJob& job) {
-    const std::string format = options.Text("--format").value_or("text");
-    if (format != "text" && format != "csv" && format != "json")
-        throw EUsageError("--format: expected text, csv or json");
+    const std::string format = options.Format().value_or("text");
     TPetDefine unnamed;
     const TPetDefine& species = ChooseSpecies(options, unnamed);
     std::unique_ptr<TOstravo> calc;

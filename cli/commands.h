@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/calculator.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@ enum TExitCode { ExitOk = 0, ExitNoSolution = 1, ExitBadInput = 2 };
 struct TJob {
     int number = 0;        // 0: a command of its own
     int searchThreads = 0; // 0: one per core
+    // Threads the batch lends once its queue has run dry; none for a command of its own.
+    TSpareThreads* spareThreads = nullptr;
 };
 
 // The program: one command, or a batch of them.

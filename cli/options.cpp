@@ -21,6 +21,13 @@ TOptions::TOptions(const std::vector<std::string>& args, const std::set<std::str
     }
 }
 
+std::optional<std::string> TOptions::Format() const {
+    std::optional<std::string> format = Text("--format");
+    if (format && *format != "text" && *format != "csv" && *format != "json")
+        throw EUsageError("--format: expected text, csv or json");
+    return format;
+}
+
 std::optional<std::string> TOptions::Text(const std::string& name) const {
     auto it = values_.find(name);
     if (it == values_.end())

@@ -32,6 +32,8 @@ class TOptions {
     std::int32_t RequiredInteger(const std::string& name) const;
     // Exactly five comma-separated integers; the texts are kept as typed.
     std::optional<std::vector<std::string>> Five(const std::string& name, const char* what) const;
+    // The value of --format when given: text, csv or json; EUsageError for anything else.
+    std::optional<std::string> Format() const;
 
   private:
     std::map<std::string, std::string> values_;

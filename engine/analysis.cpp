@@ -6,6 +6,7 @@
 #include <exception>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 namespace ostravo {
@@ -344,11 +345,20 @@ bool FewestPairedPoints(Needed&& needed, std::int64_t unit, std::int64_t total, 
     return true;
 }
 
-// The random points: each stat must reach its upper bound less a point and the tolerance.
-bool FewestPairedRandomPoints(const TWide& upper, const TWide& base, const TFive& tolerance,
-                              std::int64_t scale, TFive& fewest) {
-    return FewestPairedPoints([&](int i) { return upper[i] - base[i] - WholeStat - tolerance[i]; }, scale,
-                              RandomPointTotal, fewest);
+// The least catch-level stat any fit accepts under the exclusive upper bound `upper` of a stat with
+// tolerance `tolerance`. Without typed catch-level stats the bound is the current stat's top
+// (current + a point + tolerance) less the growth, and the fit lets the grown stat sit a tolerance
+// below the current stat, so the catch-level stat may lie a point and two tolerances below the bound;
+// with typed stats the bound is typed + tolerance + a point and the lower bound typed - tolerance, the
+// same distance. (The game's own screens measure from a point and one tolerance below, which cuts true
+// explanations whose grown stat lies below the typed whole stat.)
+std::int64_t LeastCatchStat(std::int64_t upper, std::int64_t tolerance) {
+    return upper - WholeStat - 2 * tolerance;
+}
+
+// A stat cut down to whole points, as the game's catch ranges are.
+std::int64_t WholePoints(std::int64_t stat) {
+    return stat / WholeStat * WholeStat;
 }
 
 } // namespace
@@ -383,8 +393,8 @@ int TDownOstravo::Calculate(const TRunContext& run) {
     return TOstravo::Calculate(run);
 }
 
-TCatchRange TDownOstravo::CatchRange(const TRunContext& run, const TFive& grades, int stat,
-                                     std::int32_t rate) const {
+TCatchRange TDownOstravo::ExactCatchRange(const TRunContext& run, const TFive& grades, int stat,
+                                          std::int32_t rate) const {
     // Ten points where they raise the stat least: on magic for the four stats whose smallest other
     // coefficient is magic's, on vitality for MP.
     TFive lowPoints = grades;
@@ -392,9 +402,16 @@ TCatchRange TDownOstravo::CatchRange(const TRunContext& run, const TFive& grades
     lowPoints[stat == 4 ? 0 : 4] += RandomPointTotal;
     highPoints[stat] += RandomPointTotal;
     const std::int64_t scale = Scale(run, rate);
-    const std::int64_t low = StatBase + RowSum(stat, lowPoints) * scale;
-    const std::int64_t high = StatBase + RowSum(stat, highPoints) * scale;
-    return {Narrow32(low / WholeStat * WholeStat), Narrow32(high / WholeStat * WholeStat)};
+    return {Narrow32(StatBase + RowSum(stat, lowPoints) * scale),
+            Narrow32(StatBase + RowSum(stat, highPoints) * scale)};
+}
+
+TCatchRange TDownOstravo::CatchRange(const TRunContext& run, const TFive& grades, int stat,
+                                     std::int32_t rate) const {
+    const TCatchRange exact = ExactCatchRange(run, grades, stat, rate);
+    // Whole stats stay inside 32 bits, as the exact values do.
+    return {static_cast<std::int32_t>(WholePoints(exact.Low)),
+            static_cast<std::int32_t>(WholePoints(exact.High))};
 }
 
 // The rule a distribution of the random points must pass, the same for every fit: each catch-level
@@ -426,6 +443,23 @@ struct TDownOstravo::TRandomPointRule {
         return slack <= slackLimit;
     }
 
+    // The least catch-level stat of stat i that Accepts can take, once `growth` is filled in.
+    std::int64_t LeastChosen(int i) const {
+        return std::max(lower[i], current[i] - tolerance[i] - growth[i]);
+    }
+
+    // The fewest random points each stat's paired attribute must hold for the stat to reach, with
+    // every other point on the largest other coefficient, the game's least value (the bound less a
+    // point and a tolerance) or the sound one, LeastChosen: the exact least value Accepts takes, so no
+    // distribution it accepts is cut. (The game's lies up to a tolerance above it: a grown stat may sit
+    // a tolerance below the current stat.)
+    bool FewestPaired(TScreens screens, TFive& fewest) const {
+        auto least = [&](int i) {
+            return screens == TScreens::Sound ? LeastChosen(i) : upper[i] - WholeStat - tolerance[i];
+        };
+        return FewestPairedPoints([&](int i) { return least(i) - base[i]; }, scale, RandomPointTotal, fewest);
+    }
+
     // Writes the accepted distribution `random` into the bounds.
     void Keep(TRetryParam& bounds, const TFive& random) const {
         for (int i = 0; i < 5; ++i)
@@ -449,18 +483,18 @@ struct TDownOstravo::TRandomPointRule {
 
 bool TDownOstravo::FitRandomPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
                                    std::int32_t rate) {
+    return FitRandomPoints(run, bounds, grades, rate, TScreens::Game);
+}
+
+bool TDownOstravo::FitRandomPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                   std::int32_t rate, TScreens screens) const {
     if (!GradesHaveGrowth(grades))
         return false;
     const std::int64_t scale = Scale(run, rate);
     const TWide base = BaseStats(grades, scale);
     TRandomPointRule rule(run, *this, bounds, base, scale);
     const TWide& upper = rule.upper;
-    const TWide& lower = rule.lower;
     const TWide& current = rule.current;
-
-    TFive fewest{};
-    if (!FewestPairedRandomPoints(upper, base, LevelTolerance, scale, fewest))
-        return false;
 
     // What the levels gained add to each stat: growth by grade and the add points.
     const std::int64_t n = LevelsGained(run);
@@ -475,16 +509,21 @@ bool TDownOstravo::FitRandomPoints(const TRunContext& run, TRetryParam& bounds, 
             growth[i] += StatCoefficients[i][j] * (GrowthPerLevel[grades[j]] * n + adds);
         }
 
+    TFive fewest{};
+    if (!rule.FewestPaired(screens, fewest))
+        return false;
+
     // The rule's tests as bounds on the rows of the stat formula applied to the random points, for
-    // skipping: catch-level stat S = base + scale * row.
+    // skipping: catch-level stat S = base + scale * row. Each is the rule's own comparison solved for
+    // the row, so exactly the distributions it refuses are skipped.
     TRowBounds rows;
     std::int64_t upperSum = 0;
     std::int64_t baseSum = 0;
     for (int i = 0; i < 5; ++i) {
-        std::int64_t low = std::max(lower[i], current[i] - LevelTolerance[i] - growth[i]);
+        const std::int64_t low = rule.LeastChosen(i);
         std::int64_t high = std::min(upper[i] - 1, current[i] + WholeStat + LevelTolerance[i] - growth[i]);
         if (rule.typedAtCatch)
-            high = std::min(high, lower[i] + WholeStat - 1);
+            high = std::min(high, rule.lower[i] + WholeStat - 1);
         rows.low[i] = CeilDiv(low - base[i], scale);
         rows.high[i] = FloorDiv(high - base[i], scale);
         if (rows.low[i] > rows.high[i])
@@ -505,19 +544,30 @@ bool TDownOstravo::FitRandomPoints(const TRunContext& run, TRetryParam& bounds, 
 }
 
 bool TDownOstravo::PassesCatchRanges(const TRunContext& run, const TFive& upper, const TFive& grades,
-                                     std::int32_t rate, bool lessTolerance) const {
+                                     std::int32_t rate, TScreens screens, bool lessTolerance) const {
     std::array<TCatchRange, 5> ranges;
     for (int i = 0; i < 5; ++i)
-        ranges[i] = CatchRange(run, grades, i, rate);
-    return PassesCatchRanges(upper, ranges, lessTolerance);
+        ranges[i] = ExactCatchRange(run, grades, i, rate);
+    return PassesCatchRanges(upper, ranges, screens, lessTolerance);
 }
 
 bool TDownOstravo::PassesCatchRanges(const TFive& upper, const std::array<TCatchRange, 5>& ranges,
-                                     bool lessTolerance) const {
+                                     TScreens screens, bool lessTolerance) const {
     for (int i = 0; i < 5; ++i) {
         const TCatchRange range = ranges[i];
+        if (screens == TScreens::Sound) {
+            // Every catch-level stat a fit chooses lies below the bound, at or above LeastCatchStat and
+            // between the ten points' lowest and highest value: this only asks the two spans to meet.
+            if (!(range.Low < upper[i] && LeastCatchStat(upper[i], LevelTolerance[i]) <= range.High))
+                return false;
+            continue;
+        }
+        // The game compares with the range cut down to whole points, and the bound less at most a
+        // tolerance, so it cuts stats in the top whole point of the range.
+        const std::int64_t low = WholePoints(range.Low);
+        const std::int64_t high = WholePoints(range.High);
         const std::int64_t top = std::int64_t{upper[i]} - (lessTolerance ? LevelTolerance[i] : 0);
-        if (!(range.Low < upper[i] && top < range.High))
+        if (!(low < upper[i] && top < high))
             return false;
     }
     return true;
@@ -531,6 +581,7 @@ struct TDownOstravo::TLeafFit {
     std::array<std::int64_t, 5> growthByGrade{};
     std::array<std::int64_t, 6> addRows{};
     std::array<std::array<std::uint32_t, 5>, Rates.size()> counts{};
+    TScreens screens = TScreens::Game;
 };
 
 bool TDownOstravo::TryAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
@@ -547,9 +598,10 @@ bool TDownOstravo::TryAddPoints(const TRunContext& run, TRetryParam& bounds, con
         bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
     }
     for (int r = 0; r < RatesTried(run); ++r)
-        if ((rates & (1u << r)) && PassesCatchRanges(bounds.UpperStats, catchRanges[r], false) &&
+        if ((rates & (1u << r)) &&
+            PassesCatchRanges(bounds.UpperStats, catchRanges[r], leaf.screens, false) &&
             (run.AddPointMode == 6 ? FitCountedRandomPoints(run, bounds, r, leaf)
-                                   : FitRandomPoints(run, bounds, grades, Rates[r])))
+                                   : FitRandomPoints(run, bounds, grades, Rates[r], leaf.screens)))
             return true;
     bounds.UpperStats = noted;
     return false;
@@ -562,11 +614,11 @@ bool TDownOstravo::FitCountedRandomPoints(const TRunContext& run, TRetryParam& b
     const std::int64_t scale = Scale(run, Rates[r]);
     const auto& base = leaf.base[r];
     TRandomPointRule rule(run, *this, bounds, base, scale);
-    TFive fewest{};
-    if (!FewestPairedRandomPoints(rule.upper, base, LevelTolerance, scale, fewest))
-        return false;
     for (int i = 0; i < 5; ++i)
         rule.growth[i] = leaf.growthByGrade[i] + leaf.addRows[i] * AddPointBp;
+    TFive fewest{};
+    if (!rule.FewestPaired(leaf.screens, fewest))
+        return false;
     // Ascending vitality, then strength, toughness and quickness; magic takes the rest.
     const auto& counts = leaf.counts[r];
     TFive random{};
@@ -593,20 +645,126 @@ bool TDownOstravo::FitCountedRandomPoints(const TRunContext& run, TRetryParam& b
     return true;
 }
 
+// FitAddPoints' walk over the add-point distributions in the game's order. It keeps per rate a mask
+// of the random-point sums the prefix can hold; a prefix that no rate can complete to ten random
+// points and n add points, or whose stat rows cannot end inside their bounds, is skipped. Each full
+// distribution goes to TryAddPoints with the rates still alive.
+struct TDownOstravo::TAddPointWalk {
+    using TSums = std::array<std::uint32_t, 6>;
+
+    TDownOstravo& search;
+    const TRunContext& run;
+    TRetryParam& bounds;
+    const TFive& grades;
+    const std::int64_t n;
+    const int rateCount;
+    // Per rate, attribute and random count, the add points that keep the attribute's BP possible;
+    // `rest` combines the attributes from a on, the spans join the rates and random counts.
+    const std::array<std::array<TPointBudget, 5>, Rates.size()>& window;
+    const std::array<TSuffixBudgets, Rates.size()>& rest;
+    const TRange (&span)[5];
+    const TRange (&restSpan)[6];
+    const TRowBounds& rows;
+    const TCatchRanges& catchRanges;
+    TLeafFit& leaf;
+    TTempParam temp;
+    std::int64_t steps;
+
+    // Tries every value of attribute `a` and on, `chosen` add points being spent on those before.
+    bool Walk(int a, std::int64_t chosen, const TSums& sums, const TRowSums& rowSums);
+};
+
+bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& sums,
+                                       const TRowSums& rowSums) {
+    const std::int64_t left = n - chosen;
+    const std::int64_t low = std::max(span[a].low, left - restSpan[a + 1].high);
+    const std::int64_t high = std::min(span[a].high, left - restSpan[a + 1].low);
+    // Per live rate and add-point count, the random-point counts whose windows hold it, laid out
+    // once per prefix when the range is short (the windows are a point or two wide each).
+    constexpr std::int64_t Laid = 128;
+    std::uint32_t laid[Rates.size()][Laid];
+    const bool isLaid = high - low < Laid;
+    if (isLaid)
+        for (int r = 0; r < rateCount; ++r) {
+            if (sums[r] == 0)
+                continue;
+            std::fill_n(laid[r], high - low + 1, 0u);
+            for (int x = 0; x <= RandomPointTotal; ++x) {
+                const TRange& w = window[r][a][x];
+                for (std::int64_t v = std::max(w.low, low); v <= std::min(w.high, high); ++v)
+                    laid[r][v - low] |= 1u << x;
+            }
+        }
+    for (std::int64_t v = low; v <= high; ++v) {
+        if (++steps % 256 == 0)
+            search.Tick();
+        // Only the sums some completion reaches are kept: a rate whose prefix has none is dead.
+        TSums next{};
+        bool possible = false;
+        for (int r = 0; r < rateCount; ++r) {
+            if (sums[r] == 0)
+                continue;
+            std::uint32_t counts = 0;
+            if (isLaid)
+                counts = laid[r][v - low];
+            else
+                for (int x = 0; x <= RandomPointTotal; ++x)
+                    if (window[r][a][x].Contains(v))
+                        counts |= 1u << x;
+            if (counts == 0)
+                continue;
+            leaf.counts[r][a] = counts;
+            next[r] = Completable(AddCounts(sums[r], counts), rest[r][a + 1], left - v);
+            possible = possible || next[r] != 0;
+        }
+        if (!possible)
+            continue;
+        TRowSums nextRows = rowSums;
+        AddToRows(nextRows, a, v);
+        if (!RowsReachable(nextRows, left - v, a + 1, rows))
+            continue;
+        temp.Counts[a] = static_cast<std::int32_t>(v);
+        if (a < 4) {
+            if (Walk(a + 1, chosen + v, next, nextRows))
+                return true;
+            continue;
+        }
+        // A rate can only fit random points whose counts its windows allow, ten in all.
+        std::uint32_t rates = 0;
+        for (int r = 0; r < rateCount; ++r)
+            if (next[r] & (1u << RandomPointTotal))
+                rates |= 1u << r;
+        leaf.addRows = nextRows;
+        if (search.TryAddPoints(run, bounds, grades, temp, catchRanges, rates, leaf))
+            return true;
+    }
+    return false;
+}
+
 bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
                                 std::int32_t rate) {
+    return FitAddPoints(run, bounds, grades, rate, TScreens::Game);
+}
+
+bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                std::int32_t rate, TScreens screens) {
     if (!GradesHaveGrowth(grades))
         return false;
     const std::int64_t n = LevelsGained(run);
     const std::int64_t scale = Scale(run, rate);
     const TWide base = BaseStats(grades, scale);
 
-    // Each stat's paired attribute needs enough add points for the stat to reach its upper bound less
-    // a point, with all random points on it and every other add point on the largest other coefficient.
+    // Each stat's paired attribute needs enough add points for the stat to reach, with all random
+    // points on it and every other add point on the largest other coefficient, the game's least value
+    // (the bound the add points leave, less a point) or the sound one, LeastCatchStat of that bound: a
+    // distribution with fewer leaves a bound that no catch-level stat of these grades meets, at the
+    // scale of `rate` or any smaller one. (The game's lies two tolerances above the sound one.)
     TFive fewest{};
     auto needed = [&](int i) {
         const std::int64_t allRandom = base[i] + OwnCoefficient[i] * RandomPointTotal * scale;
-        return bounds.UpperStats[i] - allRandom - WholeStat;
+        const std::int64_t upper = bounds.UpperStats[i];
+        return (screens == TScreens::Sound ? LeastCatchStat(upper, LevelTolerance[i]) : upper - WholeStat) -
+               allRandom;
     };
     if (!FewestPairedPoints(needed, AddPointBp, n, fewest))
         return false;
@@ -634,11 +792,12 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
     }
 
     // What the add points take from the upper bounds must leave them at or above the lower bounds and,
-    // at some rate, inside the catch ranges: bounds on the stat rows applied to the add points.
+    // at some rate, passing PassesCatchRanges: bounds on the stat rows applied to the add points, each
+    // that test solved exactly for the row, so nothing it passes is skipped.
     TCatchRanges catchRanges{};
     for (int r = 0; r < rateCount; ++r)
         for (int i = 0; i < 5; ++i)
-            catchRanges[r][i] = CatchRange(run, grades, i, Rates[r]);
+            catchRanges[r][i] = ExactCatchRange(run, grades, i, Rates[r]);
     TRowBounds rows;
     rows.low[5] = -Unbounded;
     rows.high[5] = Unbounded;
@@ -648,107 +807,46 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
         rows.high[i] = FloorDiv(upper - bounds.LowerStats[i], AddPointBp);
         std::int64_t highest = -Unbounded;
         for (int r = 0; r < rateCount; ++r) {
-            const TCatchRange range = catchRanges[r][i];
-            rows.low[i] = std::min(rows.low[i], FloorDiv(upper - range.High, AddPointBp) + 1);
-            highest = std::max(highest, CeilDiv(upper - range.Low, AddPointBp) - 1);
+            const TCatchRange exact = catchRanges[r][i];
+            if (screens == TScreens::Sound) {
+                rows.low[i] = std::min(
+                    rows.low[i], CeilDiv(LeastCatchStat(upper, LevelTolerance[i]) - exact.High, AddPointBp));
+                highest = std::max(highest, CeilDiv(upper - exact.Low, AddPointBp) - 1);
+            } else {
+                rows.low[i] =
+                    std::min(rows.low[i], FloorDiv(upper - WholePoints(exact.High), AddPointBp) + 1);
+                highest = std::max(highest, CeilDiv(upper - WholePoints(exact.Low), AddPointBp) - 1);
+            }
         }
         rows.high[i] = std::min(rows.high[i], highest);
     }
 
-    // Add points walked in the game's order, keeping per rate a mask of the random-point sums the
-    // prefix can hold; a prefix that no rate can complete to ten random points and n add points, or
-    // whose stat rows cannot end inside their bounds, is skipped.
-    TTempParam temp;
-    std::int64_t steps = 0;
-    using TSums = std::array<std::uint32_t, 6>;
     // The add points the attributes from a on can take at all, over every rate and random count.
     TRange restSpan[6];
     for (int a = 0; a <= 5; ++a)
         for (int r = 0; r < rateCount; ++r)
             StretchOver(restSpan[a], rest[r][a]);
     TLeafFit leaf;
+    leaf.screens = screens;
     for (int r = 0; r < rateCount; ++r)
         leaf.base[r] = BaseStats(grades, Scale(run, Rates[r]));
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
             leaf.growthByGrade[i] += std::int64_t{StatCoefficients[i][j]} * GrowthPerLevel[grades[j]] * n;
-    auto walk = [&](auto& self, int a, std::int64_t chosen, const TSums& sums,
-                    const TRowSums& rowSums) -> bool {
-        const std::int64_t left = n - chosen;
-        const std::int64_t low = std::max(span[a].low, left - restSpan[a + 1].high);
-        const std::int64_t high = std::min(span[a].high, left - restSpan[a + 1].low);
-        // Per live rate and add-point count, the random-point counts whose windows hold it, laid out
-        // once per prefix when the range is short (the windows are a point or two wide each).
-        constexpr std::int64_t Laid = 128;
-        std::uint32_t laid[Rates.size()][Laid];
-        const bool isLaid = high - low < Laid;
-        if (isLaid)
-            for (int r = 0; r < rateCount; ++r) {
-                if (sums[r] == 0)
-                    continue;
-                std::fill_n(laid[r], high - low + 1, 0u);
-                for (int x = 0; x <= RandomPointTotal; ++x) {
-                    const TRange& w = window[r][a][x];
-                    for (std::int64_t v = std::max(w.low, low); v <= std::min(w.high, high); ++v)
-                        laid[r][v - low] |= 1u << x;
-                }
-            }
-        for (std::int64_t v = low; v <= high; ++v) {
-            if (++steps % 256 == 0)
-                Tick();
-            // Only the sums some completion reaches are kept: a rate whose prefix has none is dead.
-            TSums next{};
-            bool possible = false;
-            for (int r = 0; r < rateCount; ++r) {
-                if (sums[r] == 0)
-                    continue;
-                std::uint32_t counts = 0;
-                if (isLaid)
-                    counts = laid[r][v - low];
-                else
-                    for (int x = 0; x <= RandomPointTotal; ++x)
-                        if (window[r][a][x].Contains(v))
-                            counts |= 1u << x;
-                if (counts == 0)
-                    continue;
-                leaf.counts[r][a] = counts;
-                next[r] = Completable(AddCounts(sums[r], counts), rest[r][a + 1], left - v);
-                possible = possible || next[r] != 0;
-            }
-            if (!possible)
-                continue;
-            TRowSums nextRows = rowSums;
-            AddToRows(nextRows, a, v);
-            if (!RowsReachable(nextRows, left - v, a + 1, rows))
-                continue;
-            temp.Counts[a] = static_cast<std::int32_t>(v);
-            if (a < 4) {
-                if (self(self, a + 1, chosen + v, next, nextRows))
-                    return true;
-                continue;
-            }
-            // A rate can only fit random points whose counts its windows allow, ten in all.
-            std::uint32_t rates = 0;
-            for (int r = 0; r < rateCount; ++r)
-                if (next[r] & (1u << RandomPointTotal))
-                    rates |= 1u << r;
-            leaf.addRows = nextRows;
-            if (TryAddPoints(run, bounds, grades, temp, catchRanges, rates, leaf))
-                return true;
-        }
-        return false;
-    };
-    TSums start{};
+    TAddPointWalk walk{*this, run,      bounds, grades,      n,    rateCount, window, rest,
+                       span,  restSpan, rows,   catchRanges, leaf, {},        0};
+    TAddPointWalk::TSums start{};
     start.fill(1u); // the empty prefix holds no random points
-    return walk(walk, 0, 0, start, TRowSums{}) || giveUp();
+    return walk.Walk(0, 0, start, TRowSums{}) || giveUp();
 }
 
-bool TDownOstravo::FitAddPointsAtFirstRate(const TRunContext& run, TRetryParam& bounds, const TFive& grades) {
+bool TDownOstravo::FitAddPointsAtFirstRate(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                           TScreens screens) {
     // The game tries FitAddPoints at the rates 45 down to 40 above catch level 1, but the rate only
     // sets the fewest add points, and those grow as the scale shrinks (grades are never negative): a
     // lower rate walks a subset of the distributions rate 45 walked, each tried the same way, so it
     // can only fail after rate 45 failed.
-    return FitAddPoints(run, bounds, grades, Rates[0]);
+    return FitAddPoints(run, bounds, grades, Rates[0], screens);
 }
 
 void TDownOstravo::SearchWithoutInitial(const TRunContext& run) {
@@ -791,25 +889,48 @@ std::int64_t TDownOstravo::InitialScaled(int stat) const {
     return std::int64_t{InitialStats[slot[stat]]} * 10;
 }
 
+namespace {
+
+// The grades the grade loop tries per attribute, lowest to highest, and how many combinations that
+// makes: four below each species maximum, and up to four above it in short-grade mode. Grades without
+// a growth entry are left out; none when an attribute has none left.
+struct TGradeBox {
+    TFive lowest;
+    TFive highest;
+    std::array<std::int64_t, 5> count;
+    std::int64_t total;
+};
+
+std::optional<TGradeBox> GradeBoxOf(const TRunContext& run) {
+    const TFive maxima = run.SelectedDefine->Five();
+    const std::int64_t above = run.ShortGradeMode ? 4 : 0;
+    TGradeBox box{};
+    box.total = 1;
+    for (int a = 0; a < 5; ++a) {
+        box.lowest[a] = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{maxima[a]} - 4));
+        box.highest[a] = static_cast<std::int32_t>(std::min<std::int64_t>(MaxGrade, maxima[a] + above));
+        if (box.lowest[a] > box.highest[a])
+            return std::nullopt;
+        box.count[a] = box.highest[a] - box.lowest[a] + 1;
+        box.total *= box.count[a];
+    }
+    return box;
+}
+
+} // namespace
+
 void TDownOstravo::Search(const TRunContext& run, bool withInitial) {
     if (run.CatchLevel < 1 || !run.SelectedDefine)
         return;
     CheckRunRange(run, withInitial);
-    const TFive maxima = run.SelectedDefine->Five();
-    const std::int64_t above = run.ShortGradeMode ? 4 : 0;
-    // Grades without a growth entry are left out of the loop.
-    TFive lowest{};
-    TFive highest{};
-    std::int64_t count[5]{};
-    std::int64_t total = 1;
-    for (int a = 0; a < 5; ++a) {
-        lowest[a] = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{maxima[a]} - 4));
-        highest[a] = static_cast<std::int32_t>(std::min<std::int64_t>(MaxGrade, maxima[a] + above));
-        if (lowest[a] > highest[a])
-            return;
-        count[a] = highest[a] - lowest[a] + 1;
-        total *= count[a];
-    }
+    const std::optional<TGradeBox> box = GradeBoxOf(run);
+    if (!box)
+        return;
+    // Plain references, not a structured binding: the grade walk below captures them.
+    const TFive& lowest = box->lowest;
+    const TFive& highest = box->highest;
+    const std::array<std::int64_t, 5>& count = box->count;
+    const std::int64_t total = box->total;
 
     // Per rate, attribute and grade: the random points and (mixed spending) add points that keep the
     // attribute's current BP possible; `anyGrade` joins the grades of an attribute and `rest` the
@@ -889,13 +1010,14 @@ void TDownOstravo::ScreenAll(const TRunContext& run, const std::vector<TCandidat
     stopWorkers_ = false;
     callingThread_ = std::this_thread::get_id();
 
-    // Each thread takes the next unscreened combination until none is left.
-    auto screen = [&] {
+    // Each thread takes the next unscreened combination until none is left; the run's own thread
+    // also calls `betweenCombinations` before each.
+    auto screen = [&](auto&& betweenCombinations) {
         TRetryParam bounds;
         for (std::size_t i = claimed_++; i < count && !stopWorkers_; i = claimed_++) {
             Tick();
-            if (withInitial ? ScreenWithInitial(run, bounds, candidates[i].grades)
-                            : ScreenWithoutInitial(run, bounds, candidates[i].grades)) {
+            betweenCombinations();
+            if (Screen(run, bounds, candidates[i].grades, withInitial)) {
                 found[i] = bounds;
                 fits[i] = 1;
             }
@@ -920,19 +1042,27 @@ void TDownOstravo::ScreenAll(const TRunContext& run, const std::vector<TCandidat
                 worker.join();
         }
     } join{workers, stopWorkers_};
+    auto help = [&](bool borrowed) {
+        try {
+            screen([] {});
+        } catch (const TSearchStopped&) {
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+            stopWorkers_ = true;
+        }
+        if (borrowed)
+            run.SpareThreads->Lend();
+    };
     for (std::size_t w = 0; w < helpers; ++w)
-        workers.emplace_back([&] {
-            try {
-                screen();
-            } catch (const TSearchStopped&) {
-            } catch (...) {
-                const std::lock_guard<std::mutex> lock(failureLock);
-                if (!failure)
-                    failure = std::current_exception();
-                stopWorkers_ = true;
-            }
-        });
-    screen();
+        workers.emplace_back(help, false);
+    // Threads lent while the run goes join it as long as combinations are left.
+    auto borrowSpare = [&] {
+        while (run.SpareThreads && claimed_ < count && run.SpareThreads->TryBorrow())
+            workers.emplace_back(help, true);
+    };
+    screen(borrowSpare);
     // The last combinations may still be screened by the workers: keep reporting meanwhile, so that
     // a cancel takes effect.
     while (screened_ < count && !stopWorkers_) {
@@ -978,7 +1108,26 @@ TWide StatGrowthPerLevel(const TFive& grades, std::int32_t addPointMode) {
 
 } // namespace
 
-bool TDownOstravo::ScreenWithoutInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades) {
+bool TDownOstravo::Screen(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                          bool withInitial) {
+    auto screen = [&](TScreens screens) {
+        return withInitial ? ScreenWithInitial(run, bounds, grades, screens)
+                           : ScreenWithoutInitial(run, bounds, grades, screens);
+    };
+    // The sound screens cut nothing the fits accept, so what they refuse the game's refuse too.
+    if (!screen(TScreens::Sound))
+        return false;
+    // The game's screens choose the explanation a row shows whenever they let one through, so every
+    // row they give stays as it was; a combination they cut whole keeps the first explanation in the
+    // game's order.
+    const TRetryParam sound = bounds;
+    if (!screen(TScreens::Game))
+        bounds = sound;
+    return true;
+}
+
+bool TDownOstravo::ScreenWithoutInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                        TScreens screens) {
     const TWide perLevel = StatGrowthPerLevel(grades, run.AddPointMode);
     const std::int64_t n = LevelsGained(run);
     for (int i = 0; i < 5; ++i) {
@@ -990,49 +1139,65 @@ bool TDownOstravo::ScreenWithoutInitial(const TRunContext& run, TRetryParam& bou
     bounds.LowerStats = {};
     bounds.AddPoints = {};
     if (run.AddPointMode == 6)
-        return FitAddPointsAtFirstRate(run, bounds, grades);
+        return FitAddPointsAtFirstRate(run, bounds, grades, screens);
     for (int r = 0; r < RatesTried(run); ++r)
-        if (PassesCatchRanges(run, bounds.UpperStats, grades, Rates[r], run.CatchLevel == 1) &&
-            FitRandomPoints(run, bounds, grades, Rates[r]))
+        if (PassesCatchRanges(run, bounds.UpperStats, grades, Rates[r], screens, run.CatchLevel == 1) &&
+            FitRandomPoints(run, bounds, grades, Rates[r], screens))
             return true;
     return false;
 }
 
-bool TDownOstravo::ScreenWithInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades) {
+bool TDownOstravo::ScreenWithInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                     TScreens screens) {
     const TWide perLevel = StatGrowthPerLevel(grades, run.AddPointMode);
     const std::int64_t n = LevelsGained(run);
+    for (int i = 0; i < 5; ++i) {
+        bounds.LowerStats[i] =
+            static_cast<std::int32_t>(InitialScaled(i) - (run.CatchLevel == 1 ? 0 : LevelTolerance[i]));
+        bounds.CurrentScaled[i] = static_cast<std::int32_t>(CurrentScaled(run, i));
+    }
     if (run.AddPointMode != 6) {
-        // The typed catch-level stats grown by the levels must land on the current stats.
         for (int i = 0; i < 5; ++i) {
-            const std::int64_t grown = InitialScaled(i) + perLevel[i] * n;
-            if (grown < CurrentScaled(run, i) - WholeStat ||
-                grown >= CurrentScaled(run, i) + WholeStat + LevelTolerance[i])
+            const std::int64_t typed = InitialScaled(i);
+            bounds.UpperStats[i] = static_cast<std::int32_t>(typed + LevelTolerance[i] + WholeStat);
+            // The typed catch-level stats grown by the levels must land near the current stats. The
+            // game asks for a point below the current stat up to the top of its window (excluded).
+            // Soundly: the fit takes a catch-level stat S from the lower bound up to the highest it
+            // allows (the bound less one, at catch level 1 the typed whole point) and a grown stat G
+            // inside the current stat's tolerance window, and typed + growth = G - S + typed, so this
+            // span holds every pair it accepts.
+            const std::int64_t grown = typed + perLevel[i] * n;
+            const std::int64_t current = CurrentScaled(run, i);
+            if (screens == TScreens::Game) {
+                if (grown < current - WholeStat || grown >= current + WholeStat + LevelTolerance[i])
+                    return false;
+                continue;
+            }
+            const std::int64_t highestChosen =
+                run.CatchLevel == 1 ? typed + WholeStat - 1 : std::int64_t{bounds.UpperStats[i]} - 1;
+            if (grown < current - LevelTolerance[i] - (highestChosen - typed) ||
+                grown > current + WholeStat + LevelTolerance[i] + (typed - bounds.LowerStats[i]))
                 return false;
         }
-        for (int i = 0; i < 5; ++i)
-            bounds.UpperStats[i] =
-                static_cast<std::int32_t>(InitialScaled(i) + LevelTolerance[i] + WholeStat);
         bounds.AddPoints = {};
     } else {
         for (int i = 0; i < 5; ++i) {
             const std::int64_t upper =
                 CurrentScaled(run, i) - perLevel[i] * n + WholeStat + LevelTolerance[i];
             bounds.UpperStats[i] = static_cast<std::int32_t>(upper);
-            // Every add point raises the stat by at least its smallest other coefficient.
-            if (upper - MinOtherCoefficient[i] * AddPointBp * n < InitialScaled(i))
+            // Every add point takes at least its smallest other coefficient from the bound. The game
+            // asks that to leave the typed stat; soundly it must leave the lower bound, which the fit
+            // refuses to go below (above catch level 1 a tolerance below the typed stat).
+            const std::int64_t least = screens == TScreens::Sound ? bounds.LowerStats[i] : InitialScaled(i);
+            if (upper - MinOtherCoefficient[i] * AddPointBp * n < least)
                 return false;
         }
     }
-    for (int i = 0; i < 5; ++i) {
-        bounds.LowerStats[i] =
-            static_cast<std::int32_t>(InitialScaled(i) - (run.CatchLevel == 1 ? 0 : LevelTolerance[i]));
-        bounds.CurrentScaled[i] = static_cast<std::int32_t>(CurrentScaled(run, i));
-    }
     // At catch level 1 the fits already keep each chosen stat inside its typed whole point.
     if (run.AddPointMode == 6)
-        return FitAddPointsAtFirstRate(run, bounds, grades);
+        return FitAddPointsAtFirstRate(run, bounds, grades, screens);
     for (int r = 0; r < RatesTried(run); ++r)
-        if (FitRandomPoints(run, bounds, grades, Rates[r]))
+        if (FitRandomPoints(run, bounds, grades, Rates[r], screens))
             return true;
     return false;
 }
@@ -1043,9 +1208,9 @@ void TDownOstravo::AppendRow(const TRunContext& run, const TRetryParam& bounds, 
     for (int a = 0; a < 5; ++a) {
         const int s = CatalogueToStat[a];
         row->Points[s] = grades[a];
-        row->Bp[s] = grades[a] - maxima[a];
-        row->Stats[s] = bounds.UpperStats[a];
-        row->Tolerance[s] = bounds.AddPoints[a];
+        row->GradeDifferences()[s] = grades[a] - maxima[a];
+        row->CatchStats()[s] = bounds.UpperStats[a];
+        row->AddPoints()[s] = bounds.AddPoints[a];
         row->RandomPoints[s] = bounds.ChosenRandom[a];
     }
     row->MaxGradeSum = MaxGradeSum;

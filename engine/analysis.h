@@ -4,7 +4,10 @@
 //
 // The rows, their order and every choice in them are those of the game's enumeration (grades, then
 // add points and rates, then random points, each in its order); the searches only skip, by bounds
-// derived from the current stats, what that enumeration would refuse.
+// derived from the current stats, what that enumeration would refuse. The game's own screens also cut
+// explanations its fits accept (a catch-level stat in the top whole point of its range, a grown stat
+// below the typed one but inside the tolerance): a grade combination they cut whole is tried again
+// with sound screens and listed with the first explanation in the game's order.
 //
 // Every five-value group here is in catalogue order: vitality, strength, toughness, quickness, magic
 // for points; HP, attack, defence, agility, MP for stats. Rows (TDownPetResult) use stat order.
@@ -74,26 +77,44 @@ class TDownOstravo : public TOstravo {
     void SearchWithInitial(const TRunContext& run) override;
 
   private:
+    // Which bounds the screens apply: the game's own, or sound ones that cut nothing the fits accept.
+    enum class TScreens { Game, Sound };
+
     // One of the two searches: the per-combination screening of SearchWithoutInitial or
     // SearchWithInitial over the grade box, in the grade loop's order.
     void Search(const TRunContext& run, bool withInitial);
-    bool ScreenWithoutInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades);
-    bool ScreenWithInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades);
-    // Every stat's upper bound inside its catch range: above the low end, and below the high end
-    // (less the stat's tolerance when `lessTolerance`).
+    // One combination: with the sound screens, and when they accept it, with the game's, whose
+    // explanation it keeps when they accept it too.
+    bool Screen(const TRunContext& run, TRetryParam& bounds, const TFive& grades, bool withInitial);
+    bool ScreenWithoutInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                              TScreens screens);
+    bool ScreenWithInitial(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                           TScreens screens);
+    // Whether every stat's upper bound passes the catch-range test with the exact catch ranges `ranges`
+    // (the ten random points where they raise the stat least and most): the game's (the ranges cut to
+    // whole points, the bound less the tolerance when `lessTolerance`) or the sound one.
     bool PassesCatchRanges(const TRunContext& run, const TFive& upper, const TFive& grades, std::int32_t rate,
+                           TScreens screens, bool lessTolerance) const;
+    bool PassesCatchRanges(const TFive& upper, const std::array<TCatchRange, 5>& ranges, TScreens screens,
                            bool lessTolerance) const;
-    bool PassesCatchRanges(const TFive& upper, const std::array<TCatchRange, 5>& ranges,
-                           bool lessTolerance) const;
-    // Per rate tried and stat, the catch range of the grades.
+    bool FitRandomPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades, std::int32_t rate,
+                         TScreens screens) const;
+    bool FitAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades, std::int32_t rate,
+                      TScreens screens);
+    // CatchRange before the cut to whole points.
+    TCatchRange ExactCatchRange(const TRunContext& run, const TFive& grades, int stat,
+                                std::int32_t rate) const;
+    // Per rate tried and stat, the exact catch range of the grades.
     using TCatchRanges = std::array<std::array<TCatchRange, 5>, Rates.size()>;
-    bool FitAddPointsAtFirstRate(const TRunContext& run, TRetryParam& bounds, const TFive& grades);
+    bool FitAddPointsAtFirstRate(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
+                                 TScreens screens);
     // FitAddPoints' test of one add-point distribution: some rate's catch ranges and random points,
     // trying only the rates in the bit mask `rates` (the others cannot fit).
     struct TLeafFit;
     bool TryAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
                       const TTempParam& addPoints, const TCatchRanges& catchRanges, std::uint32_t rates,
                       const TLeafFit& leaf);
+    struct TAddPointWalk;
     // The test every fit of random points applies to a distribution.
     struct TRandomPointRule;
     // FitRandomPoints at Rates[r] for mixed spending, from what FitAddPoints already knows.

@@ -5,12 +5,31 @@
 #include "engine/pet.h"
 #include "engine/pet_define.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 namespace ostravo {
+
+// Threads that searches under way may borrow: a batch whose queue has run dry lends the threads its
+// finished jobs leave idle to the jobs still going.
+class TSpareThreads {
+  public:
+    void Lend() { spare_.fetch_add(1); }
+    // Takes one spare thread when there is one; the borrower lends it again once it is done.
+    bool TryBorrow() {
+        int spare = spare_.load();
+        while (spare > 0)
+            if (spare_.compare_exchange_weak(spare, spare - 1))
+                return true;
+        return false;
+    }
+
+  private:
+    std::atomic<int> spare_{0};
+};
 
 // Everything a run reads besides the calculator's own inputs. Each run gets its own value, so runs
 // with different contexts may go at the same time on any threads.
@@ -29,6 +48,8 @@ struct TRunContext {
     TPetDefine TargetStats;
     // The threads one analysis search runs on; 0 for one per core.
     int SearchThreads = 0;
+    // When set, an analysis search also borrows these while it has grade combinations left.
+    TSpareThreads* SpareThreads = nullptr;
 
     // The target stats in stat order: HP, MP, attack, defence, agility.
     TFive TargetInStatOrder() const {

@@ -115,7 +115,7 @@ TProbe ProbeOf(const TOstravo& calc, const TRunInputs& inputs, int rows) {
         double logWeight = std::log(DropWeight(r[0], r[1], r[2], r[3], r[4]));
         if (mixed) {
             logWeight += std::lgamma(levels + 1) - levels * std::log(5.0);
-            for (const std::int32_t points : row.Tolerance)
+            for (const std::int32_t points : row.AddPoints())
                 logWeight -= std::lgamma(points + 1.0);
         }
         probe.weight += std::exp(logWeight);

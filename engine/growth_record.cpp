@@ -2,18 +2,11 @@
 
 #include "engine/growth_model.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace ostravo {
 
 namespace {
-
-template <typename... Args> std::string Format(const char* format, Args... args) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return buffer;
-}
 
 const std::string RuleLine(76, '_');
 
@@ -39,22 +32,83 @@ std::int64_t StatRow(int stat, const TWide& perAttribute) {
     return Dot(StatCoefficients[StatToCatalogue[stat]], perAttribute);
 }
 
-// One level line from the BP in milli-BP, catalogue order: the five stats, spirit and recovery cut to
-// whole points, then the whole BP.
-std::string LevelLine(std::int64_t level, const TWide& bp, std::int64_t remaining, bool noMark) {
-    std::array<std::int64_t, 14> fields{};
-    fields[0] = level;
+// The numbers of one level from the BP in milli-BP, catalogue order: the five stats, spirit and
+// recovery cut to whole points, then the whole BP.
+TGrowthLevel LevelOf(std::int64_t level, const TWide& bp, std::int64_t remaining, bool noMark) {
+    TGrowthLevel numbers;
+    numbers.level = level;
     for (int s = 0; s < 5; ++s)
-        fields[1 + s] = (StatBase + StatRow(s, bp)) / 10000;
-    fields[6] = (MinorStatBase + Dot(SpiritCoefficients, bp)) / 10000;
-    fields[7] = (MinorStatBase + Dot(RecoveryCoefficients, bp)) / 10000;
+        numbers.stats[s] = (StatBase + StatRow(s, bp)) / 10000;
+    numbers.spirit = (MinorStatBase + Dot(SpiritCoefficients, bp)) / 10000;
+    numbers.recovery = (MinorStatBase + Dot(RecoveryCoefficients, bp)) / 10000;
     for (int a = 0; a < 5; ++a)
-        fields[8 + a] = bp[a] / 1000;
-    fields[13] = remaining;
+        numbers.bp[a] = bp[a] / 1000;
+    numbers.remaining = remaining;
+    numbers.marked = !noMark;
+    return numbers;
+}
+
+// A level's line: every number right-aligned in four places and ended by "|", then the mark.
+std::string LevelLine(const TGrowthLevel& numbers) {
     std::string line;
-    for (std::int64_t field : fields)
-        line += Format("%4lld|", static_cast<long long>(field));
-    return line + " " + (noMark ? "" : "﹟");
+    const auto add = [&line](std::int64_t field) {
+        const std::string text = std::to_string(field);
+        line += std::string(text.size() < 4 ? 4 - text.size() : 0, ' ') + text + "|";
+    };
+    add(numbers.level);
+    for (std::int64_t stat : numbers.stats)
+        add(stat);
+    add(numbers.spirit);
+    add(numbers.recovery);
+    for (std::int64_t bp : numbers.bp)
+        add(bp);
+    add(numbers.remaining);
+    return line + " " + (numbers.marked ? "﹟" : "");
+}
+
+// The two lines of growth rates per level: the stats' in stat order, then spirit's; the attributes'
+// in catalogue order. The titles are those of the result columns.
+std::pair<std::string, std::string> GrowthRateLines(const TWide& growth) {
+    // "%6.3f" by hand: the process locale of a windowed program may use a decimal comma.
+    auto rate = [](std::int64_t gain, double divisor) {
+        std::string text = FormatFixed(static_cast<double>(gain) / divisor, 3);
+        return std::string(text.size() < 6 ? 6 - text.size() : 0, ' ') + text;
+    };
+    std::string statRates;
+    for (int s = 0; s < 5; ++s)
+        statRates += std::string(s ? "  " : "") + ColumnTitles[1 + s] + " " + rate(StatRow(s, growth), 10000);
+    statRates += "  精神 " + rate(Dot(SpiritCoefficients, growth), 10000);
+    std::string attributeRates;
+    for (int a = 0; a < 5; ++a)
+        attributeRates += std::string(a ? "  " : "") + ColumnTitles[6 + a] + " " + rate(growth[a], 1000);
+    return {statRates, attributeRates};
+}
+
+// One level's unspent points: the add target takes points while its BP stays below half of all BP
+// plus unspent points, then the break target (when there is one) takes the rest. Answers whether the
+// add target took a point.
+bool SpendAddPoints(TWide& bp, std::int64_t& remaining, int addTarget, int breakTarget) {
+    bool took = false;
+    std::int64_t total = remaining;
+    for (std::int64_t value : bp)
+        total += value / 1000;
+    while (bp[addTarget] / 1000 < total / 2 && remaining > 0) {
+        took = true;
+        bp[addTarget] += 1000;
+        --remaining;
+    }
+    if (breakTarget >= 0 && remaining != 0) {
+        bp[breakTarget] += 1000 * remaining;
+        remaining = 0;
+    }
+    return took;
+}
+
+std::string HeaderLine() {
+    std::string header;
+    for (const char* title : GrowthColumnTitles)
+        header += std::string(header.empty() ? "" : "|") + title;
+    return header;
 }
 
 } // namespace
@@ -88,10 +142,10 @@ std::string DropText(const TPetDefine& dropRecord) {
 TGrowthRecord GrowthRecord(const TPet& row, const TPetDefine& species, std::int32_t startLevel,
                            std::int32_t endLevel, const TGrowthChoice& choice) {
     if (std::int64_t{endLevel} - startLevel > MaxRecordedLevels)
-        return {TGrowthOutcome::TooManyLevels, {}};
+        return {TGrowthOutcome::TooManyLevels, {}, {}, {}};
     const TPetList* dropRecords = row.ExistingDrops();
     if (!dropRecords || choice.dropIndex < 0 || choice.dropIndex >= dropRecords->Count())
-        return {TGrowthOutcome::NoDropRecord, {}};
+        return {TGrowthOutcome::NoDropRecord, {}, {}, {}};
     const TPetDefine& drop = dropRecords->Items(choice.dropIndex);
 
     // Stat order to catalogue order.
@@ -116,62 +170,39 @@ TGrowthRecord GrowthRecord(const TPet& row, const TPetDefine& species, std::int3
     for (int a = 0; a < 5; ++a) {
         const std::int64_t grade = std::int64_t{maxima[a]} - drops[a];
         if (!HasGrowthEntry(grade))
-            return {TGrowthOutcome::GradeWithoutGrowth, {}};
+            return {TGrowthOutcome::GradeWithoutGrowth, {}, {}, {}};
         perLevel[a] = GrowthPerLevel[grade];
         growth[a] += perLevel[a];
     }
 
-    std::vector<std::string> lines;
-    lines.push_back(Format("[%s]類比成長記錄(等級%d-%d) 加班[%s] 暴點[%s]", species.Name.c_str(), startLevel,
-                           endLevel, AddChoiceItems().at(static_cast<std::size_t>(choice.addIndex)).c_str(),
-                           choice.breakText.c_str()));
-    lines.push_back(RuleLine);
-    lines.push_back("成長率(暴前)：");
-    // "%6.3f" by hand: the process locale of a windowed program may use a decimal comma.
-    auto rate = [](std::int64_t gain, double divisor) {
-        std::string text = FormatFixed(static_cast<double>(gain) / divisor, 3);
-        return std::string(text.size() < 6 ? 6 - text.size() : 0, ' ') + text;
-    };
-    // The stats' growth in stat order, then spirit's; the attributes' in catalogue order. The titles
-    // are those of the result columns.
-    std::string statRates;
-    for (int s = 0; s < 5; ++s)
-        statRates += std::string(s ? "  " : "") + ColumnTitles[1 + s] + " " + rate(StatRow(s, growth), 10000);
-    lines.push_back(statRates + "  精神 " + rate(Dot(SpiritCoefficients, growth), 10000));
-    std::string attributeRates;
-    for (int a = 0; a < 5; ++a)
-        attributeRates += std::string(a ? "  " : "") + ColumnTitles[6 + a] + " " + rate(growth[a], 1000);
-    lines.push_back(attributeRates);
-    lines.push_back(RuleLine);
-    lines.push_back("等級|生命|魔力|攻擊|防御|敏捷|精神|回復|體力|力量|強度|速度|魔法|餘點|暴點");
+    TGrowthRecord record;
+    // The species name is as long as the catalogue holds it.
+    record.title = "[" + species.Name + "]類比成長記錄(等級" + std::to_string(startLevel) + "-" +
+                   std::to_string(endLevel) + ") 加班[" +
+                   AddChoiceItems().at(static_cast<std::size_t>(choice.addIndex)) + "] 暴點[" +
+                   choice.breakText + "]";
+    std::vector<std::string>& lines = record.lines;
+    lines = {record.title, RuleLine, "成長率(暴前)："};
+    const auto [statRates, attributeRates] = GrowthRateLines(growth);
+    lines.insert(lines.end(), {statRates, attributeRates, RuleLine, HeaderLine()});
 
     std::int64_t remaining = 0;
     bool noMark = true;
-    lines.push_back(LevelLine(startLevel, bp, remaining, noMark));
+    const auto addLevel = [&](std::int64_t level) {
+        record.levels.push_back(LevelOf(level, bp, remaining, noMark));
+        lines.push_back(LevelLine(record.levels.back()));
+    };
+    addLevel(startLevel);
     for (std::int64_t level = std::int64_t{startLevel} + 1; level <= endLevel; ++level) {
         for (int a = 0; a < 5; ++a)
             bp[a] += perLevel[a];
         ++remaining;
-        if (addTarget >= 0) {
-            // The add target takes points while its BP stays below half of all BP plus unspent points;
-            // a level where it took none is marked.
-            noMark = false;
-            std::int64_t total = remaining;
-            for (std::int64_t value : bp)
-                total += value / 1000;
-            while (bp[addTarget] / 1000 < total / 2 && remaining > 0) {
-                noMark = true;
-                bp[addTarget] += 1000;
-                --remaining;
-            }
-            if (breakTarget >= 0 && remaining != 0) {
-                bp[breakTarget] += 1000 * remaining;
-                remaining = 0;
-            }
-        }
-        lines.push_back(LevelLine(level, bp, remaining, noMark));
+        // A level where the add target took no point is marked.
+        if (addTarget >= 0)
+            noMark = SpendAddPoints(bp, remaining, addTarget, breakTarget);
+        addLevel(level);
     }
-    return {TGrowthOutcome::Recorded, std::move(lines)};
+    return record;
 }
 
 } // namespace ostravo

@@ -44,11 +44,31 @@ enum class TGrowthOutcome {
     GradeWithoutGrowth, // a species maximum less its drop has no growth entry (outside 0 to 60)
 };
 
+// The titles of a record's level columns, as its header line shows them.
+inline constexpr std::array<const char*, 15> GrowthColumnTitles = {"等級", "生命", "魔力", "攻擊", "防御",
+                                                                   "敏捷", "精神", "回復", "體力", "力量",
+                                                                   "強度", "速度", "魔法", "餘點", "暴點"};
+
+// One level of a record, in the columns' order. Stats and BP are cut to whole points.
+struct TGrowthLevel {
+    std::int64_t level = 0;
+    std::array<std::int64_t, 5> stats{}; // HP, MP, attack, defence, agility
+    std::int64_t spirit = 0;
+    std::int64_t recovery = 0;
+    std::array<std::int64_t, 5> bp{}; // vitality, strength, toughness, quickness, magic
+    std::int64_t remaining = 0;       // add points not yet spent
+    // With an add target: the target took no point at this level ("﹟" in the last column).
+    bool marked = false;
+};
+
 struct TGrowthRecord {
     TGrowthOutcome outcome = TGrowthOutcome::Recorded;
     // Title, rule, the three lines of growth rates, rule, header, then one line per level from the
     // catch level to the last level; empty unless recorded.
     std::vector<std::string> lines;
+    // The record's first line, and the numbers of its level lines, one per level.
+    std::string title;
+    std::vector<TGrowthLevel> levels;
 };
 
 // The record of `row` from startLevel to endLevel, or the first reason it cannot be made, checked in

@@ -33,7 +33,6 @@ template <typename T> class TOwnedList {
         items_.push_back(std::move(item));
         return Count() - 1;
     }
-    T& Append(std::unique_ptr<T> item) { return Items(Add(std::move(item))); }
 
     // Inserts before `index`; Count is a valid index (append).
     void Insert(int index, std::unique_ptr<T> item) {
@@ -48,11 +47,6 @@ template <typename T> class TOwnedList {
             if (items_[static_cast<std::size_t>(i)].get() == item)
                 return i;
         return -1;
-    }
-
-    void Delete(int index) {
-        Items(index);
-        items_.erase(items_.begin() + index);
     }
 
     // Frees every element in index order, then empties the list.

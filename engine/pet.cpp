@@ -129,11 +129,12 @@ int TPet::EnumerateDrops(const TPetDefine& species) {
                     record->Mgc = static_cast<std::int32_t>(d[4]);
                     // Each random count is 0..10 here, so the weight and their sum stay small:
                     // the weights of distinct distributions of ten points add up to at most 5^10.
-                    record->Family =
-                        DropWeight(static_cast<std::int32_t>(random[0]), static_cast<std::int32_t>(random[1]),
-                                   static_cast<std::int32_t>(random[2]), static_cast<std::int32_t>(random[3]),
-                                   static_cast<std::int32_t>(random[4]));
-                    TotalWeight += record->Family;
+                    SetDropRecordWeight(*record, DropWeight(static_cast<std::int32_t>(random[0]),
+                                                            static_cast<std::int32_t>(random[1]),
+                                                            static_cast<std::int32_t>(random[2]),
+                                                            static_cast<std::int32_t>(random[3]),
+                                                            static_cast<std::int32_t>(random[4])));
+                    TotalWeight += DropRecordWeight(*record);
                     drops.Add(std::move(record));
                 }
     return drops.Count();
@@ -159,7 +160,7 @@ void TPet::Explain(const TPetDefine& species, std::string& text) {
         for (int k = 1; k <= 4; ++k) {
             for (const auto& record : drops)
                 if (dropOf(*record) >= k)
-                    w[k] += record->Family;
+                    w[k] += DropRecordWeight(*record);
             if (w[k] == 0)
                 break;
         }

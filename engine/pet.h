@@ -55,7 +55,7 @@ class TPet {
     virtual void Explain(const TPetDefine& species, std::string& text);
     virtual bool HasExcessGrade() const { return false; }
 
-    // The drop records of the last EnumerateDrops (drops in Vit..Mgc, weight in Family).
+    // The drop records of the last EnumerateDrops (drops in Vit..Mgc, weight: DropRecordWeight).
     TPetList& Drops();
     // The drop records without creating the list: none before the first EnumerateDrops.
     const TPetList* ExistingDrops() const { return drops_.get(); }
@@ -82,10 +82,29 @@ class TDownPetResult : public TOtherPetResult {
   public:
     TFive RandomPoints{};
 
+    // An analysis row keeps its own values in the plain row's fields; read and write them by these
+    // names. Each grade less the species maximum (above 0 for a grade above it), in Bp:
+    TFive& GradeDifferences() { return Bp; }
+    const TFive& GradeDifferences() const { return Bp; }
+    // The catch-level stats of the row's first explanation, in stat units, in Stats:
+    TFive& CatchStats() { return Stats; }
+    const TFive& CatchStats() const { return Stats; }
+    // The add points per attribute (mixed spending; 0 otherwise), in Tolerance:
+    TFive& AddPoints() { return Tolerance; }
+    const TFive& AddPoints() const { return Tolerance; }
+
     void GetCells(TCells& cells) const override;
     std::int64_t TotalDrop() const override;
     bool HasExcessGrade() const override;
 };
+
+// A drop record (grade drops in Vit..Mgc) keeps the weight of its random-point distribution in Family.
+inline std::int32_t DropRecordWeight(const TPetDefine& dropRecord) {
+    return dropRecord.Family;
+}
+inline void SetDropRecordWeight(TPetDefine& dropRecord, std::int32_t weight) {
+    dropRecord.Family = weight;
+}
 
 // The text of the second analysis of a prediction row for a species: a header naming the species,
 // a note, then the row's Explain text.

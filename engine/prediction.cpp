@@ -9,21 +9,6 @@ namespace ostravo {
 
 namespace {
 
-// The stats-only window of an attribute centres on the points its paired stat suggests at scale 200:
-// q is that stat's gain in whole points per attribute point, m x 100 what the other attributes are
-// taken to add to it. Both grow with the scale. Stat order.
-struct TWindowFactors {
-    double q;
-    double m;
-};
-constexpr std::array<TWindowFactors, 5> WindowFactors = {{
-    {1.6, 0.38},  // vitality, from HP
-    {2.0, 0.35},  // magic, from MP
-    {0.54, 0.05}, // strength, from attack
-    {0.6, 0.05},  // toughness, from defence
-    {0.4, 0.03},  // quickness, from agility
-}};
-
 // The box search works on six linear bounds over the five points (stat order): one per stat, whose
 // value is StatBase + scale x (row . points), and the point sum, which fixes the total drop.
 constexpr int BoundRows = 6;
@@ -54,7 +39,9 @@ TFive RowTolerance(const TRunContext& run) {
 }
 
 // What the row test's first look at a candidate demands: every stat inside its target's whole
-// point widened by the tolerance, and a total drop (MaxGradeSum + 10 - point sum) of 0 to 20.
+// point widened by the tolerance, and a total drop (MaxGradeSum + 10 - point sum) of 0 to 20. Each
+// bound is that comparison solved exactly for the row, so a candidate outside is one the row test
+// refuses at once, and one on the bound is still tried.
 TBoxBounds FirstLookBounds(std::int32_t scale, const TFive& target, const TFive& tolerance,
                            std::int32_t maxGradeSum) {
     TBoxBounds bounds{};
@@ -155,15 +142,42 @@ std::vector<TPredictionPass> PredictionPasses(std::int32_t catchLevel, std::int3
     return passes;
 }
 
-TPointRanges StatsWindows(const TFive& wholeStats, std::int32_t scale) {
-    const double c = scale / 200.0;
+TPointRanges StatsWindows(const TFive& wholeStats, std::int32_t scale, const TFive& tolerance,
+                          std::int32_t maxGradeSum) {
+    const TBoxBounds bounds = FirstLookBounds(scale, wholeStats, tolerance, maxGradeSum);
+    // Start from every point an attribute of any species can hold (grade 0..MaxGrade plus up to all ten
+    // random points) and narrow each attribute by each bound, given what the other attributes can add
+    // at least and at most (every coefficient is 0 or more), until nothing narrows. Each step drops
+    // only values with which the bound cannot be met, so every candidate within all bounds stays.
     TPointRanges windows;
-    for (int attribute = 0; attribute < 5; ++attribute) {
-        std::int32_t low = 0;
-        std::int32_t high = 0;
-        PointWindow(wholeStats[attribute], WindowFactors[attribute].q * c, WindowFactors[attribute].m * c,
-                    low, high);
-        windows[attribute] = {low, high - 1};
+    windows.fill({0, MaxGrade + 10}); // ten random points on top of the highest grade
+    for (bool narrowed = true; narrowed;) {
+        narrowed = false;
+        for (int row = 0; row < BoundRows; ++row) {
+            std::int64_t least = 0;
+            std::int64_t most = 0;
+            for (int a = 0; a < 5; ++a) {
+                least += BoundCoefficients[row][a] * windows[a].First;
+                most += BoundCoefficients[row][a] * windows[a].Last;
+            }
+            for (int a = 0; a < 5; ++a) {
+                const std::int64_t c = BoundCoefficients[row][a];
+                if (c == 0)
+                    continue;
+                TPointRange& w = windows[a];
+                const std::int64_t first = CeilDiv(bounds.Low[row] - (most - c * w.Last), c);
+                const std::int64_t last = FloorDiv(bounds.High[row] - (least - c * w.First), c);
+                if (first > w.Last || last < w.First)
+                    return TPointRanges{}; // nothing meets this bound
+                if (first > w.First || last < w.Last) {
+                    least += c * (std::max<std::int64_t>(first, w.First) - w.First);
+                    most -= c * (w.Last - std::min<std::int64_t>(last, w.Last));
+                    w = {static_cast<std::int32_t>(std::max<std::int64_t>(first, w.First)),
+                         static_cast<std::int32_t>(std::min<std::int64_t>(last, w.Last))};
+                    narrowed = true;
+                }
+            }
+        }
     }
     return windows;
 }
@@ -183,9 +197,12 @@ TPointRanges BpWindows(const TFive& milliBp, std::int32_t scale) {
 
 void TOtherOstravo::SearchWithoutInitial(const TRunContext& run) {
     const TFive target = run.TargetInStatOrder();
-    // The stats place the windows and the catch level's scale widens them.
+    const TFive tolerance = RowTolerance(run);
+    // The windows hold every candidate the row test can accept. (The game's windows, 24 points around
+    // what each stat suggests for a typical species, leave out the true points of species with high
+    // strength, toughness or quickness grades.)
     Search(
-        run, [&target](std::int32_t scale) { return StatsWindows(target, scale); },
+        run, [&](std::int32_t scale) { return StatsWindows(target, scale, tolerance, MaxGradeSum); },
         InputStats | InputCatchLevel);
 }
 

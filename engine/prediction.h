@@ -34,8 +34,12 @@ struct TPredictionPass {
 std::vector<TPredictionPass> PredictionPasses(std::int32_t catchLevel, std::int32_t base);
 
 // The points worth trying when only the whole stats (stat order: HP, MP, attack, defence, agility)
-// are known: 24 values per attribute around the one its paired stat suggests, never below 0.
-TPointRanges StatsWindows(const TFive& wholeStats, std::int32_t scale);
+// are known: per attribute, from 0 up to the most an attribute of any species can hold (grade 60 plus
+// ten random points), narrowed to the values with which the row test's first look can still pass
+// (every stat inside its whole point widened by `tolerance`, a total drop of 0 to 20 against
+// `maxGradeSum`). Every candidate the row test accepts lies inside; all empty when none can.
+TPointRanges StatsWindows(const TFive& wholeStats, std::int32_t scale, const TFive& tolerance,
+                          std::int32_t maxGradeSum);
 
 // The points whose BP (points x scale) has the typed whole BP as its whole part. `milliBp` holds
 // 1000 x the typed BP, stat order; a negative BP has no such points.
@@ -44,7 +48,8 @@ TPointRanges BpWindows(const TFive& milliBp, std::int32_t scale);
 // The prediction calculator. Its rows (TOtherPetResult) are exactly those of trying every point
 // combination of the windows, pass by pass, in ascending order with vitality outermost and quickness
 // innermost, through the row test MatchStats; the search only skips combinations that test would
-// reject on their first look at the stats or at the total drop.
+// reject on their first look at the stats or at the total drop. The stats-only windows hold every
+// combination the row test accepts, so the rows are every explanation of the stats in that order.
 //
 // Catch levels, stats or BP so large that a value of some candidate (the scale, points x scale, or a
 // stat) would leave 32 bits make the run raise ERunInputError naming them, which the run reports as

@@ -48,16 +48,17 @@ ctest --preset asan
 stage_done "AddressSanitizer and UndefinedBehaviorSanitizer"
 
 # What runs on more than one thread, under ThreadSanitizer: the analysis search shared out among
-# threads, the diagnosis's runs side by side, the command line's batch, and the windows, which run
-# each calculation on a worker thread while their tests and the random-input test change the
-# catalogue. Any report fails the run. Left out: the single-threaded engine and catalogue tests, and
-# the online tests, whose browser engine runs threads ThreadSanitizer cannot see into.
-window_tests=(main_window_test grow_test locale_test analysis_extras_test levels_test modify_pet_test
-    sel_pet_test wait_form_test face_form_test about_box_test recent_pets_menu_test
-    guarded_application_test random_input)
+# threads and runs side by side, the diagnosis's runs, the command line's batch, and the windows,
+# which run each calculation on a worker thread while their tests and the random-input test change
+# the catalogue.
+# Any report fails the run. The windows' tests and the random-input test carry the ctest label
+# "threads" (ostravo_window_test gives it to every window test but the online ones, whose browser
+# engine runs threads ThreadSanitizer cannot see into); the target thread_tests builds them. Left out:
+# the single-threaded engine and catalogue tests.
 cmake --preset tsan
-cmake --build --preset tsan --target analysis_tests diagnosis_tests cli_tests "${window_tests[@]}"
-ctest --preset tsan -R "^(Analysis[A-Za-z]*\..*|Diagnose\..*|CliBatch\..*|CliFormats\..*|CliDiagnose\..*|$(IFS='|'; echo "${window_tests[*]}"))\$"
+cmake --build --preset tsan --target thread_tests
+ctest --preset tsan -R "^(Analysis[A-Za-z]*\..*|Diagnose\..*|CliBatch\..*|CliFormats\..*|CliDiagnose\..*)\$"
+ctest --preset tsan -L "^threads\$"
 stage_done "ThreadSanitizer"
 
 # A tree of its own: the fuzz targets need clang and instrument every library. The windows' libraries

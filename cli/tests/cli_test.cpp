@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,33 +70,145 @@ TResult RunCliLine(const std::string& line) {
     return RunCli(SplitWords(line));
 }
 
-// Replays a set of reference lines against the outputs of an independent implementation.
+// The lines whose answer differs from the independent implementation's, which keeps the game's own
+// screens and windows: the analysis also lists the grade combinations those screens cut although the
+// fits accept them, and the stats-only prediction also lists the points its windows left out (so the
+// probabilities are shared among more rows). The row actions of two such predictions name a row by its
+// number, which now counts the added rows too.
+const std::set<int> WidenedMixedLines = {11,  12,  14,  21,  22,  28,  40,  49,  53,  56,  67,  81,
+                                         82,  86,  96,  99,  109, 114, 128, 130, 156, 160, 167, 168,
+                                         183, 188, 189, 194, 195, 205, 215, 216, 217, 239, 244, 245,
+                                         248, 250, 252, 259, 261, 265, 267, 280, 282, 283, 287, 296};
+const std::set<int> ShiftedRowActionLines = {15, 16, 167, 168};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A prediction row without its probability (cell 11), which depends on the other rows of the run.
+std::string WithoutShare(const std::string& row) {
+    std::vector<std::string> cells;
+    std::size_t from = 0;
+    for (std::size_t blank; (blank = row.find(' ', from)) != std::string::npos; from = blank + 1)
+        cells.push_back(row.substr(from, blank - from));
+    if (cells.size() > 11)
+        cells[11].clear();
+    std::string joined;
+    for (const auto& cell : cells)
+        joined += cell + ' ';
+    return joined;
+}
+
+// The index (from 0) in `rows` of each of `kept`, found in order; -1 where the order breaks.
+std::vector<int> FindInOrder(const std::vector<std::string>& kept, const std::vector<std::string>& rows) {
+    std::vector<int> at;
+    std::size_t next = 0;
+    for (const auto& row : kept) {
+        while (next < rows.size() && rows[next] != row)
+            ++next;
+        at.push_back(next < rows.size() ? static_cast<int>(next++) : -1);
+    }
+    return at;
+}
+
+std::vector<std::string> MapLines(const std::vector<std::string>& lines,
+                                  std::string (*map)(const std::string&)) {
+    std::vector<std::string> mapped(lines.size());
+    std::transform(lines.begin(), lines.end(), mapped.begin(), map);
+    return mapped;
+}
+
+std::string Unchanged(const std::string& line) {
+    return line;
+}
+
+// The argument tail of a reference line, and the word after `option` in it.
+std::string Arguments(const std::string& line) {
+    return line.substr(0, line.find(" # "));
+}
+std::string OptionValue(const std::vector<std::string>& words, const std::string& option) {
+    const auto it = std::find(words.begin(), words.end(), option);
+    return it != words.end() && it + 1 != words.end() ? *(it + 1) : "";
+}
+
+// Replays a set of reference lines against the outputs of an independent implementation: byte for
+// byte, except on the lines listed above, where the reference rows must all be among ours, in their
+// order (predictions compared without the probability), and a row action must give the reference's
+// answer for the row that now holds the reference's row.
 void ReplayReferenceSet(const std::string& set) {
     const fs::path root = OSTRAVO_REFERENCE_DIR;
+    std::vector<std::string> mixed;
+    {
+        std::ifstream in(root / "mixed.txt");
+        for (std::string line; std::getline(in, line);)
+            mixed.push_back(line);
+    }
     std::ifstream lines(root / (set + ".txt"));
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
-        const std::string arguments = line.substr(0, line.find(" # "));
+        std::string arguments = Arguments(line);
         const fs::path expected = root / "expected" / set / std::to_string(number);
+        const std::string expectedOut = ReadFile(expected.string() + ".out");
+        const bool widened = set == "mixed" && WidenedMixedLines.count(number) > 0;
+        if (set == "rowactions" && ShiftedRowActionLines.count(number) > 0) {
+            // The prediction the row action works on, its reference rows and ours.
+            std::vector<std::string> words = SplitWords(arguments);
+            const std::string grades = OptionValue(words, "--grades");
+            const std::string stats = OptionValue(words, "--stats");
+            const auto source = std::find_if(mixed.begin(), mixed.end(), [&](const std::string& m) {
+                const auto w = SplitWords(Arguments(m));
+                return w[0] == "predict" && OptionValue(w, "--grades") == grades &&
+                       OptionValue(w, "--stats") == stats;
+            });
+            ASSERT_NE(source, mixed.end()) << "rowactions line " << number << ": no prediction line";
+            const auto sourceNumber = std::to_string(source - mixed.begin() + 1);
+            const auto reference = MapLines(
+                Lines(ReadFile(root / "expected" / "mixed" / (sourceNumber + ".out"))), WithoutShare);
+            const auto ours = MapLines(Lines(RunCliLine(Arguments(*source)).out), WithoutShare);
+            const std::vector<int> at = FindInOrder(reference, ours);
+            const int row = std::stoi(OptionValue(words, "--row"));
+            ASSERT_GE(at.at(row - 1), 0) << "rowactions line " << number;
+            *(std::find(words.begin(), words.end(), "--row") + 1) = std::to_string(at[row - 1] + 1);
+            arguments.clear();
+            for (const auto& word : words)
+                arguments += (arguments.empty() ? "" : " ") + word;
+            EXPECT_NE(at[row - 1] + 1, row) << "rowactions line " << number << " needs no shift";
+        }
         const TResult result = RunCliLine(arguments);
         const std::string status = ReadFile(expected.string() + ".status");
-        EXPECT_EQ("exit=" + std::to_string(result.exitCode) + "\n" + result.err, status)
+        // Where the reference found nothing, rows are now found: no "no solution" message.
+        const bool nowSolved = widened && expectedOut.empty();
+        EXPECT_EQ("exit=" + std::to_string(result.exitCode) + "\n" + result.err,
+                  nowSolved ? "exit=0\n" : status)
             << set << " line " << number;
-        EXPECT_EQ(result.out, ReadFile(expected.string() + ".out"))
-            << set << " line " << number << ": " << arguments;
+        if (!widened) {
+            EXPECT_EQ(result.out, expectedOut) << set << " line " << number << ": " << arguments;
+            continue;
+        }
+        auto map = arguments.rfind("predict", 0) == 0 ? WithoutShare : Unchanged;
+        const auto reference = MapLines(Lines(expectedOut), map);
+        const auto ours = MapLines(Lines(result.out), map);
+        const std::vector<int> at = FindInOrder(reference, ours);
+        EXPECT_EQ(std::count(at.begin(), at.end(), -1), 0)
+            << set << " line " << number << ": reference rows missing";
+        EXPECT_GT(ours.size(), reference.size()) << set << " line " << number << " adds no row";
     }
     EXPECT_GT(number, 0) << "no reference lines read";
 }
 
 } // namespace
 
-TEST(CliReference, MixedPredictionsAndAnalysesMatchByteForByte) {
+TEST(CliReference, MixedPredictionsAndAnalysesMatchOrHoldTheReferenceRows) {
     ReplayReferenceSet("mixed");
 }
 
-TEST(CliReference, SecondAnalysesAndGrowthRecordsMatchByteForByte) {
+TEST(CliReference, SecondAnalysesAndGrowthRecordsMatchForTheReferenceRow) {
     ReplayReferenceSet("rowactions");
 }
 
@@ -144,8 +257,6 @@ TEST(CliErrors, EveryRefusalNamesItsOptionAndExitsTwo) {
          bad + "--stats: every stat must lie within -200000 to 200000\n"},
         {"predict --grades 20,24,23,25,8 --catch-level 2147483647 --stats 100,50,30,30,20",
          bad + "--catch-level: the scale of this catch level leaves the 32-bit range\n"},
-        {"predict --grades 20,24,23,25,8 --catch-level 5 --stats 200000,200000,200000,200000,200000",
-         bad + "--catch-level, --stats: a BP or stat of the candidates leaves the 32-bit range\n"},
         {"predict " + run + " --bp 3000000,1,1,1,1",
          bad + "--bp: 1000 times a value leaves the 32-bit range\n"},
         {"predict " + run + " --bp 30000,1,1,1,1",
@@ -201,6 +312,22 @@ TEST(CliErrors, EveryRefusalNamesItsOptionAndExitsTwo) {
 
 // A mixed add-point analysis shows add points and drop in one cell, "2,-2", which CSV must quote.
 // The rows are those of the independent reference for this pet.
+// Pets with all ten random points on one attribute, which the game's own screens and windows miss:
+// the analysis lists the pet's own grades (drops 1,3,0,3,4; random points 10,0,0,0,0 explain it as
+// well as the 9,0,0,1,0 listed first in the game's order), the prediction its own points
+// (6,40,53,8,39 at scale 300). The engine's tests hold the same rows.
+TEST(CliReference, PetsWithTheirRandomPointsOnOneAttributeAreListed) {
+    const TResult analysis = RunCliLine("analyze --grades 39,18,38,25,20 --catch-level 1 --current-level 50 "
+                                        "--add-point 0 --stats 1620,854,185,335,160");
+    EXPECT_EQ(analysis.exitCode, 0);
+    EXPECT_EQ(analysis.out, "-11 141.00 91.80 34.28 47.60 32.58 -1 -3 0 -3 -4  90010 \n"
+                            "-11 132.60 95.00 34.42 52.06 32.36 0 -3 -1 -3 -4  00901 \n");
+    const TResult prediction =
+        RunCliLine("predict --grades 10,40,47,12,43 --catch-level 1 --special --stats 125,199,60,74,31");
+    EXPECT_EQ(prediction.exitCode, 0);
+    EXPECT_EQ(prediction.out, "-16 125.00 199.40 60.59 74.72 31.73 1.80 12.00 15.90 2.40 11.70 100.00% 0 \n");
+}
+
 TEST(CliFormats, CsvQuotesCellsHoldingACommaAndLeavesTheRestBare) {
     const TResult csv = RunCliLine("analyze --grades 23,16,35,15,32 --catch-level 42 --current-level 46 "
                                    "--add-point 6 --stats 906,1057,170,297,122 --format csv");
@@ -298,6 +425,7 @@ struct TReferenceJobs {
     int exitCode = 0; // the largest
 };
 
+// The reference lines as one job file, and what each prints run alone.
 TReferenceJobs ReferenceJobs() {
     const fs::path root = OSTRAVO_REFERENCE_DIR;
     TReferenceJobs jobs;
@@ -307,17 +435,15 @@ TReferenceJobs ReferenceJobs() {
         std::string line;
         for (int number = 1; std::getline(lines, line); ++number) {
             jobs.file += line + "\n";
-            const fs::path expected = root / "expected" / set / std::to_string(number);
-            std::string status = ReadFile(expected.string() + ".status");
-            const std::size_t end = status.find('\n');
-            const std::string exitCode = status.substr(5, end - 5);
-            jobs.exitCode = std::max(jobs.exitCode, std::stoi(exitCode));
-            std::string heading = "# job " + std::to_string(++job) + ": exit " + exitCode + "\n";
+            const TResult alone = RunCliLine(line.substr(0, line.find(" # ")));
+            jobs.exitCode = std::max(jobs.exitCode, alone.exitCode);
+            std::string heading =
+                "# job " + std::to_string(++job) + ": exit " + std::to_string(alone.exitCode) + "\n";
             std::string err;
-            std::istringstream errLines(status.substr(end + 1));
+            std::istringstream errLines(alone.err);
             for (std::string text; std::getline(errLines, text);)
                 err += "# " + text + "\n";
-            jobs.expected += heading + ReadFile(expected.string() + ".out") + err;
+            jobs.expected += heading + alone.out + err;
         }
     }
     return jobs;

@@ -25,7 +25,8 @@ std::vector<TRowFields> Rows(const TOstravo& calc) {
     std::vector<TRowFields> rows;
     for (const auto& item : calc.Results) {
         const auto& row = dynamic_cast<const TDownPetResult&>(*item);
-        rows.emplace_back(row.Points, row.Bp, row.Stats, row.Tolerance, row.RandomPoints, row.MaxGradeSum);
+        rows.emplace_back(row.Points, row.GradeDifferences(), row.CatchStats(), row.AddPoints(),
+                          row.RandomPoints, row.MaxGradeSum);
     }
     return rows;
 }
@@ -42,6 +43,100 @@ bool HasRowWithGrades(const TOstravo& calc, const TForwardPet& pet) {
     return false;
 }
 
+// The fits' rule for one analysis row, written out from the model for the case: grades inside the
+// box, ten random points, the add points the mode spends, catch-level stats made by the grades and
+// random points at a scale the search tries, each inside its bounds, each grown stat inside the
+// tolerance window of its current stat, and the slack within its limit.
+bool ExplainsCase(const TDownPetResult& row, const TAnalysisCase& c) {
+    namespace literal = ostravo::testing::literal;
+    const TFive maxima = c.species.Five();
+    const std::int64_t n = std::int64_t{c.currentLevel} - c.catchLevel;
+    const std::int64_t perTen[5] = {1700, 370, 400, 260, 1700};
+    TFive grades{}, random{}, adds{};
+    literal::TWide caught{}, tolerance{}, current{}, typed{};
+    std::int64_t toleranceSum = 0, randomSum = 0, addSum = 0;
+    // Current and catch-level stats as typed, in catalogue order (HP, attack, defence, agility, MP).
+    const int currentSlot[5] = {0, 2, 3, 4, 1};
+    const int initialSlot[5] = {0, 3, 4, 1, 2};
+    for (int a = 0; a < 5; ++a) {
+        const int s = CatalogueToStat[a];
+        grades[a] = row.Points[s];
+        random[a] = row.RandomPoints[s];
+        adds[a] = c.addPointMode == 6   ? row.Tolerance[s]
+                  : c.addPointMode == a ? static_cast<std::int32_t>(n)
+                                        : 0;
+        caught[a] = row.Stats[s];
+        if (c.addPointMode != 6 && row.Tolerance[s] != 0)
+            return false;
+        if (grades[a] < std::max(0, maxima[a] - 4) ||
+            grades[a] > std::min(60, maxima[a] + (c.shortGrade ? 4 : 0)) || random[a] < 0 || adds[a] < 0)
+            return false;
+        tolerance[a] = std::max<std::int64_t>(1000, n * perTen[a] / 10);
+        toleranceSum += tolerance[a];
+        randomSum += random[a];
+        addSum += adds[a];
+        current[a] = std::int64_t{c.current[currentSlot[a]]} * 10000;
+        typed[a] = std::int64_t{c.initial[initialSlot[a]]} * 10;
+    }
+    if (randomSum != 10 || (c.addPointMode == 6 && addSum != n))
+        return false;
+    const std::int64_t base = c.special ? 300 : 200;
+    bool madeAtSomeScale = false;
+    for (const std::int32_t rate : Rates) {
+        const std::int64_t scale = base + rate * (std::int64_t{c.catchLevel} - 1);
+        literal::TWide bp{};
+        for (int a = 0; a < 5; ++a)
+            bp[a] = (grades[a] + random[a]) * scale;
+        bool made = true;
+        for (int i = 0; i < 5; ++i)
+            made = made && literal::Stat(i, bp) == caught[i];
+        madeAtSomeScale = madeAtSomeScale || made;
+        if (c.catchLevel == 1)
+            break;
+    }
+    if (!madeAtSomeScale)
+        return false;
+    literal::TWide growth{};
+    for (int a = 0; a < 5; ++a)
+        growth[a] = GrowthPerLevel[grades[a]] * n + std::int64_t{adds[a]} * 1000;
+    std::int64_t slack = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::int64_t grown = caught[i] + literal::Stat(i, growth) - 200000;
+        if (grown < current[i] - tolerance[i] || grown > current[i] + 10000 + tolerance[i])
+            return false;
+        const bool typedBounds = c.withInitial && c.addPointMode != 6;
+        const std::int64_t upper = typedBounds ? typed[i] + tolerance[i] + 10000
+                                               : current[i] - (grown - caught[i]) + 10000 + tolerance[i];
+        const std::int64_t lower = !c.withInitial ? 0 : typed[i] - (c.catchLevel == 1 ? 0 : tolerance[i]);
+        if (caught[i] < lower || caught[i] >= upper)
+            return false;
+        if (c.withInitial && c.catchLevel == 1 && caught[i] >= typed[i] + 10000)
+            return false;
+        slack += upper - caught[i];
+    }
+    return slack <= toleranceSum + 50000;
+}
+
+// The literal search's rows are among the shipped ones, field for field and in the same order, and
+// every further row passes the fits' rule. Answers the number of rows added.
+int ExpectLiteralRowsKept(const TOstravo& shipped, const TOstravo& literal, const TAnalysisCase& c,
+                          const std::string& where) {
+    const std::vector<TRowFields> rows = Rows(shipped);
+    const std::vector<TRowFields> literalRows = Rows(literal);
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (kept < literalRows.size() && rows[r] == literalRows[kept]) {
+            ++kept;
+            continue;
+        }
+        EXPECT_TRUE(
+            ExplainsCase(dynamic_cast<const TDownPetResult&>(shipped.Results.Items(static_cast<int>(r))), c))
+            << where << ": added row " << r << " breaks the fits' rule";
+    }
+    EXPECT_EQ(kept, literalRows.size()) << where << ": literal rows missing, changed or out of order";
+    return static_cast<int>(rows.size() - literalRows.size());
+}
+
 int EnvCount(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text != nullptr ? std::atoi(text) : fallback;
@@ -49,12 +144,11 @@ int EnvCount(const char* name, int fallback) {
 
 } // namespace
 
-// Seeded pets of every kind, small enough for the literal analysis: the shipped search must give the
-// same rows in the same order, and the pet's own grades should be among them. The literal search
-// over mixed spending tries every add-point distribution at every rate for every combination, so
-// those pets gain few levels: above catch level 1 a single level already costs it a third of a
-// second. Each pet is searched on one, two and eight threads. OSTRAVO_ANALYSIS_CASES sets the number
-// of pets.
+// Seeded pets of every kind, small enough for the literal analysis: the shipped search must keep the
+// literal rows in the same order, add only rows the fits accept, and find the pet's own grades. The literal
+// search over mixed spending tries every add-point distribution at every rate for every combination, so those
+// pets gain few levels: above catch level 1 a single level already costs it a third of a second. Each pet is
+// searched on one, two and eight threads. OSTRAVO_ANALYSIS_CASES sets the number of pets.
 TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
 #ifdef OSTRAVO_SANITIZED_BUILD
     const int cases = EnvCount("OSTRAVO_ANALYSIS_CASES", 60);
@@ -63,6 +157,7 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
 #endif
     TPetGenerator gen(20240611);
     int found = 0;
+    int added = 0;
     for (int k = 0; k < cases; ++k) {
         const bool mixedLater = k % 60 == 0;
         const bool mixedAtOne = !mixedLater && k % 8 == 1;
@@ -82,24 +177,35 @@ TEST(AnalysisDifferential, SameRowsAsTheLiteralSearch) {
         const TAnalysisCase c = AnalysisCaseOf(pet, mode, gen.Uniform(0, 1) == 1, shortGrade);
 
         TLiteralDownOstravo literal;
-        const int expected = RunAnalysis(literal, c);
+        RunAnalysis(literal, c);
         // The screening shared out among threads keeps every row and its order.
+        std::vector<TRowFields> onOneThread;
         for (const int threads : {1, 2, 8}) {
             TDownOstravo shipped;
-            ASSERT_EQ(RunAnalysis(shipped, c, threads), expected)
-                << "case " << k << ", " << threads << " threads";
-            ASSERT_EQ(Rows(shipped), Rows(literal)) << "case " << k << ", " << threads << " threads";
-            if (threads == 1)
+            const int answer = RunAnalysis(shipped, c, threads);
+            const std::string where =
+                "case " + std::to_string(k) + ", " + std::to_string(threads) + " threads";
+            ASSERT_EQ(answer, shipped.Results.Count()) << where;
+            if (threads == 1) {
+                added += ExpectLiteralRowsKept(shipped, literal, c, where);
+                onOneThread = Rows(shipped);
                 found += HasRowWithGrades(shipped, pet) ? 1 : 0;
+            } else {
+                ASSERT_EQ(Rows(shipped), onOneThread) << where;
+            }
+            if (::testing::Test::HasFailure())
+                return;
         }
     }
+    // The seeds reach combinations the game's screens cut.
+    EXPECT_GT(added, 0);
     // Every pet is built forward from the model, so its own grades always explain it.
     EXPECT_EQ(found, cases) << "pets whose true grades are among the rows";
 }
 
 // All ten random points on one attribute is the rarest distribution the game deals, so the seeded pets
 // above seldom hold it: with the add points spread over the attributes, such a pet is still explained
-// by its own grades, and the search agrees with the literal one.
+// by its own grades, and the search keeps the literal rows.
 TEST(AnalysisDifferential, TenRandomPointsOnOneAttributeWithMixedAddPoints) {
     TPetGenerator gen(20261213);
     for (int lucky = 0; lucky < 5; ++lucky) {
@@ -109,10 +215,120 @@ TEST(AnalysisDifferential, TenRandomPointsOnOneAttributeWithMixedAddPoints) {
         const TAnalysisCase c = AnalysisCaseOf(pet, 6, false, false);
         TLiteralDownOstravo literal;
         TDownOstravo shipped;
-        ASSERT_EQ(RunAnalysis(shipped, c), RunAnalysis(literal, c)) << lucky;
-        EXPECT_EQ(Rows(shipped), Rows(literal)) << lucky;
+        RunAnalysis(shipped, c);
+        RunAnalysis(literal, c);
+        ExpectLiteralRowsKept(shipped, literal, c, "ten on " + std::to_string(lucky));
         EXPECT_TRUE(HasRowWithGrades(shipped, pet)) << lucky;
     }
+}
+
+// Pets built forward by the model's rules, of species with grades 4 to 56, their random points
+// spread as the game deals them or heaped on one attribute, with every add-point mode, caught at levels
+// 1 to 60, with and without the catch-level stats, special or not, with and without grades above the
+// maxima: each is explained by its own grades.
+TEST(AnalysisRoundTrip, EveryPetBuiltForwardIsExplainedByItsOwnGrades) {
+    for (const std::uint32_t seed : {11u, 23u, 37u, 41u, 53u, 67u}) {
+        TPetGenerator gen(seed);
+        for (int k = 0; k < 42; ++k) {
+            const std::int32_t mode = k % 7;
+            const std::int32_t catchLevel = gen.Uniform(0, 2) == 0 ? 1 : gen.Uniform(2, 60);
+            const bool shortGrade = gen.Uniform(0, 1) == 1;
+            // Mixed spending with many levels is the slow case; a few dozen levels show it.
+            const std::int32_t levels = gen.Uniform(1, mode == 6 ? (shortGrade ? 15 : 40) : 100);
+            TForwardPet pet =
+                GrownPet(gen, gen.Species(4, 56), catchLevel, gen.Uniform(0, 3) == 0, levels, mode);
+            pet.random = gen.Dealt(static_cast<TDeal>(k % 3));
+            const TAnalysisCase c = AnalysisCaseOf(pet, mode, gen.Uniform(0, 1) == 1, shortGrade);
+            TDownOstravo calc;
+            RunAnalysis(calc, c);
+            EXPECT_TRUE(HasRowWithGrades(calc, pet)) << "seed " << seed << " pet " << k;
+        }
+    }
+}
+
+// A pet with all ten random points on vitality, which the game's catch-range screen cuts (its HP lies
+// in the top whole point of the range): it is listed with its own grades, as the command line shows it.
+TEST(AnalysisRoundTrip, APetWithTenRandomPointsOnVitalityIsListed) {
+    TAnalysisCase c;
+    c.species.Vit = 39;
+    c.species.Str = 18;
+    c.species.Tgh = 38;
+    c.species.Qui = 25;
+    c.species.Mgc = 20;
+    c.currentLevel = 50;
+    c.addPointMode = 0;
+    c.current = {1620, 854, 185, 335, 160};
+    TDownOstravo calc;
+    TLiteralDownOstravo literal;
+    EXPECT_EQ(RunAnalysis(literal, c), 0);
+    ASSERT_EQ(RunAnalysis(calc, c), 2);
+    const char* expected[2] = {"-11 141.00 91.80 34.28 47.60 32.58 -1 -3 0 -3 -4  90010",
+                               "-11 132.60 95.00 34.42 52.06 32.36 0 -3 -1 -3 -4  00901"};
+    for (int r = 0; r < 2; ++r) {
+        TCells cells;
+        calc.Results.Items(r).GetCells(cells);
+        std::string line;
+        for (const auto& cell : cells)
+            line += (line.empty() ? "" : " ") + cell;
+        EXPECT_EQ(line, expected[r]);
+    }
+}
+
+// Pets exactly on the bounds every fit and screen derives from the tolerance window of a grown stat.
+// Lower end: all ten random points on the stat's own attribute and the typed stat exactly a tolerance
+// above the grown one, so the catch-level stat is the highest its grades allow and the lowest the fit
+// takes: the sound catch-range test, the least catch-level stat behind it and the fewest random and
+// add points measured from it all hold with equality, and no other distribution of the random points
+// reaches the stat. Upper end: all ten on the attribute that raises the stat least and the grown stat
+// a tolerance and one unit less than a point above the typed one, so the catch-level stat is the
+// lowest its grades allow and one unit below its upper bound. Each is found, so moving one of these
+// bounds by a stat unit leaves a pet out.
+TEST(AnalysisEdges, PetsOnTheEndsOfAGrownStatsToleranceAreFound) {
+    namespace literal = ostravo::testing::literal;
+    const std::int64_t perTen[5] = {1700, 370, 400, 260, 1700};
+    TPetGenerator gen(1213);
+    // [upper end][stat][above catch level 1][mixed spending]
+    bool met[2][5][2][2] = {};
+    // The upper end lies a point less one unit above a multiple of ten stat units plus the tolerance.
+    // HP and MP move in steps of ten units, and at catch level 1 the other stats in steps of five
+    // (scales 200 and 300, growth in steps of five milli-BP), so no pet meets it there.
+    for (int above = 0; above < 2; ++above)
+        for (int mixed = 0; mixed < 2; ++mixed) {
+            met[1][0][above][mixed] = met[1][4][above][mixed] = true;
+            for (int stat = 1; stat <= 3; ++stat)
+                met[1][stat][0][mixed] = true;
+        }
+    int left = 26;
+    for (int tries = 0; tries < 4000000 && left > 0; ++tries) {
+        const bool upper = tries % 2 == 1;
+        const int stat = tries / 2 % 5;
+        const bool above = tries / 10 % 2 == 1;
+        const bool mixed = tries / 20 % 2 == 1;
+        if (met[upper][stat][above][mixed])
+            continue;
+        const std::int32_t mode = mixed ? 6 : gen.Uniform(0, 5);
+        const std::int32_t levels = mixed ? gen.Uniform(1, above ? 1 : 4) : gen.Uniform(1, 100);
+        TForwardPet pet = GrownPet(gen, gen.RealisticSpecies(), above ? gen.Uniform(2, 60) : 1,
+                                   gen.Uniform(0, 3) == 0, levels, mode);
+        pet.random = {};
+        pet.random[upper ? (stat == 4 ? 0 : 4) : stat] = 10;
+        const TFive bp = pet.CurrentBp();
+        const std::int64_t grown = literal::Stat(stat, {bp[0], bp[2], bp[3], bp[4], bp[1]});
+        const std::int64_t tolerance = std::max<std::int64_t>(1000, levels * perTen[stat] / 10);
+        const std::int64_t typed = upper ? grown - 9999 - tolerance : grown + tolerance;
+        if (typed % 10000 != 0)
+            continue;
+        TAnalysisCase c = AnalysisCaseOf(pet, mode, false, false);
+        c.current[CatalogueToStat[stat]] = static_cast<std::int32_t>(typed / 10000);
+        TDownOstravo calc;
+        RunAnalysis(calc, c);
+        met[upper][stat][above][mixed] = true;
+        --left;
+        EXPECT_TRUE(HasRowWithGrades(calc, pet))
+            << (upper ? "upper" : "lower") << " end of stat " << stat << (above ? " above catch level 1" : "")
+            << (mixed ? ", mixed spending" : "") << ", tries " << tries;
+    }
+    EXPECT_EQ(left, 0) << "ends without a pet on them";
 }
 
 namespace {
@@ -432,7 +648,8 @@ TEST(AnalysisSearch, TypedStatsAtCatchLevelOneAreMatchedInWholePoints) {
                              input.initial[1]};
         for (int i = 0; i < calc.Results.Count(); ++i)
             for (int s = 0; s < 5; ++s)
-                EXPECT_EQ(Row(calc, i).Stats[s] / 10000, typed[s] / 1000) << "mode " << mode << " row " << i;
+                EXPECT_EQ(Row(calc, i).CatchStats()[s] / 10000, typed[s] / 1000)
+                    << "mode " << mode << " row " << i;
     }
 }
 
@@ -549,4 +766,24 @@ TEST(AnalysisConcurrentRuns, TwoPetsAtOnceGiveTheRowsOfEachRunAlone) {
             EXPECT_EQ(Rows(calcs[i]), runs[i].rows) << "run " << i << ", round " << round;
         }
     }
+}
+
+// Threads lent to a run join its screening while combinations are left and are lent back when done;
+// the rows stay those of the run alone.
+TEST(AnalysisSpareThreads, BorrowedThreadsKeepTheRowsAndAreLentBack) {
+    const TAnalysisCase input = PetCase(33, 20, 60, 6, false, true);
+    TDownOstravo alone;
+    const int answer = RunAnalysis(alone, input, 1);
+    ASSERT_GT(answer, 0);
+    TSpareThreads spare;
+    spare.Lend();
+    spare.Lend();
+    TRunContext run = RunContextOf(input, 1);
+    run.SpareThreads = &spare;
+    TDownOstravo helped;
+    EXPECT_EQ(RunAnalysis(helped, input, run), answer);
+    EXPECT_EQ(Rows(helped), Rows(alone));
+    EXPECT_TRUE(spare.TryBorrow());
+    EXPECT_TRUE(spare.TryBorrow());
+    EXPECT_FALSE(spare.TryBorrow());
 }

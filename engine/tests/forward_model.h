@@ -55,6 +55,10 @@ struct TForwardPet {
     TFive CurrentStats() const { return WholeStats(CurrentBp()); }
 };
 
+// How the ten random points are dealt: as the game deals them, or heaped on one attribute (all ten,
+// or nine and one elsewhere), the pets players prize most.
+enum class TDeal { Spread, AllOnOne, NineAndOne };
+
 // Random pets of realistic species: each maximum grade 12 to 40, grade sum 95 to 140.
 class TPetGenerator {
   public:
@@ -95,6 +99,18 @@ class TPetGenerator {
             ++counts[a];
         }
         return counts;
+    }
+    TFive Dealt(TDeal deal) {
+        if (deal == TDeal::Spread)
+            return Spread(10);
+        TFive random{};
+        const int heap = Uniform(0, 4);
+        random[heap] = 10;
+        if (deal == TDeal::NineAndOne) {
+            random[heap] = 9;
+            random[(heap + Uniform(1, 4)) % 5] = 1;
+        }
+        return random;
     }
     std::int32_t Rate() { return Rates[Uniform(0, 5)]; }
 

@@ -22,9 +22,12 @@ struct RecordFixture : ::testing::Test {
     }
     // The lines of a record that must succeed.
     std::vector<std::string> Record(int endLevel, const TGrowthChoice& choice = {}) {
+        return Made(endLevel, choice).lines;
+    }
+    TGrowthRecord Made(int endLevel, const TGrowthChoice& choice = {}) {
         TGrowthRecord record = GrowthRecord(row, species, 1, endLevel, choice);
         EXPECT_EQ(record.outcome, TGrowthOutcome::Recorded);
-        return std::move(record.lines);
+        return record;
     }
     TGrowthOutcome Outcome(int endLevel, const TGrowthChoice& choice = {}) {
         const TGrowthRecord record = GrowthRecord(row, species, 1, endLevel, choice);
@@ -48,13 +51,37 @@ TEST_F(RecordFixture, FirstLinesFollowTheLayout) {
     EXPECT_EQ(lines.back().substr(0, 5), " 120|");
 }
 
+TEST_F(RecordFixture, LevelsHoldTheNumbersTheirLinesShow) {
+    const TGrowthRecord record = Made(120, {1, 0, -1, ""});
+    EXPECT_EQ(record.title, record.lines[0]);
+    ASSERT_EQ(record.levels.size(), 120u);
+    const TGrowthLevel& first = record.levels[0];
+    EXPECT_EQ(first.level, 1);
+    EXPECT_EQ(first.stats, (std::array<std::int64_t, 5>{265, 150, 58, 61, 46}));
+    EXPECT_EQ(first.spirit, 98);
+    EXPECT_EQ(first.recovery, 114);
+    EXPECT_EQ(first.bp, (std::array<std::int64_t, 5>{20, 10, 10, 10, 5}));
+    EXPECT_EQ(first.remaining, 0);
+    EXPECT_FALSE(first.marked);
+    for (std::size_t i = 0; i < record.levels.size(); ++i)
+        EXPECT_EQ(record.levels[i].level, static_cast<std::int64_t>(i + 1));
+}
+
 TEST_F(RecordFixture, WithoutAddTargetPointsAccumulateAndNothingIsMarked) {
-    const auto lines = Record(30);
-    for (std::size_t i = 8; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i].substr(lines[i].size() - 7),
-                  "|" + std::string(4 - std::to_string(i - 7).size(), ' ') + std::to_string(i - 7) + "| ")
-            << lines[i];
+    const TGrowthRecord record = Made(30);
+    for (const TGrowthLevel& level : record.levels) {
+        EXPECT_EQ(level.remaining, level.level - 1) << "level " << level.level;
+        EXPECT_FALSE(level.marked) << "level " << level.level;
     }
+    for (std::size_t i = 8; i < record.lines.size(); ++i)
+        EXPECT_TRUE(record.lines[i].ends_with("| ")) << record.lines[i];
+}
+
+TEST_F(RecordFixture, ALongSpeciesNameIsKeptWhole) {
+    species.Name.clear();
+    for (int i = 0; i < 300; ++i)
+        species.Name += "龜"; // 900 bytes of UTF-8
+    EXPECT_EQ(Made(5).title, "[" + species.Name + "]類比成長記錄(等級1-5) 加班[不加點] 暴點[]");
 }
 
 TEST_F(RecordFixture, AddTargetCappedAtHalfMarksTheLevelAndBreakTakesThePoints) {
@@ -62,12 +89,13 @@ TEST_F(RecordFixture, AddTargetCappedAtHalfMarksTheLevelAndBreakTakesThePoints) 
     // the level is marked and magic takes the point at once, so nothing stays unspent.
     const auto breaks = BreakChoiceItems(1);
     ASSERT_EQ(breaks, (std::vector<std::string>{"等下次加", "加 攻", "加 防", "加 敏", "加 魔"}));
-    const auto lines = Record(60, {1, 1, 4, breaks[4]});
-    EXPECT_EQ(lines[0], "[石甲龜]類比成長記錄(等級1-60) 加班[血] 暴點[加 魔]");
+    const TGrowthRecord record = Made(60, {1, 1, 4, breaks[4]});
+    EXPECT_EQ(record.title, "[石甲龜]類比成長記錄(等級1-60) 加班[血] 暴點[加 魔]");
     int marked = 0;
-    for (std::size_t i = 8; i < lines.size(); ++i) {
-        EXPECT_NE(lines[i].find("|   0| "), std::string::npos) << lines[i];
-        marked += lines[i].ends_with("﹟");
+    for (std::size_t i = 1; i < record.levels.size(); ++i) {
+        EXPECT_EQ(record.levels[i].remaining, 0) << "level " << record.levels[i].level;
+        marked += record.levels[i].marked;
+        EXPECT_EQ(record.lines[7 + i].ends_with("﹟"), record.levels[i].marked) << record.lines[7 + i];
     }
     EXPECT_GT(marked, 0);
     EXPECT_LT(marked, 59);

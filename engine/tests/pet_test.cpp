@@ -238,8 +238,8 @@ TEST(PetCells, AnalysisRowShowsDropsAddPointsAndRandomPoints) {
     // clang-format on
     for (const auto& c : cases) {
         TDownPetResult row;
-        row.Bp = c.gradeOverMax;
-        row.Tolerance = c.addPoints;
+        row.GradeDifferences() = c.gradeOverMax;
+        row.AddPoints() = c.addPoints;
         row.RandomPoints = c.random;
         row.MaxGradeSum = c.maxGradeSum;
         for (int s = 0; s < 5; ++s)
@@ -264,7 +264,7 @@ TEST(EnumerateDrops, WeighsEveryDropCombinationThatFitsTheSpecies) {
     EXPECT_EQ(row->TotalWeight, 113400 + 4 * 75600);
     EXPECT_EQ(row->Drops().Items(0).Mgc, 1); // lexicographic: vitality outermost, magic innermost
     EXPECT_EQ(row->Drops().Items(4).Vit, 1);
-    EXPECT_EQ(row->Drops().Items(4).Family, 113400);
+    EXPECT_EQ(DropRecordWeight(row->Drops().Items(4)), 113400);
 
     std::string text;
     row->Explain(species, text);

@@ -47,8 +47,9 @@ std::string Describe(const TPredictionInput& in) {
     return out.str();
 }
 
-// Runs a calculator on the input; `species` is set to the input's species.
-int RunPrediction(TOstravo& calc, const TPredictionInput& in, TPetDefine& species) {
+// The run inputs of the input's run.
+TRunContext RunOf(const TPredictionInput& in) {
+    TPetDefine species;
     species.Vit = in.maxGrades[0];
     species.Str = in.maxGrades[1];
     species.Tgh = in.maxGrades[2];
@@ -58,6 +59,13 @@ int RunPrediction(TOstravo& calc, const TPredictionInput& in, TPetDefine& specie
     run.SelectedDefine = species;
     run.CatchLevel = in.catchLevel;
     run.SetTargetInStatOrder(in.stats);
+    return run;
+}
+
+// Runs a calculator on the input; `species` is set to the input's species.
+int RunPrediction(TOstravo& calc, const TPredictionInput& in, TPetDefine& species) {
+    const TRunContext run = RunOf(in);
+    species = *run.SelectedDefine;
     calc.MaxGradeSum = in.maxGradeSum;
     calc.IsSpecialPet = in.special;
     calc.HasInitialStats = in.bp.has_value();
@@ -67,8 +75,9 @@ int RunPrediction(TOstravo& calc, const TPredictionInput& in, TPetDefine& specie
     return calc.Calculate(run);
 }
 
-// Everything a row holds and shows, one text per row.
-std::vector<std::string> Rows(const TOstravo& calc) {
+// Everything a row holds and shows, one text per row; without `shares`, leaving out what depends on
+// the other rows of the run (WeightSum and the probability cell).
+std::vector<std::string> Rows(const TOstravo& calc, bool shares = true) {
     std::vector<std::string> rows;
     for (int i = 0; i < calc.Results.Count(); ++i) {
         const auto& row = dynamic_cast<const TOtherPetResult&>(calc.Results.Items(i));
@@ -81,11 +90,14 @@ std::vector<std::string> Rows(const TOstravo& calc) {
         five("stats", row.Stats);
         five("tolerance", row.Tolerance);
         out << "scale " << row.Scale << " note " << row.RateNote << " sum " << row.MaxGradeSum << " weight "
-            << row.TotalWeight << '/' << row.WeightSum << " |";
+            << row.TotalWeight;
+        if (shares)
+            out << '/' << row.WeightSum;
+        out << " |";
         TCells cells;
         row.GetCells(cells);
-        for (const auto& cell : cells)
-            out << cell << '|';
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+            out << (shares || c != 11 ? cells[c] : "") << '|';
         rows.push_back(out.str());
     }
     return rows;
@@ -94,6 +106,13 @@ std::vector<std::string> Rows(const TOstravo& calc) {
 struct TOutcome {
     int answer = 0;
     std::vector<std::string> rows;
+    std::vector<std::string> keys; // Rows without the shares
+    // Per row what the row test reads.
+    struct TCandidate {
+        TFive points;
+        std::int32_t scale, rateNote, maxGradeSum;
+    };
+    std::vector<TCandidate> candidates;
     bool rangeError = false;
 };
 
@@ -108,20 +127,52 @@ TOutcome Outcome(TOstravo& calc, const TPredictionInput& in) {
         outcome.rangeError = true;
     }
     outcome.rows = Rows(calc);
+    outcome.keys = Rows(calc, false);
+    for (const auto& item : calc.Results) {
+        const auto& row = dynamic_cast<const TOtherPetResult&>(*item);
+        outcome.candidates.push_back({row.Points, row.Scale, row.RateNote, row.MaxGradeSum});
+    }
     return outcome;
 }
 
-void ExpectSameAsLiteral(const TPredictionInput& in, const TOutcome& fast) {
+// The literal enumeration's rows are among the shipped ones, in the same order; every further row
+// passes the literal row test (its candidate copied afresh, under the run's inputs); and where no row
+// was added the two runs give the same, probabilities included. Answers the number of rows added.
+int ExpectLiteralRowsKept(const TPredictionInput& in, const TOutcome& fast) {
     TLiteralOtherOstravo literal;
     const TOutcome slow = Outcome(literal, in);
-    EXPECT_EQ(fast.rangeError, slow.rangeError) << Describe(in);
-    EXPECT_EQ(fast.answer, slow.answer) << Describe(in);
-    EXPECT_EQ(fast.rows, slow.rows) << Describe(in);
+    // The shipped search refuses only inputs the literal one meets the range with; its windows never
+    // reach beyond what a species can hold, so it may answer where the literal one overflows.
+    if (fast.rangeError) {
+        EXPECT_TRUE(slow.rangeError) << Describe(in);
+    }
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < fast.keys.size(); ++r) {
+        if (kept < slow.keys.size() && fast.keys[r] == slow.keys[kept]) {
+            ++kept;
+            continue;
+        }
+        TOtherPetResult extra;
+        extra.Points = fast.candidates[r].points;
+        extra.Scale = fast.candidates[r].scale;
+        extra.RateNote = fast.candidates[r].rateNote;
+        extra.MaxGradeSum = fast.candidates[r].maxGradeSum;
+        EXPECT_FALSE(in.bp.has_value()) << "a row added to a run with typed BP: " << Describe(in);
+        EXPECT_TRUE(literal::MatchStats(RunOf(in), extra))
+            << "added row " << r << " fails the row test: " << Describe(in);
+    }
+    EXPECT_EQ(kept, slow.keys.size()) << "literal rows missing or out of order: " << Describe(in);
+    const int added = static_cast<int>(fast.keys.size() - slow.keys.size());
+    EXPECT_EQ(fast.answer, slow.answer + added) << Describe(in);
+    if (added == 0) {
+        EXPECT_EQ(fast.rows, slow.rows) << Describe(in);
+    }
+    return added;
 }
 
-void ExpectSameAsLiteral(const TPredictionInput& in) {
+int ExpectLiteralRowsKept(const TPredictionInput& in) {
     TOtherOstravo shipped;
-    ExpectSameAsLiteral(in, Outcome(shipped, in));
+    return ExpectLiteralRowsKept(in, Outcome(shipped, in));
 }
 
 TFive StatOrder(const TFive& catalogueOrder) {
@@ -136,10 +187,8 @@ struct TForwardCase {
     TForwardPet pet;
     TPredictionInput in;
     // The player typed the pet's own numbers and grade sum, so its true points and rate are among the
-    // rows whenever the windows hold them.
+    // rows.
     bool typedAsShown = true;
-    // A species of any grades 0 to 60, far from the shape the stats-only windows are centred on.
-    bool extreme = false;
 };
 
 // Mostly realistic species (the stats-only windows are centred for those), some extreme ones; now
@@ -150,7 +199,6 @@ TForwardCase ForwardCase(std::uint32_t seed, bool withBp) {
     const TFive grades = extreme ? gen.Species(0, 60) : gen.RealisticSpecies();
     const int catchLevel = gen.Uniform(0, 3) == 0 ? 1 : gen.Uniform(2, 60);
     TForwardCase c;
-    c.extreme = extreme;
     c.pet = gen.CaughtPet(grades, catchLevel, gen.Uniform(0, 4) == 0);
     c.in.maxGrades = grades;
     c.in.maxGradeSum = grades[0] + grades[1] + grades[2] + grades[3] + grades[4];
@@ -213,13 +261,12 @@ bool InLiteralStatsWindows(const TFive& points, const TFive& stats, std::int32_t
     return true;
 }
 
-// Of the pets typed as the game showed them, how many the stats-only windows leave out.
+// Of the pets typed as the game showed them, how many the game's stats-only windows leave out (all
+// are found all the same), and how many rows the runs added to the literal ones.
 struct TWindowTally {
-    int pets = 0;
     int typedAsShown = 0;
     int outside = 0;
-    int realisticTypedAsShown = 0;
-    int realisticOutside = 0;
+    int added = 0;
 };
 
 TWindowTally CheckForwardPets(bool withBp, TRuns runs, std::uint32_t firstSeed) {
@@ -229,25 +276,22 @@ TWindowTally CheckForwardPets(bool withBp, TRuns runs, std::uint32_t firstSeed) 
         TOtherOstravo calc;
         const TOutcome outcome = Outcome(calc, c.in);
         if (i < runs.literal)
-            ExpectSameAsLiteral(c.in, outcome);
+            tally.added += ExpectLiteralRowsKept(c.in, outcome);
 
         const TFive points =
             StatOrder({c.pet.Points(0), c.pet.Points(1), c.pet.Points(2), c.pet.Points(3), c.pet.Points(4)});
         const std::int32_t rateNote = c.in.catchLevel == 1 ? 0 : c.pet.rate - 45;
-        // Typed BP always hold the true points; the stats-only windows miss them for pets far from
-        // the shape they are centred on.
+        // The game's stats-only windows miss the true points of pets far from the shape they are
+        // centred on.
         const bool inWindows = withBp || InLiteralStatsWindows(points, c.in.stats, c.pet.Scale());
-        ++tally.pets;
         tally.typedAsShown += c.typedAsShown;
         tally.outside += c.typedAsShown && !inWindows;
-        tally.realisticTypedAsShown += c.typedAsShown && !c.extreme;
-        tally.realisticOutside += c.typedAsShown && !c.extreme && !inWindows;
         bool found = false;
         for (int r = 0; r < calc.Results.Count(); ++r) {
             const auto& row = dynamic_cast<const TOtherPetResult&>(calc.Results.Items(r));
             found = found || (row.Points == points && row.RateNote == rateNote);
         }
-        if (c.typedAsShown && (withBp || inWindows)) {
+        if (c.typedAsShown) {
             EXPECT_TRUE(found) << "true points missing: " << Describe(c.in);
         }
         if (::testing::Test::HasFailure()) {
@@ -275,15 +319,13 @@ TEST(PredictionPasses, OnePassAtCatchLevelOneAndOnePerRateAbove) {
     }
 }
 
-TEST(PredictionWindows, StatsOnlyWindowsSpan24PointsCutAtZero) {
-    // HP 100 at scale 200: floor(42 / 1.6) = 26, so vitality 14..37; MP 50: floor(-2.5) = -3, magic 0..8.
-    const TPointRanges atOne = StatsWindows({100, 50, 40, 40, 30}, 200);
-    EXPECT_EQ(atOne[0], (TPointRange{14, 37}));
-    EXPECT_EQ(atOne[1], (TPointRange{0, 8}));
-    // Catch level 10, rate 45: scale 605; HP 300 gives vitality 22..45.
-    EXPECT_EQ(StatsWindows({300, 50, 40, 40, 30}, 605)[0], (TPointRange{22, 45}));
-    // A stat so small that even the top of the window lies below zero.
-    EXPECT_TRUE(StatsWindows({1, 50, 40, 40, 30}, 200)[0].Empty());
+TEST(PredictionWindows, StatsOnlyWindowsAreEmptyWhenNoCandidateCanPass) {
+    // HP 1 lies below the 20 points every stat has.
+    for (const TPointRange& window : StatsWindows({1, 50, 40, 40, 30}, 200, {}, 118))
+        EXPECT_TRUE(window.Empty());
+    // A point sum of 0 to 20 cannot make these stats of a pet of grade sum 300.
+    for (const TPointRange& window : StatsWindows({88, 131, 35, 33, 35}, 200, {}, 300))
+        EXPECT_TRUE(window.Empty());
 }
 
 TEST(PredictionWindows, BpWindowsHoldThePointsWhoseBpHasTheTypedWholePart) {
@@ -355,20 +397,18 @@ TEST(TOtherOstravo, MatchesRowsOfAnIndependentImplementation) {
 }
 
 TEST(TOtherOstravo, KnownBpRunsGiveTheRowsOfTheLiteralEnumeration) {
-    CheckForwardPets(true, Runs({3000, 3000}, {1000, 1000}), 1000000);
+    const TWindowTally tally = CheckForwardPets(true, Runs({3000, 3000}, {1000, 1000}), 1000000);
+    // The typed BP fix the windows: nothing is added to them.
+    EXPECT_EQ(tally.added, 0);
 }
 
-TEST(TOtherOstravo, StatsOnlyRunsGiveTheRowsOfTheLiteralEnumeration) {
+// Every pet typed as shown is found, those whose points the game's windows leave out included; the
+// literal rows stay, and the rows added pass the row test.
+TEST(TOtherOstravo, StatsOnlyRunsKeepTheLiteralRowsAndFindEveryPet) {
     const TWindowTally tally = CheckForwardPets(false, Runs({600, 60}, {300, 1}), 2000000);
-    // The windows are centred for realistic species: over 20,000 seeded pets they left out 74 of 12,769
-    // realistic ones typed as shown (1 in 170) and 1,396 of 15,985 in all, extreme species included.
-    // Narrower windows would leave out many more; a few more than the rate allow for small samples
-    // (the sanitizer build runs half as many pets).
-    EXPECT_LE(tally.realisticOutside, tally.realisticTypedAsShown / 100 + 2)
-        << tally.realisticOutside << " of " << tally.realisticTypedAsShown << " realistic pets outside";
-    EXPECT_LE(tally.outside, tally.typedAsShown / 10 + 5)
-        << tally.outside << " of " << tally.typedAsShown << " outside";
-    EXPECT_GT(tally.realisticTypedAsShown * 2, tally.pets) << "too few realistic pets to judge";
+    // The seeds reach the pets the game's windows miss (about one in eleven, nearly all of extreme
+    // species), so the test shows they are found.
+    EXPECT_GT(tally.outside, 0) << "of " << tally.typedAsShown;
 }
 
 TEST(TOtherOstravo, RunsWithNothingToTryHaveNoRows) {
@@ -390,7 +430,7 @@ TEST(TOtherOstravo, RunsWithNothingToTryHaveNoRows) {
         TPetDefine species;
         EXPECT_EQ(RunPrediction(calc, c.in, species), 0) << c.name;
         EXPECT_EQ(calc.Results.Count(), 0) << c.name;
-        ExpectSameAsLiteral(c.in);
+        EXPECT_EQ(ExpectLiteralRowsKept(c.in), 0) << c.name;
     }
 }
 
@@ -429,16 +469,17 @@ TEST(TOtherOstravo, CatchLevelsBeyondThe32BitRange) {
         {"points x scale beyond 32 bits",
          {{30, 30, 30, 30, 30}, 150, 15907283, false, stats, TFive{2147483, 0, 0, 0, 0}},
          true},
-        {"stats beyond 32 bits",
+        // No species reaches these stats, so nothing is tried (the literal windows reach beyond 32 bits).
+        {"stats beyond any species",
          {{30, 30, 30, 30, 30}, 150, 1, false, {200000, 200000, 200000, 200000, 200000}, std::nullopt},
-         true},
+         false},
     };
     for (const Case& c : cases) {
         TOtherOstravo calc;
         const TOutcome outcome = Outcome(calc, c.in);
         EXPECT_EQ(outcome.rangeError, c.rangeError) << c.name;
         EXPECT_TRUE(outcome.rows.empty()) << c.name;
-        ExpectSameAsLiteral(c.in);
+        EXPECT_EQ(ExpectLiteralRowsKept(c.in), 0) << c.name;
     }
 }
 
@@ -470,4 +511,173 @@ TEST(TOtherOstravo, AStatsOnlyRunStopsWhenTheProgressHookSaysSo) {
     calc.SetProgressHook({});
     EXPECT_EQ(RunPrediction(calc, in, species), 16);
     EXPECT_FALSE(calc.WasCancelled());
+}
+
+namespace {
+
+TPredictionInput InputOf(const TForwardPet& pet, bool withBp) {
+    TPredictionInput in;
+    in.maxGrades = pet.maxGrades;
+    in.maxGradeSum =
+        pet.maxGrades[0] + pet.maxGrades[1] + pet.maxGrades[2] + pet.maxGrades[3] + pet.maxGrades[4];
+    in.catchLevel = pet.catchLevel;
+    in.special = pet.special;
+    in.stats = StatOrder(pet.CatchStats());
+    if (withBp) {
+        in.bp = pet.CatchBp();
+        for (auto& bp : *in.bp)
+            bp /= 1000;
+    }
+    return in;
+}
+
+// Whether a run lists the pet's own points at its own rate.
+bool FindsPet(const TForwardPet& pet, bool withBp) {
+    TOtherOstravo calc;
+    TPetDefine species;
+    RunPrediction(calc, InputOf(pet, withBp), species);
+    const TFive points =
+        StatOrder({pet.Points(0), pet.Points(1), pet.Points(2), pet.Points(3), pet.Points(4)});
+    const std::int32_t rateNote = pet.catchLevel == 1 ? 0 : pet.rate - 45;
+    for (const auto& item : calc.Results) {
+        const auto& row = dynamic_cast<const TOtherPetResult&>(*item);
+        if (row.Points == points && row.RateNote == rateNote)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Pets built forward by the growth model's rules, of any species the catalogue can hold, are each
+// found with their own points and rate, from the stats alone and with the BP.
+TEST(PredictionRoundTrip, EveryPetBuiltForwardIsFoundWithItsOwnPointsAndRate) {
+    int outsideGameWindows = 0;
+    for (const std::uint32_t seed : {101u, 202u, 303u, 404u, 505u, 606u}) {
+        TPetGenerator gen(seed);
+        for (int k = 0; k < 60; ++k) {
+            const int catchLevel = gen.Uniform(0, 2) == 0 ? 1 : gen.Uniform(2, 60);
+            TForwardPet pet = gen.CaughtPet(gen.Species(4, 56), catchLevel, gen.Uniform(0, 3) == 0);
+            pet.random = gen.Dealt(static_cast<ostravo::testing::TDeal>(k % 3));
+            const bool withBp = gen.Uniform(0, 1) == 1;
+            const TPredictionInput in = InputOf(pet, withBp);
+            const TFive points =
+                StatOrder({pet.Points(0), pet.Points(1), pet.Points(2), pet.Points(3), pet.Points(4)});
+            outsideGameWindows += !withBp && !InLiteralStatsWindows(points, in.stats, pet.Scale());
+            EXPECT_TRUE(FindsPet(pet, withBp)) << "seed " << seed << " pet " << k << ": " << Describe(in);
+        }
+    }
+    // The high grades reach pets that the game's windows leave out.
+    EXPECT_GT(outsideGameWindows, 0);
+}
+
+// Each bound of the search is met exactly by some pet: a stat within one scale step of either end of
+// its whole point (widened by the tolerance above catch level 1) puts its row of the stat formula on the
+// search's bound; a pet without drops, or with every grade dropped by four, puts its point sum on the
+// ends of the total drop; and points of 0 or of 70 (grade 60 and all ten random points) lie on the
+// ends the windows start from. Each such pet is found, so moving any of these bounds by one leaves
+// one out.
+TEST(PredictionEdges, PetsExactlyOnEachBoundAreFound) {
+    // The row test's tolerances above catch level 1, stat order.
+    const TFive tolerance = {1700, 1700, 370, 400, 260};
+    TPetGenerator gen(8086);
+    // [stat][upper end][above catch level 1]
+    bool met[5][2][2] = {};
+    int left = 18;
+    for (int tries = 0; tries < 400000 && left > 0; ++tries) {
+        const bool above = tries % 2 == 1;
+        const TForwardPet pet =
+            gen.CaughtPet(gen.Species(4, 56), above ? gen.Uniform(30, 60) : 1, gen.Uniform(0, 3) == 0);
+        const TFive bp = pet.CatchBp();
+        const literal::TWide wide = {bp[0], bp[2], bp[3], bp[4], bp[1]};
+        for (int stat = 0; stat < 5; ++stat) {
+            const std::int64_t value = literal::Stat(StatToCatalogue[stat], wide);
+            const std::int64_t tol = above ? tolerance[stat] : 0;
+            const std::int64_t within = value % 10000;
+            const bool ends[2] = {within - pet.Scale() < -tol, within + pet.Scale() > 9999 + tol};
+            for (int upper = 0; upper < 2; ++upper) {
+                if (!ends[upper] || met[stat][upper][above])
+                    continue;
+                met[stat][upper][above] = true;
+                --left;
+                EXPECT_TRUE(FindsPet(pet, false))
+                    << "stat " << stat << (upper ? " upper" : " lower") << " end"
+                    << (above ? " above catch level 1: " : ": ") << Describe(InputOf(pet, false));
+            }
+        }
+    }
+    // At catch level 1 HP and MP move in steps of 2000 or 3000 stat units (every coefficient of theirs
+    // is a multiple of 10), so no pet comes within a scale step of the top of their whole point there.
+    met[0][1][0] = met[1][1][0] = true;
+    for (int stat = 0; stat < 5; ++stat)
+        for (int upper = 0; upper < 2; ++upper)
+            for (int above = 0; above < 2; ++above)
+                EXPECT_TRUE(met[stat][upper][above])
+                    << "no pet on stat " << stat << (upper ? " upper" : " lower") << " end"
+                    << (above ? " above catch level 1" : "");
+
+    // The last stat unit inside each end of a stat's window: typed one point below the pet's own stat
+    // whose value lies a unit below the tolerance into the next point, or one above when it lies
+    // exactly a tolerance below its point. Whichever of these candidates the row test accepts (after its
+    // nudges) must be listed. HP and MP move in steps of ten stat units, so their upper end, a unit
+    // below a multiple of ten, is never met.
+    bool unit[5][2] = {{false, true}, {false, true}};
+    int unitsLeft = 8;
+    for (int tries = 0; tries < 3000000 && unitsLeft > 0; ++tries) {
+        const TForwardPet pet = gen.CaughtPet(gen.Species(4, 56), gen.Uniform(2, 60), gen.Uniform(0, 3) == 0);
+        const TFive bp = pet.CatchBp();
+        const literal::TWide wide = {bp[0], bp[2], bp[3], bp[4], bp[1]};
+        for (int stat = 0; stat < 5; ++stat) {
+            const std::int64_t within = literal::Stat(StatToCatalogue[stat], wide) % 10000;
+            const int upper = within == tolerance[stat] - 1 ? 1 : within == 10000 - tolerance[stat] ? 0 : -1;
+            if (upper < 0 || unit[stat][upper])
+                continue;
+            TPredictionInput in = InputOf(pet, false);
+            in.stats[stat] += upper == 1 ? -1 : 1;
+            TOtherOstravo calc;
+            TPetDefine species;
+            RunPrediction(calc, in, species);
+            TOtherPetResult candidate;
+            candidate.Points =
+                StatOrder({pet.Points(0), pet.Points(1), pet.Points(2), pet.Points(3), pet.Points(4)});
+            candidate.Scale = pet.Scale();
+            candidate.RateNote = pet.rate - 45;
+            candidate.MaxGradeSum = in.maxGradeSum;
+            if (!literal::MatchStats(RunOf(in), candidate))
+                continue;
+            unit[stat][upper] = true;
+            --unitsLeft;
+            bool listed = false;
+            for (const auto& item : calc.Results) {
+                const auto& row = dynamic_cast<const TOtherPetResult&>(*item);
+                listed = listed || (row.Points == candidate.Points && row.RateNote == candidate.RateNote);
+            }
+            EXPECT_TRUE(listed) << "stat " << stat << (upper ? " last unit" : " first unit") << ": "
+                                << Describe(in);
+        }
+    }
+    for (int stat = 0; stat < 5; ++stat)
+        for (int upper = 0; upper < 2; ++upper)
+            EXPECT_TRUE(unit[stat][upper])
+                << "no accepted candidate on the " << (upper ? "last" : "first") << " unit of stat " << stat;
+
+    // Total drops 0 and 20, and points 70 and 0, at catch level 1 and above.
+    for (const int catchLevel : {1, 37}) {
+        for (int a = 0; a < 5; ++a) {
+            TForwardPet pet = gen.CaughtPet({30, 30, 30, 30, 30}, catchLevel);
+            pet.drops = {};
+            EXPECT_TRUE(FindsPet(pet, false)) << "no drop, level " << catchLevel;
+            pet.drops = {4, 4, 4, 4, 4};
+            EXPECT_TRUE(FindsPet(pet, false)) << "every drop, level " << catchLevel;
+            // Grade 60 and all ten random points on attribute a, nothing on the next.
+            pet.maxGrades = {30, 30, 30, 30, 30};
+            pet.maxGrades[a] = 60;
+            pet.maxGrades[(a + 1) % 5] = 4;
+            pet.drops = {};
+            pet.drops[(a + 1) % 5] = 4;
+            pet.random = {};
+            pet.random[a] = 10;
+            EXPECT_TRUE(FindsPet(pet, false)) << "points 70 and 0 on " << a << ", level " << catchLevel;
+        }
+    }
 }

@@ -24,41 +24,15 @@ using namespace ostravo;
 
 namespace {
 
-// Every box the player types into, by control name.
-const char* const TypedBoxes[] = {"E_MaxBP", "E_HP",   "E_MP",   "E_AT",   "E_DF",   "E_SP",   "E_Level_N",
-                                  "E_HP_B",  "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B", "E_Level"};
-// Check boxes in the order they are put back: the catch-level lock last but one, since it writes the
-// catch level, which the boxes then overwrite.
-const char* const CheckBoxes[] = {"CB_SelectPet", "CB_BPList", "CB_Special", "CB_NoQuestion"};
-
-template <typename T> T* Control(const TFrmPet& window, const char* name) {
-    return window.findChild<T*>(QString::fromUtf8(name));
-}
-
 // A failed write is told once per start of the program, not after every run.
 bool& RecordFailureTold() {
     static bool told = false;
     return told;
 }
 
-// The window's result grid and the status bar laid over it.
-const QTableWidget& ResultGrid(const TFrmPet& window) {
-    return *Control<QTableWidget>(window, "LB_result");
-}
-const QLabel& StatusBar(const TFrmPet& window) {
-    return *Control<QLabel>(window, "InfoPanel");
-}
-QComboBox& AddPointList(const TFrmPet& window) {
-    return *Control<QComboBox>(window, "CB_AddPoint");
-}
-
-// Whether the grid shows the rows of a run rather than the status bar.
-bool RowsShown(const TFrmPet& window) {
-    return StatusBar(window).isHidden() && ResultGrid(window).rowCount() > 0;
-}
-
 void RecordRun(TFrmPet& window) {
-    if (!RowsShown(window) && StatusBar(window).text() != QString::fromUtf8(NoSolutionText))
+    const TFrmPet::TRunOutcome outcome = window.LastRunOutcome();
+    if (outcome != TFrmPet::TRunOutcome::Rows && outcome != TFrmPet::TRunOutcome::NoSolution)
         return; // an input error or a cancelled run: nothing worth remembering
     TRecentPets store;
     const QString failure = store.Add(CaptureRun(window));
@@ -96,7 +70,7 @@ QString InputSummary(const TRecentRun& run) {
 } // namespace
 
 void InstallAnalysisExtras(TFrmPet& window) {
-    QMenu* menu = Control<QMenu>(window, "PopupMenu1");
+    QMenu* menu = window.RowMenu();
     menu->addSeparator();
     QAction* exportItem = menu->addAction(QStringLiteral("匯出..."));
     exportItem->setObjectName(QStringLiteral("E1"));
@@ -104,7 +78,7 @@ void InstallAnalysisExtras(TFrmPet& window) {
     recentItem->setObjectName(QStringLiteral("R1"));
 
     QObject::connect(menu, &QMenu::aboutToShow, &window, [&window, exportItem, recentItem] {
-        exportItem->setEnabled(!window.IsRunning() && RowsShown(window));
+        exportItem->setEnabled(!window.IsRunning() && window.RowsShown());
         recentItem->setEnabled(!window.IsRunning());
     });
     QObject::connect(exportItem, &QAction::triggered, &window, [&window] {
@@ -117,7 +91,7 @@ void InstallAnalysisExtras(TFrmPet& window) {
 }
 
 bool ExportResultRows(TFrmPet& window, const QString& path) {
-    const QString reason = SaveFileAtomically(path, CsvBytes(GridTable(ResultGrid(window))));
+    const QString reason = SaveFileAtomically(path, CsvBytes(window.ShownRows()));
     if (reason.isEmpty())
         return true;
     ShowError(ExportFailureText(path, reason).toStdString());
@@ -132,21 +106,14 @@ TRecentRun CaptureRun(const TFrmPet& window) {
         run.speciesId = pet->ID;
         run.speciesName = QString::fromStdString(pet->Name);
     }
-    for (const char* name : TypedBoxes)
-        if (const auto* box = Control<QLineEdit>(window, name))
-            run.boxes.insert(QString::fromUtf8(name), box->text());
-    for (const char* name : CheckBoxes)
-        if (const auto* box = Control<QCheckBox>(window, name))
-            run.checks.insert(QString::fromUtf8(name), box->isChecked());
-    run.addPoint = AddPointList(window).currentIndex();
-    if (RowsShown(window)) {
-        const QTableWidget& grid = ResultGrid(window);
-        run.rowCount = grid.rowCount();
-        for (int column = 0; column < grid.columnCount(); ++column) {
-            const QTableWidgetItem* item = grid.item(0, column);
-            run.firstRow.append(item ? item->text() : QString());
-        }
-    }
+    const TFrmPet::TTypedInputs inputs = window.TypedInputs();
+    run.boxes = inputs.boxes;
+    run.checks = inputs.checks;
+    run.addPoint = inputs.addPoint;
+    const TTextTable rows = window.ShownRows();
+    run.rowCount = static_cast<int>(rows.rows.size());
+    if (!rows.rows.isEmpty())
+        run.firstRow = rows.rows.first();
     return run;
 }
 
@@ -171,14 +138,7 @@ void FillFromRun(TFrmPet& window, const TRecentRun& run) {
         ShowWarning(QStringLiteral("寵物資料裡已經沒有[%1], 仍使用目前選擇的寵物。")
                         .arg(run.speciesName)
                         .toStdString());
-    for (const char* name : CheckBoxes)
-        if (auto* box = Control<QCheckBox>(window, name); box && run.checks.contains(name))
-            box->setChecked(run.checks.value(name));
-    if (QComboBox& addPoints = AddPointList(window); run.addPoint >= 0 && run.addPoint < addPoints.count())
-        addPoints.setCurrentIndex(run.addPoint);
-    for (const char* name : TypedBoxes)
-        if (auto* box = Control<QLineEdit>(window, name); box && run.boxes.contains(name))
-            box->setText(run.boxes.value(name));
+    window.SetTypedInputs({run.boxes, run.checks, run.addPoint});
 }
 
 TDlgRecentPets::TDlgRecentPets(TRecentPets& store, QWidget* parent) : QDialog(parent), store_(store) {

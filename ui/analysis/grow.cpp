@@ -178,6 +178,7 @@ void TDlgGrow::Button1Click() {
             ShowSettingsError(Text(refusal));
         return;
     }
+    record_ = record;
     QStringList text;
     text.reserve(static_cast<qsizetype>(record.lines.size()));
     for (const auto& line : record.lines)

@@ -2,6 +2,7 @@
 // way of spending the add points.
 #pragma once
 
+#include "engine/growth_record.h"
 #include "engine/pet.h"
 #include "engine/pet_define.h"
 
@@ -53,6 +54,9 @@ class TDlgGrow : public QDialog {
     void Button1Click();
     void Button2Click();
 
+    // The record the memo shows, with its numbers; no levels before the first.
+    const ostravo::TGrowthRecord& Record() const { return record_; }
+
   signals:
     // The memo holds a new record.
     void recordMade();
@@ -66,6 +70,7 @@ class TDlgGrow : public QDialog {
     // Widens CB_Add until every add choice fits.
     void FitAddChoices();
 
+    ostravo::TGrowthRecord record_;
     // The memo line holding the column header; -1 while the memo holds no record.
     int headerLine_ = -1;
 };

@@ -86,28 +86,20 @@ class THoverChartView : public QChartView {
 
 } // namespace
 
-TGrowthTable ReadGrowthRecord(const QString& recordText) {
+TGrowthTable GrowthTable(const ostravo::TGrowthRecord& record) {
     TGrowthTable table;
-    const QStringList lines = recordText.split(QLatin1Char('\n'));
-    if (lines.isEmpty())
-        return table;
-    table.title = lines.first().trimmed();
-    bool headerSeen = false;
-    for (const QString& line : lines) {
-        QStringList fields = line.split(QLatin1Char('|'));
-        for (QString& field : fields)
-            field = field.trimmed();
-        if (!headerSeen) {
-            if (fields.size() > 1 && fields.first() == QStringLiteral("等級")) {
-                table.columns = fields;
-                headerSeen = true;
-            }
-            continue;
-        }
-        bool isLevel = false;
-        fields.first().toInt(&isLevel);
-        if (isLevel && fields.size() == table.columns.size())
-            table.rows.append(fields);
+    table.title = QString::fromStdString(record.title);
+    for (const char* title : ostravo::GrowthColumnTitles)
+        table.columns.append(QString::fromUtf8(title));
+    for (const ostravo::TGrowthLevel& level : record.levels) {
+        QStringList row{QString::number(level.level)};
+        for (std::int64_t stat : level.stats)
+            row.append(QString::number(stat));
+        row.append({QString::number(level.spirit), QString::number(level.recovery)});
+        for (std::int64_t bp : level.bp)
+            row.append(QString::number(bp));
+        row.append({QString::number(level.remaining), level.marked ? QStringLiteral("﹟") : QString()});
+        table.rows.append(row);
     }
     return table;
 }
@@ -294,7 +286,7 @@ void TGrowthTools::ShowChart(bool chart) {
 }
 
 void TGrowthTools::RecordMade() {
-    record_ = ReadGrowthRecord(dialog_.M_Result->toPlainText());
+    record_ = GrowthTable(dialog_.Record());
     std::optional<TGrowthTable> earlier = LastRecord();
     LastRecord() = record_;
     chart_->ShowRecord(record_, earlier);

@@ -2,6 +2,7 @@
 // growth dialog, with the previous record drawn faintly for comparison.
 #pragma once
 
+#include "engine/growth_record.h"
 #include "ui/analysis/result_export.h"
 
 #include <QWidget>
@@ -15,12 +16,11 @@ class QLabel;
 class QToolButton;
 class TDlgGrow;
 
-// The level lines of a growth record under its column titles, each field trimmed; `title` is the
-// record's first line. Lines that are not level lines (title, rules, growth rates) are left out.
+// The levels of a growth record as texts under its column titles; `title` is the record's first line.
 struct TGrowthTable : TTextTable {
     QString title;
 };
-TGrowthTable ReadGrowthRecord(const QString& recordText);
+TGrowthTable GrowthTable(const ostravo::TGrowthRecord& record);
 
 // The stats the chart draws, in the order of the record's columns.
 inline constexpr const char* ChartedStats[5] = {"生命", "魔力", "攻擊", "防御", "敏捷"};

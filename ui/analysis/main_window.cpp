@@ -45,7 +45,7 @@ using namespace ostravo;
 namespace {
 
 const char* const InputErrorStatus = "輸入格式有誤, 請檢查重試!";
-const char* const NoSpeciesText = "輸入格式有誤, 請檢查!\n尚未選擇寵物, 請先指定一種寵物!";
+const std::string NoSpeciesText = std::string(InputErrorText) + "\n尚未選擇寵物, 請先指定一種寵物!";
 const char* const BusyStatus = "正在計算中, 請稍候!";
 const char* const CancelledStatus = "計算已取消! 修改資料後可重新分析。";
 const char* const StartStatus =
@@ -223,6 +223,14 @@ void TFrmPet::CreateControls() {
     Button4 = MakeSpeedButton(this, "Button4", "程式說明", "顯示程式的說明", 344, 73);
     Button3 = MakeSpeedButton(this, "Button3", "離開程式", "離開程式", 424, 73);
 
+    CreateInputBoxes();
+    CreateResultGrid();
+    CreateRunKeys();
+    ConnectControls();
+}
+
+// The boxes and choices of the original data: the species panel, the current stats, the catch stats.
+void TFrmPet::CreateInputBoxes() {
     GroupBox1 = Place(new QGroupBox("原始資料", this), "GroupBox1", 8, 8, 553, 201);
 
     Panel1 = MakePanel(GroupBox1, "Panel1", 8, 185);
@@ -265,7 +273,10 @@ void TFrmPet::CreateControls() {
     Label14 = MakeLabel(Panel3, "Label14", "寵物入手等級", 8, 156);
     E_Level = MakeNumberBox(Panel3, "E_Level", 87, 152, 57);
     E_Level->setText("1");
+}
 
+// The result grid with the status bar over its first row, and its popup menu.
+void TFrmPet::CreateResultGrid() {
     GroupBox2 = Place(new QGroupBox("分析結果", this), "GroupBox2", 8, 212, 553, 145);
     Panel4 = Place(new QFrame(GroupBox2), "Panel4", 8, 16, 537, 121);
     Panel4->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -317,7 +328,10 @@ void TFrmPet::CreateControls() {
     C1->setObjectName("C1");
     N1 = PopupMenu1->addAction("全部複製(&A)");
     N1->setObjectName("N1");
+}
 
+// The run's progress, its cancel key and the keys that start it, and the count of rows found.
+void TFrmPet::CreateRunKeys() {
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(100);
     cancelShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -337,7 +351,10 @@ void TFrmPet::CreateControls() {
     // How many rows the last run found, beside the buttons.
     rowsFoundLabel_ = MakeLabel(this, "RowsFoundLabel", "", 504, 365);
     rowsFoundLabel_->setToolTip("上次分析找到的結果數");
+}
 
+// The controls' event filters and signals.
+void TFrmPet::ConnectControls() {
     for (QLineEdit* box : {E_HP, E_MP, E_AT, E_DF, E_SP, E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B})
         box->installEventFilter(this);
     CE_Pet->installEventFilter(this);
@@ -518,7 +535,7 @@ void TFrmPet::ShowBusy() {
 }
 
 void TFrmPet::Button1Click() {
-    // The calculators share the process-wide run inputs: one run at a time.
+    // The window shows one run's rows and owns its calculators: one run at a time.
     if (IsRunning())
         return;
     diagnosisPanel_->Discard();
@@ -533,7 +550,7 @@ void TFrmPet::Button1Click() {
     try {
         activeCalc_ = GetCalc();
         if (!selectedPet_) {
-            ReportInputError(NoSpeciesText);
+            ReportInputError(Text(NoSpeciesText));
             return;
         }
         TRunForm form;
@@ -639,6 +656,7 @@ void TFrmPet::FinishCalculation() {
         ShowStatus(NoSolutionText);
         SetLabelText(rowsFoundLabel_, "共0組");
         diagnosisPanel_->Start(runInputs_);
+        lastOutcome_ = TRunOutcome::NoSolution;
     } else {
         const TPetResultList& results = activeCalc_->Results;
         LB_result->setRowCount(results.Count());
@@ -656,6 +674,7 @@ void TFrmPet::FinishCalculation() {
         rowsCalc_ = activeCalc_;
         rowsCatchLevel_ = runInputs_.catchLevel;
         SetLabelText(rowsFoundLabel_, QString("共%1組").arg(results.Count()));
+        lastOutcome_ = TRunOutcome::Rows;
     }
     emit runFinished();
 }
@@ -691,11 +710,13 @@ void TFrmPet::FinishCancelledRun() {
     for (int column = 0; column < LB_result->columnCount(); ++column)
         delete LB_result->takeItem(0, column);
     ShowStatus(CancelledStatus);
+    lastOutcome_ = TRunOutcome::Cancelled;
 }
 
 void TFrmPet::ReportInputError(const QString& text) {
     ShowError(Utf8(text));
     ShowStatus(InputErrorStatus);
+    lastOutcome_ = TRunOutcome::Refused;
     emit runFinished();
 }
 
@@ -717,6 +738,51 @@ void TFrmPet::ApplySuggestion(const TSuggestion& suggestion) {
     }
     box->setText(QString::number(suggestion.nearest));
     Button1Click();
+}
+
+bool TFrmPet::RowsShown() const {
+    return InfoPanel->isHidden() && LB_result->rowCount() > 0;
+}
+
+TTextTable TFrmPet::ShownRows() const {
+    TTextTable table = GridTable(*LB_result);
+    if (!RowsShown())
+        table.rows.clear();
+    return table;
+}
+
+namespace {
+
+// Every box the player types into, by control name.
+const char* const TypedBoxes[] = {"E_MaxBP", "E_HP",   "E_MP",   "E_AT",   "E_DF",   "E_SP",   "E_Level_N",
+                                  "E_HP_B",  "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B", "E_Level"};
+// Check boxes in the order they are put back: the catch-level lock last but one, since it writes the
+// catch level, which the boxes then overwrite.
+const char* const CheckBoxes[] = {"CB_SelectPet", "CB_BPList", "CB_Special", "CB_NoQuestion"};
+
+} // namespace
+
+TFrmPet::TTypedInputs TFrmPet::TypedInputs() const {
+    TTypedInputs inputs;
+    for (const char* name : TypedBoxes)
+        if (const auto* box = findChild<QLineEdit*>(QString::fromUtf8(name)))
+            inputs.boxes.insert(QString::fromUtf8(name), box->text());
+    for (const char* name : CheckBoxes)
+        if (const auto* box = findChild<QCheckBox*>(QString::fromUtf8(name)))
+            inputs.checks.insert(QString::fromUtf8(name), box->isChecked());
+    inputs.addPoint = CB_AddPoint->currentIndex();
+    return inputs;
+}
+
+void TFrmPet::SetTypedInputs(const TTypedInputs& inputs) {
+    for (const char* name : CheckBoxes)
+        if (auto* box = findChild<QCheckBox*>(QString::fromUtf8(name)); box && inputs.checks.contains(name))
+            box->setChecked(inputs.checks.value(name));
+    if (inputs.addPoint >= 0 && inputs.addPoint < CB_AddPoint->count())
+        CB_AddPoint->setCurrentIndex(inputs.addPoint);
+    for (const char* name : TypedBoxes)
+        if (auto* box = findChild<QLineEdit*>(QString::fromUtf8(name)); box && inputs.boxes.contains(name))
+            box->setText(inputs.boxes.value(name));
 }
 
 void TFrmPet::CancelRun() {

@@ -10,7 +10,9 @@
 #include "engine/diagnosis.h"
 #include "engine/pet_define.h"
 #include "engine/run_setup.h"
+#include "ui/analysis/result_export.h"
 
+#include <QMap>
 #include <QPoint>
 #include <QPointer>
 #include <QUrl>
@@ -67,6 +69,28 @@ class TFrmPet : public QWidget {
     // Makes `pet` the species of the next run and shows it.
     void SetSelectedPet(ostravo::TPetDefine* pet);
 
+    // How the last run ended; None before the first.
+    enum class TRunOutcome { None, Rows, NoSolution, Refused, Cancelled };
+    TRunOutcome LastRunOutcome() const { return lastOutcome_; }
+    // Whether the grid shows the rows of a run rather than the status bar.
+    bool RowsShown() const;
+    // The texts of the rows the grid shows, under its column titles; no rows unless RowsShown.
+    TTextTable ShownRows() const;
+    // The grid's popup menu, for features that add their items to it.
+    QMenu* RowMenu() const { return PopupMenu1; }
+
+    // What the player typed and chose, by control name: the text of every typed box, every check
+    // box, the item of the add-point list.
+    struct TTypedInputs {
+        QMap<QString, QString> boxes;
+        QMap<QString, bool> checks;
+        int addPoint = -1;
+    };
+    TTypedInputs TypedInputs() const;
+    // Puts back what `inputs` holds (the rest stays as it is): the check boxes first, since the
+    // catch-level lock writes the catch level, which the boxes then overwrite.
+    void SetTypedInputs(const TTypedInputs& inputs);
+
   signals:
     // A run ended: rows shown, no solution, an error or cancelled.
     void runFinished();
@@ -79,7 +103,7 @@ class TFrmPet : public QWidget {
 
   private:
     // The controls, named as the host's MAINFACE layout and the players' descriptions name them; their
-    // object names are the same, so the host's layout, the extras and the tests find them by name.
+    // object names are the same, so the host's layout and the tests find them by name.
     QToolButton* Button1;
     QToolButton* Button2;
     QToolButton* Button5;
@@ -162,6 +186,10 @@ class TFrmPet : public QWidget {
 
     void FormCreate();
     void CreateControls();
+    void CreateInputBoxes();
+    void CreateResultGrid();
+    void CreateRunKeys();
+    void ConnectControls();
     void ApplyModeLayout(std::int32_t m);
     void UpdateTabOrder();
     void SetInputsEnabled(bool enabled);
@@ -185,6 +213,7 @@ class TFrmPet : public QWidget {
     bool CanActOnRows(const char* uncheckedText);
 
     std::int32_t mode_ = 0;
+    TRunOutcome lastOutcome_ = TRunOutcome::None;
     ostravo::TPetDefine* selectedPet_ = nullptr;
     std::unique_ptr<ostravo::TOstravo> otherCalc_;
     std::unique_ptr<ostravo::TOstravo> downCalc_;

@@ -253,8 +253,7 @@ void TfaceForm::ApplyFaceLayout() {
 }
 
 void TfaceForm::SetCanResize(bool value) {
-    if (canResize_ != value)
-        canResize_ = value;
+    canResize_ = value;
 }
 
 void TfaceForm::SetBorderIcons() {
@@ -473,9 +472,7 @@ void TfaceForm::ImageTopMouseDown(QPoint global) {
 void TfaceForm::ImageTopMouseMove(QPoint global) {
     if (!dragging_)
         return;
-    cursorNow_ = global;
-    dragDelta_ = cursorNow_ - cursorLast_;
-    move(pos() + dragDelta_);
+    move(pos() + (global - cursorLast_));
     cursorLast_ = global;
 }
 

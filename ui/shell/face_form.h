@@ -155,8 +155,6 @@ class TfaceForm : public QWidget {
     TFaceDesign design_;
     bool canResize_ = false;
     bool dragging_ = false;
-    QPoint dragDelta_;
-    QPoint cursorNow_;
     QPoint cursorLast_;
     bool closeShown_ = false;
     bool maxShown_ = false;

@@ -216,9 +216,9 @@ void TLiteralDownOstravo::ForEachCombination(const TRunContext& run, Screen&& sc
             for (int j = 0; j < 5; ++j) {
                 const int st = CatalogueToStat[j];
                 row->Points[st] = g[j];
-                row->Bp[st] = static_cast<std::int32_t>(g[j] - maxima[j]);
-                row->Stats[st] = bounds.UpperStats[j];
-                row->Tolerance[st] = bounds.AddPoints[j];
+                row->GradeDifferences()[st] = static_cast<std::int32_t>(g[j] - maxima[j]);
+                row->CatchStats()[st] = bounds.UpperStats[j];
+                row->AddPoints()[st] = bounds.AddPoints[j];
                 row->RandomPoints[st] = bounds.ChosenRandom[j];
             }
             row->MaxGradeSum = MaxGradeSum;
@@ -389,12 +389,16 @@ TRunContext RunContextOf(const TAnalysisCase& c, int searchThreads) {
     return run;
 }
 
-int RunAnalysis(TOstravo& calc, const TAnalysisCase& c, int searchThreads) {
+int RunAnalysis(TOstravo& calc, const TAnalysisCase& c, const TRunContext& run) {
     calc.MaxGradeSum = static_cast<std::int32_t>(c.species.GradeSum());
     calc.HasInitialStats = c.withInitial;
     calc.IsSpecialPet = c.special;
     calc.InitialStats = c.initial;
-    return calc.Calculate(RunContextOf(c, searchThreads));
+    return calc.Calculate(run);
+}
+
+int RunAnalysis(TOstravo& calc, const TAnalysisCase& c, int searchThreads) {
+    return RunAnalysis(calc, c, RunContextOf(c, searchThreads));
 }
 
 } // namespace ostravo::testing

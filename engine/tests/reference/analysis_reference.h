@@ -52,7 +52,8 @@ TForwardPet GrownPet(TPetGenerator& gen, const TFive& maxGrades, std::int32_t ca
 TAnalysisCase AnalysisCaseOf(const TForwardPet& pet, std::int32_t mode, bool withInitial, bool shortGrade);
 // The run context of the case, its analysis screened on `searchThreads` threads (0: one per core).
 TRunContext RunContextOf(const TAnalysisCase& c, int searchThreads = 0);
-// Writes the calculator's inputs of the case and calculates in the case's context.
+// Writes the calculator's inputs of the case and calculates in `run`, or in the case's own context.
+int RunAnalysis(TOstravo& calc, const TAnalysisCase& c, const TRunContext& run);
 int RunAnalysis(TOstravo& calc, const TAnalysisCase& c, int searchThreads = 0);
 
 } // namespace ostravo::testing

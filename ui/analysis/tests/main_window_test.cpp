@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QThread>
@@ -432,6 +433,7 @@ class MainWindowTest : public QObject {
         QFETCH(bool, standard);
         QFETCH(QString, text);
         throwStandard = standard;
+        const auto restore = qScopeGuard([] { throwStandard = true; });
         TWindowFixture f(CatalogueWith64("48;13;28;28;30"),
                          [] { return std::make_unique<TWindowWithFailingRuns>(); });
         const TMainWindowControls& c = f.controls;
