@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
@@ -80,20 +81,31 @@ TEST(Diagnose, EverySuggestionIsExact) {
     }
 }
 
+// A pet whose diagnosis takes about a fifth of a second: the hook is asked at the start and then about
+// every 20 ms, and a cancel at either answers no suggestions at once, the runs under way stopped.
 TEST(Diagnose, ProgressReportsAndACancelAnswersNoSuggestions) {
-    TPetGenerator gen(31);
+    TPetGenerator gen(1618);
     std::optional<TMistypedPet> pet;
-    while (!pet)
-        pet = MistypedPet(gen, true);
-    int reports = 0;
-    const TDiagnosis diagnosis = Diagnose(pet->inputs, [&reports](double fraction) {
-        EXPECT_GE(fraction, 0.0);
-        EXPECT_LE(fraction, 1.0);
-        return ++reports < 1;
-    });
-    EXPECT_TRUE(diagnosis.cancelled);
-    EXPECT_TRUE(diagnosis.suggestions.empty());
-    EXPECT_EQ(reports, 1);
+    for (int found = 0; found < 56;)
+        if ((pet = MistypedPet(gen, true)))
+            ++found;
+    for (const int cancelAt : {1, 2}) {
+        int reports = 0;
+        [[maybe_unused]] const auto started = std::chrono::steady_clock::now();
+        const TDiagnosis diagnosis = Diagnose(pet->inputs, [&](double fraction) {
+            EXPECT_GE(fraction, 0.0);
+            EXPECT_LE(fraction, 1.0);
+            return ++reports < cancelAt;
+        });
+        EXPECT_TRUE(diagnosis.cancelled) << cancelAt;
+        EXPECT_TRUE(diagnosis.suggestions.empty()) << cancelAt;
+        EXPECT_EQ(reports, cancelAt);
+#ifndef OSTRAVO_SANITIZED_BUILD
+        // A report comes about 20 ms in; the runs under way notice the cancel within their next report.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(150)) << cancelAt;
+#endif
+    }
+    EXPECT_FALSE(Diagnose(pet->inputs).suggestions.empty());
 }
 
 // Seeded pets with one box mistyped, kept when the mistyped run finds no row: the mistyped box must be
