@@ -563,6 +563,28 @@ class MainWindowTest : public QObject {
         QCOMPARE(c.LB_result->rowCount(), 3);
     }
 
+    // An analysis in mixed spending with the defence typed 24 too low: its diagnosis takes a fifth of a
+    // second, time for Escape, which stops it and leaves the status bar's "無解".
+    void escapeStopsTheDiagnosis() {
+        TWindowFixture f(CatalogueWith64("17;17;35;18;17"));
+        const TMainWindowControls& c = f.controls;
+        QTest::mouseClick(c.Button6, Qt::LeftButton);
+        c.CB_AddPoint->setCurrentIndex(6);
+        f.Type({{c.E_HP, "1125"}, {c.E_MP, "1054"}, {c.E_AT, "246"}, {c.E_DF, "356"}, {c.E_SP, "190"}});
+        f.Type(
+            {{c.E_HP_B, "642"}, {c.E_AT_B, "598"}, {c.E_DF_B, "149"}, {c.E_SP_B, "225"}, {c.E_MP_B, "111"}});
+        f.Type({{c.E_Level, "38"}, {c.E_Level_N, "67"}});
+        auto* panel = f.window->findChild<TDiagnosisPanel*>("DiagnosisPanel");
+        QSignalSpy diagnosed(panel, &TDiagnosisPanel::diagnosisFinished);
+        QVERIFY(f.Run());
+        QVERIFY(panel->IsDiagnosing());
+        QVERIFY(panel->findChild<QLabel*>("DiagnosisStatus")->text().startsWith("正在找出可能輸錯的資料..."));
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+        QVERIFY(!diagnosed.isEmpty() || diagnosed.wait(60000));
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(c.InfoPanel->text(), QString("無解! 請檢查資料!"));
+    }
+
     void cancellingARunClearsTheGridAndTheNextRunGoesOn_data() {
         QTest::addColumn<bool>("byEscape");
         QTest::newRow("Escape") << true;
