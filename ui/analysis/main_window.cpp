@@ -71,9 +71,6 @@ QString RunKeysText() {
            RunKeys[1].toString(QKeySequence::NativeText);
 }
 
-// The stats as the game shows them, top to bottom.
-const char* const StatNames[5] = {"生命", "魔力", "攻擊", "防御", "敏捷"};
-
 constexpr int ColumnWidths[13] = {30, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 45, 45};
 // Delphi grids count the grid line into the row; Qt's sections include it.
 constexpr int GridRowHeight = 19;
@@ -121,7 +118,7 @@ struct TStatRow {
 // A panel's column of the five stats, each caption beside its box.
 void MakeStatColumn(QWidget* panel, const std::array<TStatRow, 5>& rows) {
     for (int i = 0; i < 5; ++i) {
-        *rows[i].label = MakeLabel(panel, rows[i].labelName, StatNames[i], 24, 32 + 24 * i);
+        *rows[i].label = MakeLabel(panel, rows[i].labelName, StatCaptions[i], 24, 32 + 24 * i);
         *rows[i].box = MakeNumberBox(panel, rows[i].boxName, 64, 28 + 24 * i, 65);
     }
 }
@@ -259,7 +256,7 @@ void TFrmPet::CreateInputBoxes() {
                              {&Label5, "Label5", &E_AT, "E_AT"},
                              {&Label6, "Label6", &E_DF, "E_DF"},
                              {&Label7, "Label7", &E_SP, "E_SP"}}});
-    Label15 = MakeLabel(Panel2, "Label15", "寵物目前等級", 8, 156);
+    Label15 = MakeLabel(Panel2, "Label15", CurrentLevelCaption, 8, 156);
     E_Level_N = MakeNumberBox(Panel2, "E_Level_N", 87, 152, 57);
 
     Panel3 = MakePanel(GroupBox1, "Panel3", 345, 152);
@@ -270,7 +267,7 @@ void TFrmPet::CreateInputBoxes() {
                              {&Label11, "Label11", &E_DF_B, "E_DF_B"},
                              {&Label12, "Label12", &E_SP_B, "E_SP_B"},
                              {&Label13, "Label13", &E_MP_B, "E_MP_B"}}});
-    Label14 = MakeLabel(Panel3, "Label14", "寵物入手等級", 8, 156);
+    Label14 = MakeLabel(Panel3, "Label14", CatchLevelCaption, 8, 156);
     E_Level = MakeNumberBox(Panel3, "E_Level", 87, 152, 57);
     E_Level->setText("1");
 }
@@ -452,10 +449,9 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
     SetLabelText(Label2, analysis ? "目前五圍資料" : "入手五圍資料");
     SetLabelText(Label8, analysis ? "入手五圍資料" : "寵物BP分佈");
     CB_BPList->setText(analysis ? "已知入手五圍資料" : "已知寵物BP分佈");
-    const char* const attributeNames[5] = {"體力", "力量", "強度", "速度", "魔法"};
     QLabel* const initialLabels[5] = {Label9, Label10, Label11, Label12, Label13};
     for (int i = 0; i < 5; ++i)
-        SetLabelText(initialLabels[i], analysis ? StatNames[i] : attributeNames[i]);
+        SetLabelText(initialLabels[i], analysis ? StatCaptions[i] : AttributeCaptions[i]);
     CB_SelectPet->setEnabled(!analysis);
     E_MaxBP->setReadOnly(analysis);
     if (analysis)
