@@ -442,6 +442,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(QString::fromStdString(f.boxes.boxes[0].text), text);
         QCOMPARE(f.boxes.boxes[0].flags, MB_ICONERROR);
         QCOMPARE(c.InfoPanel->text(), InputErrorStatus);
+        QCOMPARE(f.window->LastRunOutcome(), TFrmPet::TRunOutcome::Refused);
         QVERIFY(!f.window->IsRunning());
         QVERIFY(c.Button1->isEnabled());
 
@@ -506,6 +507,8 @@ class MainWindowTest : public QObject {
         QVERIFY(f.boxes.boxes.empty());
         QCOMPARE(c.InfoPanel->text(), QString("無解! 請檢查資料!"));
         QVERIFY(c.InfoPanel->isVisible());
+        QCOMPARE(f.window->LastRunOutcome(), TFrmPet::TRunOutcome::NoSolution);
+        QVERIFY(!f.window->RowsShown());
     }
 
     // A stats-only prediction of species 64 with its attack typed 10 too high finds no row; with attack
@@ -621,6 +624,8 @@ class MainWindowTest : public QObject {
         QVERIFY(!w.IsRunning());
         QVERIFY(w.ActiveCalc()->WasCancelled());
         QCOMPARE(c.InfoPanel->text(), QString("計算已取消! 修改資料後可重新分析。"));
+        QCOMPARE(w.LastRunOutcome(), TFrmPet::TRunOutcome::Cancelled);
+        QVERIFY(w.ShownRows().rows.isEmpty());
         // Not even the first row of the earlier run stays behind the status bar.
         QCOMPARE(c.LB_result->rowCount(), 1);
         QVERIFY(!c.LB_result->item(0, 0));
@@ -637,6 +642,8 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
         QVERIFY(!w.ActiveCalc()->WasCancelled());
         QCOMPARE(f.CopyAll(), WithCrLf(Reference("predict_rows.out")));
+        QCOMPARE(w.LastRunOutcome(), TFrmPet::TRunOutcome::Rows);
+        QCOMPARE(w.ShownRows().rows.size(), c.LB_result->rowCount());
     }
 
     void closingDuringARunStopsIt_data() {
