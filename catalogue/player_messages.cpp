@@ -24,4 +24,28 @@ std::string GrowthRefusalText(TGrowthOutcome outcome, std::int32_t startLevel) {
     return {};
 }
 
+std::string SuggestionBoxCaption(const TSuggestion& suggestion, bool analysis) {
+    const auto position = static_cast<std::size_t>(suggestion.position);
+    switch (suggestion.input) {
+    case TDiagnosedInput::CurrentStat:
+        return StatCaptions[position];
+    case TDiagnosedInput::InitialStat:
+        return analysis ? StatCaptions[position] : AttributeCaptions[position];
+    case TDiagnosedInput::CurrentLevelBox:
+        return CurrentLevelCaption;
+    case TDiagnosedInput::CatchLevelBox:
+        break;
+    }
+    return CatchLevelCaption;
+}
+
+std::string SuggestionText(const TSuggestion& suggestion, bool analysis) {
+    std::string fits = std::to_string(suggestion.low);
+    if (suggestion.high != suggestion.low)
+        fits += "–" + std::to_string(suggestion.high);
+    return SuggestionBoxCaption(suggestion, analysis) + " 可能輸錯: 輸入 " +
+           std::to_string(suggestion.typed) + ", " + fits + " 有解 (" + std::to_string(suggestion.rows) +
+           " 組)";
+}
+
 } // namespace ostravo

@@ -4,6 +4,7 @@
 // the command line on standard error, each adding details of its own. UTF-8, no Qt.
 #pragma once
 
+#include "engine/diagnosis.h"
 #include "engine/growth_record.h"
 
 #include <cstdint>
@@ -30,5 +31,18 @@ std::string NoDropsText(const std::string& speciesName);
 // empty for a record that was made, and for a missing drop record, which the dialog leaves unsaid (its
 // drop list is empty then).
 std::string GrowthRefusalText(TGrowthOutcome outcome, std::int32_t startLevel);
+
+// The captions beside the boxes, as the main window shows them: the stats (stat order), the BP of the
+// prediction's third column (top to bottom) and the two levels.
+inline constexpr const char* StatCaptions[5] = {"生命", "魔力", "攻擊", "防御", "敏捷"};
+inline constexpr const char* AttributeCaptions[5] = {"體力", "力量", "強度", "速度", "魔法"};
+inline constexpr const char* CurrentLevelCaption = "寵物目前等級";
+inline constexpr const char* CatchLevelCaption = "寵物入手等級";
+
+// The caption of the box a suggestion of a diagnosis changes, in the mode of the run.
+std::string SuggestionBoxCaption(const TSuggestion& suggestion, bool analysis);
+// A suggestion in words: "攻擊 可能輸錯: 輸入 462, 459–460 有解 (2 組)"; a range of one value is that
+// value alone.
+std::string SuggestionText(const TSuggestion& suggestion, bool analysis);
 
 } // namespace ostravo

@@ -29,7 +29,8 @@ namespace {
 const char* const BatchHelp =
     "usage: ostravo-cli batch FILE [--jobs N] [--format text|csv|json] [--config PATH]\n"
     "  Runs the commands of a job file, FILE or - for standard input, one per line: the words of a\n"
-    "  predict, analyze, explain or grow command as on the command line, without 'ostravo-cli'.\n"
+    "  predict, analyze, explain, grow or diagnose command as on the command line, without\n"
+    "  'ostravo-cli'.\n"
     "  Blank lines and lines starting with # are skipped; a word starting with # begins a comment;\n"
     "  quotes and backslashes work as in the shell (no variables or wildcards).\n"
     "  --jobs N     commands run side by side on N threads (default: one per core), each\n"
@@ -85,8 +86,9 @@ int RunJob(const TJobLine& line, const TJob& job, const TBatchSettings& settings
         if (args.empty())
             throw EUsageError("no command");
         const std::string command = args.front();
-        if (command != "predict" && command != "analyze" && command != "explain" && command != "grow")
-            throw EUsageError(command + ": a batch runs predict, analyze, explain and grow");
+        if (command != "predict" && command != "analyze" && command != "explain" && command != "grow" &&
+            command != "diagnose")
+            throw EUsageError(command + ": a batch runs predict, analyze, explain, grow and diagnose");
         if (std::find(args.begin(), args.end(), "--config") != args.end())
             throw EUsageError("--config: give it to the batch, it applies to every job");
     } catch (const EUsageError& e) {

@@ -8,6 +8,7 @@
 #include "cli/batch.h"
 #include "cli/options.h"
 #include "engine/analysis.h"
+#include "engine/diagnosis.h"
 #include "engine/errors.h"
 #include "engine/growth_record.h"
 #include "engine/int_conversion.h"
@@ -30,17 +31,19 @@ namespace ostravo::cli {
 
 namespace {
 
-const char* const GeneralHelp = "Usage: ostravo-cli <command> [options]\n"
-                                "\n"
-                                "commands:\n"
-                                "  predict   BP prediction from the stats of a freshly caught pet\n"
-                                "  analyze   grade-drop analysis from a pet's current stats and levels\n"
-                                "  explain   second analysis of one prediction row\n"
-                                "  grow      growth record of one prediction row\n"
-                                "  species   list the species catalogue\n"
-                                "  batch     run a file of predict, analyze, explain and grow commands\n"
-                                "\n"
-                                "Run 'ostravo-cli <command> --help' for a command's options.\n";
+const char* const GeneralHelp =
+    "Usage: ostravo-cli <command> [options]\n"
+    "\n"
+    "commands:\n"
+    "  predict   BP prediction from the stats of a freshly caught pet\n"
+    "  analyze   grade-drop analysis from a pet's current stats and levels\n"
+    "  explain   second analysis of one prediction row\n"
+    "  grow      growth record of one prediction row\n"
+    "  species   list the species catalogue\n"
+    "  diagnose  which typed number a predict or analyze without rows likely has wrong\n"
+    "  batch     run a file of predict, analyze, explain, grow and diagnose commands\n"
+    "\n"
+    "Run 'ostravo-cli <command> --help' for a command's options.\n";
 
 // What --help adds to the summary above: the exit codes, every command's options and where the
 // catalogue is found.
@@ -78,6 +81,19 @@ const char* const FormatUsage =
     "     row keyed by the column titles; every cell that holds a number is a JSON number (the\n"
     "     probability as its percentage, e.g. 68.75), the others (a drop marked ?, add points with BP,\n"
     "     the analysis's random points, one digit per attribute) are strings.\n";
+
+const char* const DiagnoseUsage =
+    "usage: ostravo-cli diagnose {predict|analyze} <that command's options> [--format text|json]\n"
+    "  For a run without rows: each typed number tried on its own, every other as typed, up to 30\n"
+    "  points away for a stat, 10 for a BP, 5 for a level; one suggestion per number that finds rows,\n"
+    "  likeliest first.\n"
+    "  text: one line per suggestion: OPTION POSITION TYPED NEAREST LOW HIGH ROWS, where OPTION holds the\n"
+    "     number (--stats, --catch-stats, --bp, --current-level, --catch-level), POSITION is its place in\n"
+    "     the option's comma list (1 for a single value), NEAREST the closest value with rows, LOW..HIGH\n"
+    "     the values around it that all have rows, ROWS the rows of NEAREST.\n"
+    "  json: an array of objects with option, position, box (the caption of the window's box), typed,\n"
+    "     nearest, fits ([low, high]) and rows.\n"
+    "  Exit status 0 with suggestions, 1 with none or when the run has rows, 2 bad input.\n";
 
 struct TCommandSyntax {
     std::set<std::string> valued;
@@ -219,14 +235,16 @@ class TProgressLine {
         if (shown_)
             err_ << "\r                    \r" << std::flush;
     }
-    void Attach(TOstravo& calc) {
+    void Attach(TOstravo& calc) { calc.SetProgressHook(Hook()); }
+    // None when standard error is no terminal.
+    TProgressHook Hook() {
         if (!enabled_)
-            return;
-        calc.SetProgressHook([this](double fraction) {
+            return {};
+        return [this](double fraction) {
             shown_ = true;
             err_ << "\r計算中... " << static_cast<int>(fraction * 100) << "%" << std::flush;
             return true;
-        });
+        };
     }
 
   private:
@@ -384,6 +402,90 @@ int RunCalculator(const TOptions& options, bool analysis, TStreams streams, cons
     return ExitOk;
 }
 
+// The option that holds the number a suggestion changes.
+const char* SuggestionOption(const TSuggestion& suggestion, bool analysis) {
+    switch (suggestion.input) {
+    case TDiagnosedInput::CurrentStat:
+        return "--stats";
+    case TDiagnosedInput::InitialStat:
+        return analysis ? "--catch-stats" : "--bp";
+    case TDiagnosedInput::CurrentLevelBox:
+        return "--current-level";
+    case TDiagnosedInput::CatchLevelBox:
+        break;
+    }
+    return "--catch-level";
+}
+
+// `diagnose predict ...` or `diagnose analyze ...`: the run as that command makes it, then, when it
+// finds no rows, its diagnosis.
+int RunDiagnose(const std::vector<std::string>& args, TStreams streams, const TJob& job) {
+    if (args.size() >= 2 && args[1] == "--help") {
+        streams.out << DiagnoseUsage;
+        return ExitOk;
+    }
+    if (args.size() < 2 || (args[1] != "predict" && args[1] != "analyze"))
+        throw EUsageError("diagnose: expected predict or analyze");
+    const bool analysis = args[1] == "analyze";
+    const TCommandSyntax syntax = SyntaxFor(args[1]);
+    const TOptions options(std::vector<std::string>(args.begin() + 2, args.end()), syntax.valued,
+                           syntax.flags);
+    if (options.Has("--help")) {
+        streams.out << DiagnoseUsage;
+        return ExitOk;
+    }
+    const std::string format = options.Text("--format").value_or("text");
+    if (format != "text" && format != "json")
+        throw EUsageError("--format: expected text or json");
+    TPetDefine unnamed;
+    const TPetDefine& species = ChooseSpecies(options, unnamed);
+    std::unique_ptr<TOstravo> calc;
+    if (analysis)
+        calc = std::make_unique<TDownOstravo>();
+    else
+        calc = std::make_unique<TOtherOstravo>();
+    TRunContext run;
+    if (const int rows = Calculate(*calc, run, options, species, analysis, streams, job); rows > 0) {
+        streams.err << "the run has " << rows << " rows: nothing to diagnose\n";
+        return ExitNoSolution;
+    }
+    // Calculate has read and checked the same form.
+    const TRunInputs inputs = ReadRunForm(&species, BuildForm(options, species, analysis));
+    TProgressLine progress(streams);
+    // A command alone diagnoses on every core, a batch job on the one thread the batch gives it.
+    const TDiagnosis diagnosis = Diagnose(inputs, progress.Hook(), job.searchThreads);
+    if (diagnosis.suggestions.empty()) {
+        streams.err << NoSolutionText << "\n";
+        return ExitNoSolution;
+    }
+    if (format == "json")
+        streams.out << "[";
+    for (std::size_t i = 0; i < diagnosis.suggestions.size(); ++i) {
+        const TSuggestion& s = diagnosis.suggestions[i];
+        const char* option = SuggestionOption(s, analysis);
+        if (format == "text") {
+            streams.out << option << ' ' << s.position + 1 << ' ' << s.typed << ' ' << s.nearest << ' '
+                        << s.low << ' ' << s.high << ' ' << s.rows << "\n";
+            continue;
+        }
+        nlohmann::ordered_json item;
+        if (job.number > 0)
+            item["job"] = job.number;
+        item["option"] = option;
+        item["position"] = s.position + 1;
+        item["box"] = SuggestionBoxCaption(s, analysis);
+        item["typed"] = s.typed;
+        item["nearest"] = s.nearest;
+        item["fits"] = {s.low, s.high};
+        item["rows"] = s.rows;
+        // One object a line, as the rows of predict and analyze.
+        streams.out << (i ? ",\n " : "\n ") << item.dump();
+    }
+    if (format == "json")
+        streams.out << "\n]\n";
+    return ExitOk;
+}
+
 // Runs a prediction and hands the chosen row to `action`.
 template <typename Action>
 int WithPredictionRow(const TOptions& options, TStreams streams, const TJob& job, Action action) {
@@ -505,6 +607,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << GeneralHelp << ExitStatusHelp << GlobalOptionsHelp;
         for (const char* command : {"predict", "analyze", "explain", "grow", "species"})
             out << "\n" << SyntaxFor(command).help;
+        out << "\n" << DiagnoseUsage;
         out << FilesHelp;
         return ExitOk;
     }
@@ -525,6 +628,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     const std::string& command = args[0];
     try {
+        if (command == "diagnose")
+            return RunDiagnose(args, streams, job);
         const TCommandSyntax syntax = SyntaxFor(command);
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         const TOptions options(rest, syntax.valued, syntax.flags);

@@ -1060,7 +1060,12 @@ void TDownOstravo::ScreenAll(const TRunContext& run, const std::vector<TCandidat
     // Threads lent while the run goes join it as long as combinations are left.
     auto borrowSpare = [&] {
         while (run.SpareThreads && claimed_ < count && run.SpareThreads->TryBorrow())
-            workers.emplace_back(help, true);
+            try {
+                workers.emplace_back(help, true);
+            } catch (...) {
+                run.SpareThreads->Lend(); // no thread started: the loan goes back
+                throw;
+            }
     };
     screen(borrowSpare);
     // The last combinations may still be screened by the workers: keep reporting meanwhile, so that

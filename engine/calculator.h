@@ -44,7 +44,7 @@ struct TRunContext {
     // Also try grades up to four above each species maximum.
     bool ShortGradeMode = false;
     // The whole current stats of the run, kept in a species record: Vit = HP, Str = attack,
-    // Tgh = defence, Qui = agility, Mgc = MP. Read and written through the two functions below.
+    // Tgh = defence, Qui = agility, Mgc = MP. Read and written through the functions below.
     TPetDefine TargetStats;
     // The threads one analysis search runs on; 0 for one per core.
     int SearchThreads = 0;

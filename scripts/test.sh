@@ -70,15 +70,16 @@ ctest --preset asan
 stage_done "AddressSanitizer and UndefinedBehaviorSanitizer"
 
 # What runs on more than one thread, under ThreadSanitizer: the analysis search shared out among
-# threads and runs side by side, the command line's batch, and the windows, which run each
-# calculation on a worker thread while their tests and the random-input test change the catalogue.
+# threads and runs side by side, the diagnosis's runs, the command line's batch, and the windows,
+# which run each calculation on a worker thread while their tests and the random-input test change
+# the catalogue.
 # Any report fails the run. The windows' tests and the random-input test carry the ctest label
 # "threads" (ostravo_window_test gives it to every window test but the online ones, whose browser
 # engine runs threads ThreadSanitizer cannot see into); the target thread_tests builds them. Left out:
 # the single-threaded engine and catalogue tests.
 cmake --preset tsan
 cmake --build --preset tsan --target thread_tests
-ctest --preset tsan -R "^(Analysis[A-Za-z]*\..*|CliBatch\..*|CliFormats\..*)\$"
+ctest --preset tsan -R "^(Analysis[A-Za-z]*\..*|Diagnose\..*|CliBatch\..*|CliFormats\..*|CliDiagnose\..*)\$"
 ctest --preset tsan -L "^threads\$"
 stage_done "ThreadSanitizer"
 

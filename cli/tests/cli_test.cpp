@@ -597,7 +597,7 @@ TEST(CliCatalogue, ListsSpeciesFromTheGivenConfig) {
 }
 
 TEST(CliHelp, EveryCommandExplainsItself) {
-    for (const char* command : {"predict", "analyze", "explain", "grow", "species", "batch"}) {
+    for (const char* command : {"predict", "analyze", "explain", "grow", "species", "batch", "diagnose"}) {
         const TResult help = RunCli(std::vector<std::string>{command, "--help"});
         EXPECT_EQ(help.exitCode, 0) << command;
         EXPECT_NE(help.out.find(std::string("ostravo-cli ") + command), std::string::npos) << help.out;
@@ -608,10 +608,97 @@ TEST(CliHelp, EveryCommandExplainsItself) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* part :
          {"ostravo-cli predict", "ostravo-cli analyze", "ostravo-cli explain", "ostravo-cli grow",
-          "ostravo-cli species", "--catch-stats", "--to-level", "--version", "Exit status:", "  2  bad input",
-          "$XDG_CONFIG_HOME/ostravo/config.ini"})
+          "ostravo-cli diagnose", "ostravo-cli species", "--catch-stats", "--to-level", "--version",
+          "Exit status:", "  2  bad input", "$XDG_CONFIG_HOME/ostravo/config.ini"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
     const TResult version = RunCli(std::vector<std::string>{"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "ostravo-cli " OSTRAVO_VERSION "\n");
+}
+
+// Species 64's grades (20,24,23,25,8), caught at level 1; with these stats the prediction has three rows.
+const std::string MistypedPrediction = "--grades 20,24,23,25,8 --catch-level 1 --stats 98,75,48,39,33";
+// A pet of the reference lines with its attack typed 12 too high, and one with a catch-level stat off.
+const std::string MistypedAnalysis =
+    "--grades 29,31,21,26,24 --catch-level 26 --add-point 1 --current-level 71 --stats 1491,1379,462,302,230";
+const std::string MistypedCatchStat =
+    "--grades 28,36,21,17,14 --catch-level 26 --current-level 50 --add-point "
+    "4 --stats 1056,1003,299,228,145 --catch-stats 611,459,186,139,93";
+
+TEST(CliDiagnose, SuggestionLinesExitCodesAndRefusals) {
+    const std::string bad = "輸入格式有誤, 請檢查!\n";
+    struct Case {
+        std::string line;
+        int exitCode;
+        std::string firstLine; // of standard output
+        std::string err;
+    };
+    const Case cases[] = {
+        {"diagnose predict " + MistypedPrediction, 0, "--stats 3 48 38 26 38 3", ""},
+        {"diagnose predict " + MistypedPrediction + " --format text", 0, "--stats 3 48 38 26 38 3", ""},
+        {"diagnose analyze " + MistypedAnalysis, 0, "--stats 1 1491 1490 1486 1490 1", ""},
+        {"diagnose analyze " + MistypedCatchStat, 0, "--catch-stats 3 186 178 177 178 1", ""},
+        // Typed as the game showed them: nothing to diagnose.
+        {"diagnose predict --grades 20,24,23,25,8 --catch-level 1 --stats 98,75,38,39,33", 1, "",
+         "the run has 3 rows: nothing to diagnose\n"},
+        // No single number within reach finds rows.
+        {"diagnose predict --grades 20,24,23,25,8 --catch-level 1 --stats 9000,75,48,39,33", 1, "",
+         "無解! 請檢查資料!\n"},
+        {"diagnose predict " + MistypedPrediction + " --format csv", 2, "",
+         bad + "--format: expected text or json\n"},
+        {"diagnose explain " + MistypedPrediction, 2, "", bad + "diagnose: expected predict or analyze\n"},
+        {"diagnose", 2, "", bad + "diagnose: expected predict or analyze\n"},
+        {"diagnose predict --grades 20,24,23,25,8 --catch-level 1 --stats 98,75,48,39", 2, "",
+         bad + "--stats: expected five integers HP,MP,AT,DF,SP\n"},
+        {"diagnose analyze " + MistypedPrediction + " --current-level 1 --add-point 6", 2, "",
+         bad + "--catch-level, --current-level: the current level must be above the catch level\n"},
+    };
+    for (const Case& c : cases) {
+        const TResult result = RunCliLine(c.line);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.line << "\n" << result.err;
+        EXPECT_EQ(result.out.substr(0, result.out.find('\n')), c.firstLine) << c.line;
+        EXPECT_EQ(result.err, c.err) << c.line;
+    }
+}
+
+TEST(CliDiagnose, JsonHoldsTheTextLinesWithTheBoxCaptionsAndNumbersAsNumbers) {
+    for (const std::string& run : {"predict " + MistypedPrediction, "analyze " + MistypedCatchStat}) {
+        const TResult text = RunCliLine("diagnose " + run);
+        const TResult json = RunCliLine("diagnose " + run + " --format json");
+        ASSERT_EQ(json.exitCode, 0) << json.err;
+        const auto list = nlohmann::json::parse(json.out);
+        std::string lines;
+        for (const auto& item : list) {
+            for (const char* key : {"position", "typed", "nearest", "rows"})
+                EXPECT_TRUE(item.at(key).is_number_integer()) << key;
+            EXPECT_TRUE(item.at("fits").at(0).is_number_integer());
+            lines += item.at("option").get<std::string>() + " " + item.at("position").dump() + " " +
+                     item.at("typed").dump() + " " + item.at("nearest").dump() + " " +
+                     item.at("fits").at(0).dump() + " " + item.at("fits").at(1).dump() + " " +
+                     item.at("rows").dump() + "\n";
+        }
+        EXPECT_EQ(lines, text.out) << run;
+    }
+    const auto first =
+        nlohmann::json::parse(RunCliLine("diagnose predict " + MistypedPrediction + " --format json").out);
+    EXPECT_EQ(first.at(0).at("box"), "攻擊");
+    const auto catchStat =
+        nlohmann::json::parse(RunCliLine("diagnose analyze " + MistypedCatchStat + " --format json").out);
+    EXPECT_EQ(catchStat.at(0).at("box"), "攻擊");
+    EXPECT_EQ(catchStat.at(0).at("option"), "--catch-stats");
+}
+
+TEST(CliDiagnose, ABatchJobPrintsWhatTheCommandAlonePrints) {
+    const std::string line = "diagnose predict " + MistypedPrediction;
+    const TResult alone = RunCliLine(line);
+    const fs::path file = WriteScratch("diagnose.jobs", line + "\n" + line + " --format json\n");
+    const TResult batch = RunCli({"batch", file.string(), "--jobs", "2"});
+    EXPECT_EQ(batch.exitCode, 0) << batch.err;
+    const std::string json = RunCliLine(line + " --format json").out;
+    EXPECT_EQ(batch.out.substr(0, batch.out.find("# job 2")), "# job 1: exit 0\n" + alone.out);
+    const auto jobs =
+        nlohmann::json::parse(batch.out.substr(batch.out.find('\n', batch.out.find("# job 2")) + 1));
+    ASSERT_FALSE(jobs.empty());
+    EXPECT_EQ(jobs.at(0).at("job"), 2);
+    EXPECT_EQ(jobs.at(0).at("nearest"), 38);
 }

@@ -8,6 +8,7 @@
 #include "engine/prediction.h"
 #include "engine/run_setup.h"
 #include "ui/analysis/analysis_extras.h"
+#include "ui/analysis/diagnosis_panel.h"
 #include "ui/analysis/grow.h"
 #include "ui/catalogue/sel_pet.h"
 #include "ui/common/window_font.h"
@@ -70,9 +71,6 @@ QString RunKeysText() {
            RunKeys[1].toString(QKeySequence::NativeText);
 }
 
-// The stats as the game shows them, top to bottom.
-const char* const StatNames[5] = {"生命", "魔力", "攻擊", "防御", "敏捷"};
-
 constexpr int ColumnWidths[13] = {30, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 45, 45};
 // Delphi grids count the grid line into the row; Qt's sections include it.
 constexpr int GridRowHeight = 19;
@@ -127,7 +125,7 @@ struct TStatRow {
 // A panel's column of the five stats, each caption beside its box.
 void MakeStatColumn(QWidget* panel, const std::array<TStatRow, 5>& rows) {
     for (int i = 0; i < 5; ++i) {
-        *rows[i].label = MakeLabel(panel, rows[i].labelName, StatNames[i], 24, 32 + 24 * i);
+        *rows[i].label = MakeLabel(panel, rows[i].labelName, StatCaptions[i], 24, 32 + 24 * i);
         *rows[i].box = MakeNumberBox(panel, rows[i].boxName, 64, 28 + 24 * i, 65);
     }
 }
@@ -266,7 +264,7 @@ void TFrmPet::CreateInputBoxes() {
                              {&Label5, "Label5", &E_AT, "E_AT"},
                              {&Label6, "Label6", &E_DF, "E_DF"},
                              {&Label7, "Label7", &E_SP, "E_SP"}}});
-    Label15 = MakeLabel(Panel2, "Label15", "寵物目前等級", 8, 156);
+    Label15 = MakeLabel(Panel2, "Label15", CurrentLevelCaption, 8, 156);
     E_Level_N = MakeNumberBox(Panel2, "E_Level_N", 87, 152, 57);
 
     Panel3 = MakePanel(GroupBox1, "Panel3", 345, 152);
@@ -277,7 +275,7 @@ void TFrmPet::CreateInputBoxes() {
                              {&Label11, "Label11", &E_DF_B, "E_DF_B"},
                              {&Label12, "Label12", &E_SP_B, "E_SP_B"},
                              {&Label13, "Label13", &E_MP_B, "E_MP_B"}}});
-    Label14 = MakeLabel(Panel3, "Label14", "寵物入手等級", 8, 156);
+    Label14 = MakeLabel(Panel3, "Label14", CatchLevelCaption, 8, 156);
     E_Level = MakeNumberBox(Panel3, "E_Level", 87, 152, 57);
     E_Level->setText("1");
 }
@@ -327,6 +325,9 @@ void TFrmPet::CreateResultGrid() {
     SetTextColour(InfoPanel, colours::Blue);
     InfoPanel->setContextMenuPolicy(Qt::CustomContextMenu);
     InfoPanel->installEventFilter(this);
+    const int belowStatus = GridRowHeight + InfoPanel->height();
+    diagnosisPanel_ = Place(new TDiagnosisPanel(Panel4), "DiagnosisPanel", inside.left(),
+                            inside.top() + belowStatus, inside.width(), inside.height() - belowStatus);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
@@ -384,6 +385,7 @@ void TFrmPet::ConnectControls() {
     connect(LB_result, &QWidget::customContextMenuRequested, this, popupOver(LB_result->viewport()));
     connect(InfoPanel, &QWidget::customContextMenuRequested, this, popupOver(InfoPanel));
     connect(progressTimer_, &QTimer::timeout, this, &TFrmPet::ShowRunProgress);
+    connect(diagnosisPanel_, &TDiagnosisPanel::suggestionChosen, this, &TFrmPet::ApplySuggestion);
     connect(cancelShortcut_, &QShortcut::activated, this, &TFrmPet::CancelRun);
     // A species changed in another window (the species editor, an update) shows here as soon as that
     // window goes; a grade sum typed for an unchanged species stays.
@@ -408,6 +410,7 @@ void TFrmPet::FormCreate() {
 void TFrmPet::SwitchMode(std::int32_t m) {
     if (m == mode_)
         return;
+    diagnosisPanel_->Discard();
     mode_ = m;
     CurrentMode = m;
     if (OnModeSwitching)
@@ -456,10 +459,9 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
     SetLabelText(Label2, analysis ? "目前五圍資料" : "入手五圍資料");
     SetLabelText(Label8, analysis ? "入手五圍資料" : "寵物BP分佈");
     CB_BPList->setText(analysis ? "已知入手五圍資料" : "已知寵物BP分佈");
-    const char* const attributeNames[5] = {"體力", "力量", "強度", "速度", "魔法"};
     QLabel* const initialLabels[5] = {Label9, Label10, Label11, Label12, Label13};
     for (int i = 0; i < 5; ++i)
-        SetLabelText(initialLabels[i], analysis ? StatNames[i] : attributeNames[i]);
+        SetLabelText(initialLabels[i], analysis ? StatCaptions[i] : AttributeCaptions[i]);
     CB_SelectPet->setEnabled(!analysis);
     E_MaxBP->setReadOnly(analysis);
     if (analysis)
@@ -542,6 +544,7 @@ void TFrmPet::Button1Click() {
     // The window shows one run's rows and owns its calculators: one run at a time.
     if (IsRunning())
         return;
+    diagnosisPanel_->Discard();
     // A species changed in place since it was shown is run as it is now.
     RefreshSelectedPet();
     LB_result->setRowCount(1);
@@ -658,6 +661,7 @@ void TFrmPet::FinishCalculation() {
     } else if (runAnswer_ < 1) {
         ShowStatus(NoSolutionText);
         SetLabelText(rowsFoundLabel_, "共0組");
+        diagnosisPanel_->Start(runInputs_);
         lastOutcome_ = TRunOutcome::NoSolution;
     } else {
         const TPetResultList& results = activeCalc_->Results;
@@ -720,6 +724,26 @@ void TFrmPet::ReportInputError(const QString& text) {
     ShowStatus(InputErrorStatus);
     lastOutcome_ = TRunOutcome::Refused;
     emit runFinished();
+}
+
+void TFrmPet::ApplySuggestion(const TSuggestion& suggestion) {
+    const auto position = static_cast<std::size_t>(suggestion.position);
+    QLineEdit* box = E_Level;
+    switch (suggestion.input) {
+    case TDiagnosedInput::CurrentStat:
+        box = std::array{E_HP, E_MP, E_AT, E_DF, E_SP}[position];
+        break;
+    case TDiagnosedInput::InitialStat: // the third column from top to bottom
+        box = std::array{E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B}[position];
+        break;
+    case TDiagnosedInput::CurrentLevelBox:
+        box = E_Level_N;
+        break;
+    case TDiagnosedInput::CatchLevelBox:
+        break;
+    }
+    box->setText(QString::number(suggestion.nearest));
+    Button1Click();
 }
 
 bool TFrmPet::RowsShown() const {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/calculator.h"
+#include "engine/diagnosis.h"
 #include "engine/pet_define.h"
 #include "engine/run_setup.h"
 #include "ui/analysis/result_export.h"
@@ -36,6 +37,7 @@ class QTableWidget;
 class QThread;
 class QTimer;
 class QToolButton;
+class TDiagnosisPanel;
 
 // The items of the add-point list (CB_AddPoint), which the analysis reads by their place.
 inline constexpr const char* AddPointChoices[7] = {"體力", "力量", "強度", "速度", "魔法", "不加", "混加"};
@@ -178,6 +180,8 @@ class TFrmPet : public QWidget {
     void PopupMenu1Popup();
     // Asks a running calculation to stop; it ends with an empty grid.
     void CancelRun();
+    // Puts a suggestion's nearest value into its box and runs again.
+    void ApplySuggestion(const ostravo::TSuggestion& suggestion);
 
     ostravo::TOstravo* GetCalc();
     void ShowSelectedPet();
@@ -228,6 +232,8 @@ class TFrmPet : public QWidget {
     // The species record as CE_Pet and E_MaxBP last showed it.
     ostravo::TPetDefine shownSpecies_;
 
+    // Under the status bar after a run without rows.
+    TDiagnosisPanel* diagnosisPanel_ = nullptr;
     QThread* runThread_ = nullptr;
     QTimer* progressTimer_ = nullptr;
     QShortcut* cancelShortcut_ = nullptr;

@@ -3,6 +3,7 @@
 #include "catalogue/message_boxes.h"
 #include "engine/analysis.h"
 #include "engine/prediction.h"
+#include "ui/analysis/diagnosis_panel.h"
 #include "ui/analysis/grow.h"
 #include "ui/analysis/main_window.h"
 #include "ui/analysis/tests/test_support.h"
@@ -81,10 +82,14 @@ struct TWindowFixture {
             TypeInto(box, text);
     }
 
-    // Presses "分析結果" and waits until the run has ended, however it ended.
-    bool Run() {
+    // Presses "分析結果" (or does what else starts a run) and waits until the run has ended, however it
+    // ended.
+    bool Run(const std::function<void()>& start = nullptr) {
         QSignalSpy finished(window.get(), &TFrmPet::runFinished);
-        QTest::mouseClick(controls.Button1, Qt::LeftButton);
+        if (start)
+            start();
+        else
+            QTest::mouseClick(controls.Button1, Qt::LeftButton);
         return !finished.isEmpty() || finished.wait(60000);
     }
 
@@ -438,6 +443,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(QString::fromStdString(f.boxes.boxes[0].text), text);
         QCOMPARE(f.boxes.boxes[0].flags, MB_ICONERROR);
         QCOMPARE(c.InfoPanel->text(), InputErrorStatus);
+        QCOMPARE(f.window->LastRunOutcome(), TFrmPet::TRunOutcome::Refused);
         QVERIFY(!f.window->IsRunning());
         QVERIFY(c.Button1->isEnabled());
 
@@ -502,6 +508,85 @@ class MainWindowTest : public QObject {
         QVERIFY(f.boxes.boxes.empty());
         QCOMPARE(c.InfoPanel->text(), QString("無解! 請檢查資料!"));
         QVERIFY(c.InfoPanel->isVisible());
+        QCOMPARE(f.window->LastRunOutcome(), TFrmPet::TRunOutcome::NoSolution);
+        QVERIFY(!f.window->RowsShown());
+    }
+
+    // A stats-only prediction of species 64 with its attack typed 10 too high finds no row; with attack
+    // 38 it finds three.
+    void aRunWithoutRowsSuggestsTheBoxWhoseActionFillsItAndRunsAgain() {
+        TWindowFixture f;
+        const TMainWindowControls& c = f.controls;
+        f.Type({{c.E_HP, "98"},
+                {c.E_MP, "75"},
+                {c.E_AT, "48"},
+                {c.E_DF, "39"},
+                {c.E_SP, "33"},
+                {c.E_Level, "1"}});
+        QTest::mouseClick(c.CB_BPList, Qt::LeftButton);
+        auto* panel = f.window->findChild<TDiagnosisPanel*>("DiagnosisPanel");
+        QVERIFY(panel);
+        QSignalSpy diagnosed(panel, &TDiagnosisPanel::diagnosisFinished);
+        QVERIFY(f.Run());
+        QCOMPARE(c.InfoPanel->text(), QString("無解! 請檢查資料!"));
+        QVERIFY(!diagnosed.isEmpty() || diagnosed.wait(60000));
+        auto* first = panel->findChild<QPushButton*>("DiagnosisSuggestion1");
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->text(), QString("攻擊 可能輸錯: 輸入 48, 26–38 有解 (3 組)"));
+
+        QVERIFY(f.Run([first] { QTest::mouseClick(first, Qt::LeftButton); }));
+        QCOMPARE(c.E_AT->text(), QString("38"));
+        QVERIFY(!c.InfoPanel->isVisible());
+        QCOMPARE(c.LB_result->rowCount(), 3);
+        QVERIFY(!panel->isVisible());
+    }
+
+    void aModeSwitchOrANewRunDiscardsTheDiagnosis() {
+        TWindowFixture f;
+        const TMainWindowControls& c = f.controls;
+        auto* panel = f.window->findChild<TDiagnosisPanel*>("DiagnosisPanel");
+        f.Type({{c.E_HP, "98"},
+                {c.E_MP, "75"},
+                {c.E_AT, "48"},
+                {c.E_DF, "39"},
+                {c.E_SP, "33"},
+                {c.E_Level, "1"}});
+        QTest::mouseClick(c.CB_BPList, Qt::LeftButton);
+        QVERIFY(f.Run());
+        QVERIFY(panel->isVisible());
+        QTest::mouseClick(c.Button6, Qt::LeftButton);
+        QVERIFY(!panel->IsDiagnosing());
+        QVERIFY(!panel->isVisible());
+        QTest::mouseClick(c.Button6, Qt::LeftButton);
+        f.Type({{c.E_HP, "98"}, {c.E_MP, "75"}, {c.E_AT, "48"}, {c.E_DF, "39"}, {c.E_SP, "33"}});
+        QVERIFY(f.Run());
+        QVERIFY(panel->isVisible());
+        f.Type({{c.E_AT, "38"}});
+        QVERIFY(f.Run());
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(c.LB_result->rowCount(), 3);
+    }
+
+    // An analysis in mixed spending with the defence typed 24 too low: its diagnosis takes a fifth of a
+    // second, time for Escape, which stops it and leaves the status bar's "無解".
+    void escapeStopsTheDiagnosis() {
+        TWindowFixture f(CatalogueWith64("17;17;35;18;17"));
+        const TMainWindowControls& c = f.controls;
+        QTest::mouseClick(c.Button6, Qt::LeftButton);
+        c.CB_AddPoint->setCurrentIndex(6);
+        f.Type({{c.E_HP, "1125"}, {c.E_MP, "1054"}, {c.E_AT, "246"}, {c.E_DF, "356"}, {c.E_SP, "190"}});
+        f.Type(
+            {{c.E_HP_B, "642"}, {c.E_AT_B, "598"}, {c.E_DF_B, "149"}, {c.E_SP_B, "225"}, {c.E_MP_B, "111"}});
+        f.Type({{c.E_Level, "38"}, {c.E_Level_N, "67"}});
+        auto* panel = f.window->findChild<TDiagnosisPanel*>("DiagnosisPanel");
+        QSignalSpy diagnosed(panel, &TDiagnosisPanel::diagnosisFinished);
+        QVERIFY(f.Run());
+        QVERIFY(panel->IsDiagnosing());
+        QVERIFY(panel->findChild<QLabel*>("DiagnosisStatus")->text().startsWith("正在找出可能輸錯的資料..."));
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+        QVERIFY(!diagnosed.isEmpty() || diagnosed.wait(60000));
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(c.InfoPanel->text(), QString("無解! 請檢查資料!"));
     }
 
     void cancellingARunClearsTheGridAndTheNextRunGoesOn_data() {
@@ -540,6 +625,8 @@ class MainWindowTest : public QObject {
         QVERIFY(!w.IsRunning());
         QVERIFY(w.ActiveCalc()->WasCancelled());
         QCOMPARE(c.InfoPanel->text(), QString("計算已取消! 修改資料後可重新分析。"));
+        QCOMPARE(w.LastRunOutcome(), TFrmPet::TRunOutcome::Cancelled);
+        QVERIFY(w.ShownRows().rows.isEmpty());
         // Not even the first row of the earlier run stays behind the status bar.
         QCOMPARE(c.LB_result->rowCount(), 1);
         QVERIFY(!c.LB_result->item(0, 0));
@@ -556,6 +643,8 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
         QVERIFY(!w.ActiveCalc()->WasCancelled());
         QCOMPARE(f.CopyAll(), WithCrLf(Reference("predict_rows.out")));
+        QCOMPARE(w.LastRunOutcome(), TFrmPet::TRunOutcome::Rows);
+        QCOMPARE(w.ShownRows().rows.size(), c.LB_result->rowCount());
     }
 
     void closingDuringARunStopsIt_data() {

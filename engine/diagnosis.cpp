@@ -1,0 +1,310 @@
+#include "engine/diagnosis.h"
+
+#include "engine/analysis.h"
+#include "engine/errors.h"
+#include "engine/prediction.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace ostravo {
+
+namespace {
+
+// The third column from top to bottom holds E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B; the run inputs
+// keep them by box name: E_HP_B, E_MP_B, E_AT_B, E_DF_B, E_SP_B.
+constexpr std::array<int, 5> ThirdColumnSlots = {0, 2, 3, 4, 1};
+
+// The game's tolerance of each stat (stat order), in stat units: how far its value may stray for the
+// same BP. A point of HP is a much smaller step of the pet's BP than a point of agility, so a box's
+// distance is weighed in its stat's tolerance, agility's point counting 1.
+constexpr std::array<double, 5> StatTolerance = {1700, 1700, 370, 400, 260};
+constexpr double ToleranceUnit = 260;
+// A BP and a level move every stat by several points; weighed as that many agility points.
+constexpr double BpWeight = 2;
+constexpr double LevelWeight = 3;
+
+// One typed number and the values it may take.
+struct TBox {
+    TDiagnosedInput input;
+    int position;
+    std::int32_t typed;
+    std::int32_t lowest;  // the smallest value worth a run
+    std::int32_t highest; // the largest
+    std::int32_t maxDistance;
+    double weight; // of one step of the box
+};
+
+// What a run may hold: stats and catch-level values from 0, levels from 1, the current level above
+// the catch level; beyond these the engine refuses the run anyway.
+constexpr std::int32_t MaxValue = 200000;
+
+std::vector<TBox> BoxesOf(const TRunInputs& inputs) {
+    std::vector<TBox> boxes;
+    boxes.reserve(12);
+    const bool analysis = inputs.analysis;
+    for (int p = 0; p < 5; ++p)
+        boxes.push_back({TDiagnosedInput::CurrentStat, p, inputs.currentStats[p], 0, MaxValue,
+                         MaxDistance(TDiagnosedInput::CurrentStat, analysis),
+                         ToleranceUnit / StatTolerance[p]});
+    if (inputs.hasInitialStats)
+        for (int p = 0; p < 5; ++p)
+            boxes.push_back({TDiagnosedInput::InitialStat, p, inputs.initialStats[ThirdColumnSlots[p]] / 1000,
+                             0, MaxValue, MaxDistance(TDiagnosedInput::InitialStat, analysis),
+                             analysis ? ToleranceUnit / StatTolerance[p] : BpWeight});
+    if (analysis)
+        boxes.push_back({TDiagnosedInput::CurrentLevelBox, 0, inputs.currentLevel, inputs.catchLevel + 1,
+                         MaxValue, MaxDistance(TDiagnosedInput::CurrentLevelBox, analysis), LevelWeight});
+    // A special pet is caught at level 1; its catch level is no box the player types.
+    if (!inputs.special)
+        boxes.push_back({TDiagnosedInput::CatchLevelBox, 0, inputs.catchLevel, 1,
+                         analysis ? inputs.currentLevel - 1 : MaxValue,
+                         MaxDistance(TDiagnosedInput::CatchLevelBox, analysis), LevelWeight});
+    return boxes;
+}
+
+TRunInputs WithValue(TRunInputs inputs, const TBox& box, std::int32_t value) {
+    switch (box.input) {
+    case TDiagnosedInput::CurrentStat:
+        inputs.currentStats[box.position] = value;
+        break;
+    case TDiagnosedInput::InitialStat:
+        inputs.initialStats[ThirdColumnSlots[box.position]] = value * 1000;
+        break;
+    case TDiagnosedInput::CurrentLevelBox:
+        inputs.currentLevel = value;
+        break;
+    case TDiagnosedInput::CatchLevelBox:
+        inputs.catchLevel = value;
+        break;
+    }
+    return inputs;
+}
+
+// What one run found: its rows, and how likely the pets they stand for are together, as the game deals
+// random points (each row weighed by the ways ten points fall into its distribution).
+struct TProbe {
+    int rows = 0;
+    double weight = 0;
+};
+
+TProbe ProbeOf(const TOstravo& calc, const TRunInputs& inputs, int rows) {
+    if (rows < 1)
+        return {};
+    TProbe probe{rows, 0};
+    if (!inputs.analysis) {
+        // The prediction weighs its rows itself: every row holds the sum over the run.
+        probe.weight = static_cast<double>(calc.Results.Items(0).WeightSum);
+        return probe;
+    }
+    // In mixed spending a row also holds the add points it found, one per level gained, each given to
+    // one attribute: their distribution is as likely as the ways the levels' points produce it.
+    const bool mixed = inputs.addPointMode == 6;
+    const double levels = inputs.currentLevel - inputs.catchLevel;
+    for (const auto& item : calc.Results) {
+        const auto& row = dynamic_cast<const TDownPetResult&>(*item);
+        const TFive& r = row.RandomPoints;
+        double logWeight = std::log(DropWeight(r[0], r[1], r[2], r[3], r[4]));
+        if (mixed) {
+            logWeight += std::lgamma(levels + 1) - levels * std::log(5.0);
+            for (const std::int32_t points : row.AddPoints())
+                logWeight -= std::lgamma(points + 1.0);
+        }
+        probe.weight += std::exp(logWeight);
+    }
+    return probe;
+}
+
+// The one place a diagnosis starts a run: what `inputs` find, on the calling thread alone. A run the
+// engine refuses finds nothing; `stop` ends a run under way.
+TProbe Probe(const TRunInputs& inputs, const std::atomic<bool>& stop) {
+    std::unique_ptr<TOstravo> calc;
+    if (inputs.analysis)
+        calc = std::make_unique<TDownOstravo>();
+    else
+        calc = std::make_unique<TOtherOstravo>();
+    calc->SetProgressHook([&stop](double) { return !stop.load(std::memory_order_relaxed); });
+    try {
+        TRunContext run = PrepareRun(*calc, inputs);
+        run.SearchThreads = 1; // the diagnosis shares the cores among its runs
+        return ProbeOf(*calc, inputs, calc->Calculate(run));
+    } catch (const ERangeError&) {
+        return {};
+    } catch (const EAssertionFailed&) {
+        return {};
+    }
+}
+
+// A box's suggestion and the weight of the pets its range stands for within the box's reach.
+struct TFound {
+    TSuggestion suggestion;
+    double weight = 0;
+};
+
+// Thrown through a worker when the diagnosis stops.
+struct TStopped {};
+
+// The work shared by the threads of one diagnosis.
+struct TShared {
+    const TRunInputs& inputs;
+    const std::vector<TBox>& boxes;
+    std::vector<std::optional<TFound>> found;
+    std::atomic<std::size_t> nextBox{0};
+    std::atomic<std::int64_t> runsDone{0};
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::size_t workersLeft = 0;
+    std::exception_ptr error;
+};
+
+bool InDomain(const TBox& box, std::int64_t value) {
+    return value >= box.lowest && value <= box.highest;
+}
+
+// The box's nearest value with rows and its range, or nothing within its distance.
+std::optional<TFound> Explore(const TBox& box, TShared& shared) {
+    auto probe = [&](std::int32_t value) {
+        if (shared.stop.load(std::memory_order_relaxed))
+            throw TStopped{};
+        const TProbe found = Probe(WithValue(shared.inputs, box, value), shared.stop);
+        shared.runsDone.fetch_add(1, std::memory_order_relaxed);
+        return found;
+    };
+    for (std::int32_t d = 1; d <= box.maxDistance; ++d) {
+        std::optional<TFound> best;
+        for (const std::int32_t value : {box.typed - d, box.typed + d}) {
+            if (!InDomain(box, std::int64_t{value}))
+                continue;
+            const TProbe found = probe(value);
+            // Of two values at the same distance the one whose pets are likelier.
+            if (found.rows > 0 && (!best || found.weight > best->weight))
+                best = TFound{{box.input, box.position, box.typed, value, value, value, found.rows},
+                              found.weight};
+        }
+        if (!best)
+            continue;
+        TSuggestion& s = best->suggestion;
+        const std::int32_t step = s.nearest > box.typed ? 1 : -1;
+        std::int32_t far = s.nearest;
+        for (std::int32_t next = far + step;
+             std::abs(next - s.nearest) <= box.maxDistance && InDomain(box, next); next += step) {
+            const TProbe found = probe(next);
+            if (found.rows < 1)
+                break;
+            far = next;
+            if (std::abs(next - box.typed) <= box.maxDistance)
+                best->weight += found.weight;
+        }
+        s.low = std::min(s.nearest, far);
+        s.high = std::max(s.nearest, far);
+        return best;
+    }
+    return std::nullopt;
+}
+
+void Work(TShared& shared) {
+    try {
+        for (std::size_t b; (b = shared.nextBox.fetch_add(1)) < shared.boxes.size();)
+            shared.found[b] = Explore(shared.boxes[b], shared);
+    } catch (const TStopped&) {
+    } catch (...) {
+        std::lock_guard lock(shared.mutex);
+        if (!shared.stop.exchange(true))
+            shared.error = std::current_exception();
+    }
+    std::lock_guard lock(shared.mutex);
+    --shared.workersLeft;
+    shared.finished.notify_all();
+}
+
+// How unlikely it is that the box was mistyped, smaller first. A misread number lies close to the
+// one the game showed, so the distance counts, in the box's own steps; but another box one step away
+// often finds a few rows too, by pets the game seldom deals. So the likeliness of the pets the box's
+// range finds weighs more: its logarithm against half the logarithm of the distance.
+double Unlikeliness(const TFound& found, const TBox& box) {
+    const TSuggestion& s = found.suggestion;
+    const double distance = std::abs(static_cast<double>(s.nearest) - s.typed) * box.weight;
+    return 0.5 * std::log(distance) - std::log(found.weight);
+}
+
+} // namespace
+
+int InitialStatSlot(int position) {
+    return ThirdColumnSlots.at(static_cast<std::size_t>(position));
+}
+
+std::int32_t MaxDistance(TDiagnosedInput input, bool analysis) {
+    switch (input) {
+    case TDiagnosedInput::CurrentStat:
+        return 30;
+    case TDiagnosedInput::InitialStat:
+        return analysis ? 30 : 10;
+    case TDiagnosedInput::CurrentLevelBox:
+    case TDiagnosedInput::CatchLevelBox:
+        break;
+    }
+    return 5;
+}
+
+TDiagnosis Diagnose(const TRunInputs& inputs, const TProgressHook& progress, int threads) {
+    const std::vector<TBox> boxes = BoxesOf(inputs);
+    TShared shared{inputs, boxes, std::vector<std::optional<TFound>>(boxes.size()), {}, {}, {}, {}, {},
+                   0,      {}};
+    // Each box takes up to two runs per distance on the way out and as many on its range.
+    std::int64_t plannedRuns = 0;
+    for (const TBox& box : boxes)
+        plannedRuns += 3 * std::int64_t{box.maxDistance};
+    if (progress && !progress(0))
+        return {{}, true};
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t workers =
+        std::min<std::size_t>(boxes.size(), threads > 0 ? static_cast<std::size_t>(threads) : cores);
+    shared.workersLeft = workers;
+    std::vector<std::jthread> pool;
+    for (std::size_t w = 0; w < workers; ++w)
+        pool.emplace_back([&shared] { Work(shared); });
+
+    bool cancelled = false;
+    {
+        std::unique_lock lock(shared.mutex);
+        while (!shared.finished.wait_for(lock, std::chrono::milliseconds(20),
+                                         [&] { return shared.workersLeft == 0; })) {
+            if (!progress || cancelled)
+                continue;
+            const double done =
+                static_cast<double>(shared.runsDone.load()) / static_cast<double>(plannedRuns);
+            lock.unlock();
+            cancelled = !progress(std::min(done, 1.0));
+            lock.lock();
+            if (cancelled)
+                shared.stop = true;
+        }
+    }
+    pool.clear();
+    if (shared.error)
+        std::rethrow_exception(shared.error);
+    TDiagnosis diagnosis;
+    if (cancelled)
+        return {{}, true};
+
+    std::vector<std::pair<double, TSuggestion>> ranked;
+    for (std::size_t b = 0; b < boxes.size(); ++b)
+        if (shared.found[b])
+            ranked.emplace_back(Unlikeliness(*shared.found[b], boxes[b]), shared.found[b]->suggestion);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [score, suggestion] : ranked)
+        diagnosis.suggestions.push_back(suggestion);
+    return diagnosis;
+}
+
+} // namespace ostravo

@@ -1,0 +1,146 @@
+#include "engine/diagnosis.h"
+#include "engine/tests/mistyped_pets.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+using namespace ostravo;
+using namespace ostravo::testing;
+
+namespace {
+
+std::string Describe(const TSuggestion& s) {
+    return "input " + std::to_string(static_cast<int>(s.input)) + " position " + std::to_string(s.position) +
+           " typed " + std::to_string(s.typed) + " nearest " + std::to_string(s.nearest) + " fits " +
+           std::to_string(s.low) + ".." + std::to_string(s.high) + " rows " + std::to_string(s.rows);
+}
+
+// Holds a suggestion against runs of its own: the nearest value finds its rows, every value between it
+// and the typed one finds none, every value of its range finds rows and the range ends where a value
+// finds none or the search stopped looking.
+void CheckExact(const TRunInputs& typed, const TSuggestion& s) {
+    SCOPED_TRACE(Describe(s));
+    auto rowsWith = [&](std::int32_t value) {
+        TRunInputs in = typed;
+        SetTyped(in, s.input, s.position, value);
+        return RowsOf(in);
+    };
+    EXPECT_EQ(TypedValue(typed, s.input, s.position), s.typed);
+    ASSERT_NE(s.nearest, s.typed);
+    EXPECT_GT(s.rows, 0);
+    EXPECT_EQ(rowsWith(s.nearest), s.rows);
+    const std::int32_t step = s.nearest > s.typed ? 1 : -1;
+    for (std::int32_t v = s.typed + step; v != s.nearest; v += step)
+        EXPECT_EQ(rowsWith(v), 0) << "value " << v;
+    EXPECT_EQ(step > 0 ? s.low : s.high, s.nearest);
+    for (std::int32_t v = s.low; v <= s.high; ++v)
+        EXPECT_GT(rowsWith(v), 0) << "value " << v;
+    const std::int32_t beyond = step > 0 ? s.high + 1 : s.low - 1;
+    const bool searchEnded = std::abs(beyond - s.nearest) > MaxDistance(s.input, typed.analysis);
+    if (!searchEnded && beyond >= 0) {
+        EXPECT_EQ(rowsWith(beyond), 0) << "value " << beyond;
+    }
+}
+
+struct TCase {
+    const char* name;
+    bool analysis;
+    std::uint32_t seed;
+};
+
+} // namespace
+
+// Seeded pets of both modes, one box mistyped: every suggestion is exact, the mistyped box is among
+// them, and no suggestion names a box the mode does not show.
+TEST(Diagnose, EverySuggestionIsExact) {
+    const TCase cases[] = {
+        {"prediction", false, 11}, {"prediction", false, 12}, {"prediction", false, 13},
+        {"prediction", false, 14}, {"analysis", true, 21},    {"analysis", true, 22},
+        {"analysis", true, 23},    {"analysis", true, 24},
+    };
+    for (const TCase& c : cases) {
+        TPetGenerator gen(c.seed);
+        std::optional<TMistypedPet> pet;
+        while (!pet)
+            pet = MistypedPet(gen, c.analysis);
+        SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(c.seed));
+        const TDiagnosis diagnosis = Diagnose(pet->inputs);
+        EXPECT_FALSE(diagnosis.cancelled);
+        bool named = false;
+        for (const TSuggestion& s : diagnosis.suggestions) {
+            CheckExact(pet->inputs, s);
+            named = named || (s.input == pet->input && s.position == pet->position);
+            EXPECT_TRUE(c.analysis || s.input != TDiagnosedInput::CurrentLevelBox);
+            EXPECT_TRUE(!pet->inputs.special || s.input != TDiagnosedInput::CatchLevelBox);
+            EXPECT_TRUE(pet->inputs.hasInitialStats || s.input != TDiagnosedInput::InitialStat);
+        }
+        EXPECT_TRUE(named) << "the mistyped box is among the suggestions";
+    }
+}
+
+// A pet whose diagnosis takes about a fifth of a second: the hook is asked at the start and then about
+// every 20 ms, and a cancel at either answers no suggestions at once, the runs under way stopped.
+TEST(Diagnose, ProgressReportsAndACancelAnswersNoSuggestions) {
+    TPetGenerator gen(1618);
+    std::optional<TMistypedPet> pet;
+    for (int found = 0; found < 56;)
+        if ((pet = MistypedPet(gen, true)))
+            ++found;
+    for (const int cancelAt : {1, 2}) {
+        int reports = 0;
+        [[maybe_unused]] const auto started = std::chrono::steady_clock::now();
+        const TDiagnosis diagnosis = Diagnose(pet->inputs, [&](double fraction) {
+            EXPECT_GE(fraction, 0.0);
+            EXPECT_LE(fraction, 1.0);
+            return ++reports < cancelAt;
+        });
+        EXPECT_TRUE(diagnosis.cancelled) << cancelAt;
+        EXPECT_TRUE(diagnosis.suggestions.empty()) << cancelAt;
+        EXPECT_EQ(reports, cancelAt);
+#ifndef OSTRAVO_SANITIZED_BUILD
+        // A report comes about 20 ms in; the runs under way notice the cancel within their next report.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(150)) << cancelAt;
+#endif
+    }
+    EXPECT_FALSE(Diagnose(pet->inputs).suggestions.empty());
+}
+
+// Seeded pets with one box mistyped, kept when the mistyped run finds no row: the mistyped box must be
+// the first suggestion in at least 75 % of them and among the first three in at least 95 %.
+// OSTRAVO_DIAGNOSIS_PETS sets the number of pets per mode.
+TEST(DiagnoseAccuracy, TheMistypedBoxComesFirst) {
+    const char* count = std::getenv("OSTRAVO_DIAGNOSIS_PETS");
+#ifdef OSTRAVO_SANITIZED_BUILD
+    // The shares are the same in every build; the sanitizers see the same code in the tests above.
+    if (!count)
+        GTEST_SKIP() << "thousands of runs; set OSTRAVO_DIAGNOSIS_PETS to run it here";
+#endif
+    const int pets = count ? std::atoi(count) : 100;
+    for (const bool analysis : {false, true}) {
+        TPetGenerator gen(analysis ? 2718 : 3141);
+        int first = 0, topThree = 0, holdsTrue = 0;
+        for (int k = 0; k < pets;) {
+            const std::optional<TMistypedPet> pet = MistypedPet(gen, analysis);
+            if (!pet)
+                continue;
+            ++k;
+            const TDiagnosis diagnosis = Diagnose(pet->inputs);
+            const auto& list = diagnosis.suggestions;
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (list[i].input == pet->input && list[i].position == pet->position) {
+                    first += i == 0 ? 1 : 0;
+                    topThree += i < 3 ? 1 : 0;
+                    holdsTrue += list[i].low <= pet->trueValue && pet->trueValue <= list[i].high ? 1 : 0;
+                    break;
+                }
+        }
+        std::cout << (analysis ? "analysis" : "prediction") << ": " << pets << " pets, mistyped box first "
+                  << first << ", among the first three " << topThree << ", range holds the true value "
+                  << holdsTrue << "\n";
+        EXPECT_GE(first * 100, 75 * pets);
+        EXPECT_GE(topThree * 100, 95 * pets);
+    }
+}

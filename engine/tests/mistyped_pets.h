@@ -1,0 +1,151 @@
+// Seeded pets built forward from the growth model with one box mistyped, as a player who misread one
+// number off the game's screen would type them: the inputs of the diagnosis's tests and benchmark.
+#pragma once
+
+#include "engine/diagnosis.h"
+#include "engine/tests/forward_model.h"
+#include "engine/tests/reference/analysis_reference.h"
+
+#include "engine/errors.h"
+#include "engine/prediction.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace ostravo::testing {
+
+struct TMistypedPet {
+    TRunInputs inputs; // as typed, one box wrong
+    TDiagnosedInput input = TDiagnosedInput::CurrentStat;
+    int position = 0; // of the wrong box, as TSuggestion counts it
+    std::int32_t trueValue = 0;
+};
+
+// The typed number of a box of `inputs`.
+inline std::int32_t TypedValue(const TRunInputs& inputs, TDiagnosedInput input, int position) {
+    switch (input) {
+    case TDiagnosedInput::CurrentStat:
+        return inputs.currentStats[position];
+    case TDiagnosedInput::InitialStat:
+        return inputs.initialStats[InitialStatSlot(position)] / 1000;
+    case TDiagnosedInput::CurrentLevelBox:
+        return inputs.currentLevel;
+    case TDiagnosedInput::CatchLevelBox:
+        break;
+    }
+    return inputs.catchLevel;
+}
+
+inline void SetTyped(TRunInputs& inputs, TDiagnosedInput input, int position, std::int32_t value) {
+    switch (input) {
+    case TDiagnosedInput::CurrentStat:
+        inputs.currentStats[position] = value;
+        break;
+    case TDiagnosedInput::InitialStat:
+        inputs.initialStats[InitialStatSlot(position)] = value * 1000;
+        break;
+    case TDiagnosedInput::CurrentLevelBox:
+        inputs.currentLevel = value;
+        break;
+    case TDiagnosedInput::CatchLevelBox:
+        inputs.catchLevel = value;
+        break;
+    }
+}
+
+// The rows of a run of `inputs`, on one thread, as the window would run it.
+inline int RowsOf(const TRunInputs& inputs) {
+    std::unique_ptr<TOstravo> calc;
+    if (inputs.analysis)
+        calc = std::make_unique<TDownOstravo>();
+    else
+        calc = std::make_unique<TOtherOstravo>();
+    try {
+        TRunContext run = PrepareRun(*calc, inputs);
+        run.SearchThreads = 1;
+        return std::max(calc->Calculate(run), 0);
+    } catch (const ERangeError&) {
+        return 0;
+    }
+}
+
+// A freshly caught pet of a realistic species as the prediction is typed: its stats, and its BP in
+// half of them.
+inline TRunInputs PredictionInputs(TPetGenerator& gen) {
+    const TFive grades = gen.RealisticSpecies();
+    const bool special = gen.Uniform(0, 5) == 0;
+    const TForwardPet pet = gen.CaughtPet(grades, special ? 1 : gen.Uniform(1, 60), special);
+    TRunInputs in;
+    in.species.Vit = grades[0];
+    in.species.Str = grades[1];
+    in.species.Tgh = grades[2];
+    in.species.Qui = grades[3];
+    in.species.Mgc = grades[4];
+    in.maxGradeSum = static_cast<std::int32_t>(in.species.GradeSum());
+    in.catchLevel = pet.catchLevel;
+    in.special = special;
+    const TFive stats = pet.CatchStats(); // HP, attack, defence, agility, MP
+    in.currentStats = {stats[0], stats[4], stats[1], stats[2], stats[3]};
+    in.hasInitialStats = gen.Uniform(0, 1) == 1;
+    if (in.hasInitialStats) {
+        const TFive bp = pet.CatchBp(); // stat order: vitality, magic, strength, toughness, quickness
+        // By box name: E_HP_B vitality, E_MP_B magic, E_AT_B strength, E_DF_B toughness, E_SP_B quickness.
+        for (int s = 0; s < 5; ++s)
+            in.initialStats[s] = bp[s] / 1000 * 1000;
+    }
+    return in;
+}
+
+// A grown pet of a realistic species as the analysis is typed: add points spent as one of the seven
+// modes says, its catch-level stats in a third of them.
+inline TRunInputs AnalysisInputs(TPetGenerator& gen) {
+    const std::int32_t mode = gen.Uniform(0, 6);
+    const bool special = gen.Uniform(0, 5) == 0;
+    const std::int32_t catchLevel = special ? 1 : gen.Uniform(1, 60);
+    const TForwardPet pet = GrownPet(gen, gen.RealisticSpecies(), catchLevel, special,
+                                     gen.Uniform(1, mode == 6 ? 40 : 100), mode);
+    const TAnalysisCase c = AnalysisCaseOf(pet, mode, gen.Uniform(0, 2) == 0, false);
+    TRunInputs in;
+    in.analysis = true;
+    in.species = c.species;
+    in.maxGradeSum = static_cast<std::int32_t>(c.species.GradeSum());
+    in.hasInitialStats = c.withInitial;
+    in.catchLevel = c.catchLevel;
+    in.currentLevel = c.currentLevel;
+    in.addPointMode = mode;
+    in.special = special;
+    in.currentStats = c.current;
+    in.initialStats = c.initial;
+    return in;
+}
+
+// One pet with one box mistyped (a stat or catch-level stat by 1 to 30 points, the current level by
+// 1 to 3), or nothing when the pet's true numbers find no row or the mistyped ones still do.
+inline std::optional<TMistypedPet> MistypedPet(TPetGenerator& gen, bool analysis) {
+    TMistypedPet pet;
+    pet.inputs = analysis ? AnalysisInputs(gen) : PredictionInputs(gen);
+    TRunInputs& in = pet.inputs;
+    const int kind = gen.Uniform(0, 9);
+    if (analysis && kind == 0)
+        pet.input = TDiagnosedInput::CurrentLevelBox;
+    else if (in.hasInitialStats && analysis && kind <= 4)
+        pet.input = TDiagnosedInput::InitialStat;
+    else
+        pet.input = TDiagnosedInput::CurrentStat;
+    pet.position = pet.input == TDiagnosedInput::CurrentLevelBox ? 0 : gen.Uniform(0, 4);
+    pet.trueValue = TypedValue(in, pet.input, pet.position);
+    const int error = pet.input == TDiagnosedInput::CurrentLevelBox ? gen.Uniform(1, 3) : gen.Uniform(1, 30);
+    const int sign = gen.Uniform(0, 1) == 0 ? -1 : 1;
+    std::int32_t typed = pet.trueValue + sign * error;
+    if (typed < 0 || (pet.input == TDiagnosedInput::CurrentLevelBox && typed <= in.catchLevel))
+        typed = pet.trueValue + error;
+    if (RowsOf(in) == 0)
+        return std::nullopt;
+    SetTyped(in, pet.input, pet.position, typed);
+    if (RowsOf(in) > 0)
+        return std::nullopt;
+    return pet;
+}
+
+} // namespace ostravo::testing
