@@ -388,11 +388,7 @@ int RunCalculator(const TOptions& options, bool analysis, TStreams streams, cons
     const std::string format = options.Format().value_or("text");
     TPetDefine unnamed;
     const TPetDefine& species = ChooseSpecies(options, unnamed);
-    std::unique_ptr<TOstravo> calc;
-    if (analysis)
-        calc = std::make_unique<TDownOstravo>();
-    else
-        calc = std::make_unique<TOtherOstravo>();
+    const std::unique_ptr<TOstravo> calc = MakeCalculator(analysis);
     TRunContext run;
     if (Calculate(*calc, run, options, species, analysis, streams, job) < 1) {
         streams.err << NoSolutionText << "\n";
@@ -434,16 +430,12 @@ int RunDiagnose(const std::vector<std::string>& args, TStreams streams, const TJ
         streams.out << DiagnoseUsage;
         return ExitOk;
     }
-    const std::string format = options.Text("--format").value_or("text");
-    if (format != "text" && format != "json")
+    const std::string format = options.Format().value_or("text");
+    if (format == "csv") // a suggestion is no result row
         throw EUsageError("--format: expected text or json");
     TPetDefine unnamed;
     const TPetDefine& species = ChooseSpecies(options, unnamed);
-    std::unique_ptr<TOstravo> calc;
-    if (analysis)
-        calc = std::make_unique<TDownOstravo>();
-    else
-        calc = std::make_unique<TOtherOstravo>();
+    const std::unique_ptr<TOstravo> calc = MakeCalculator(analysis);
     TRunContext run;
     if (const int rows = Calculate(*calc, run, options, species, analysis, streams, job); rows > 0) {
         streams.err << "the run has " << rows << " rows: nothing to diagnose\n";

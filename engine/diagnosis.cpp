@@ -57,8 +57,9 @@ std::vector<TBox> BoxesOf(const TRunInputs& inputs) {
                          ToleranceUnit / StatTolerance[p]});
     if (inputs.hasInitialStats)
         for (int p = 0; p < 5; ++p)
-            boxes.push_back({TDiagnosedInput::InitialStat, p, inputs.initialStats[ThirdColumnSlots[p]] / 1000,
-                             0, MaxValue, MaxDistance(TDiagnosedInput::InitialStat, analysis),
+            boxes.push_back({TDiagnosedInput::InitialStat, p,
+                             TypedValue(inputs, TDiagnosedInput::InitialStat, p), 0, MaxValue,
+                             MaxDistance(TDiagnosedInput::InitialStat, analysis),
                              analysis ? ToleranceUnit / StatTolerance[p] : BpWeight});
     if (analysis)
         boxes.push_back({TDiagnosedInput::CurrentLevelBox, 0, inputs.currentLevel, inputs.catchLevel + 1,
@@ -72,20 +73,7 @@ std::vector<TBox> BoxesOf(const TRunInputs& inputs) {
 }
 
 TRunInputs WithValue(TRunInputs inputs, const TBox& box, std::int32_t value) {
-    switch (box.input) {
-    case TDiagnosedInput::CurrentStat:
-        inputs.currentStats[box.position] = value;
-        break;
-    case TDiagnosedInput::InitialStat:
-        inputs.initialStats[ThirdColumnSlots[box.position]] = value * 1000;
-        break;
-    case TDiagnosedInput::CurrentLevelBox:
-        inputs.currentLevel = value;
-        break;
-    case TDiagnosedInput::CatchLevelBox:
-        inputs.catchLevel = value;
-        break;
-    }
+    SetTypedValue(inputs, box.input, box.position, value);
     return inputs;
 }
 
@@ -126,11 +114,7 @@ TProbe ProbeOf(const TOstravo& calc, const TRunInputs& inputs, int rows) {
 // The one place a diagnosis starts a run: what `inputs` find, on the calling thread alone. A run the
 // engine refuses finds nothing; `stop` ends a run under way.
 TProbe Probe(const TRunInputs& inputs, const std::atomic<bool>& stop) {
-    std::unique_ptr<TOstravo> calc;
-    if (inputs.analysis)
-        calc = std::make_unique<TDownOstravo>();
-    else
-        calc = std::make_unique<TOtherOstravo>();
+    const std::unique_ptr<TOstravo> calc = MakeCalculator(inputs.analysis);
     calc->SetProgressHook([&stop](double) { return !stop.load(std::memory_order_relaxed); });
     try {
         TRunContext run = PrepareRun(*calc, inputs);
@@ -238,8 +222,35 @@ double Unlikeliness(const TFound& found, const TBox& box) {
 
 } // namespace
 
-int InitialStatSlot(int position) {
-    return ThirdColumnSlots.at(static_cast<std::size_t>(position));
+std::int32_t TypedValue(const TRunInputs& inputs, TDiagnosedInput input, int position) {
+    switch (input) {
+    case TDiagnosedInput::CurrentStat:
+        return inputs.currentStats[position];
+    case TDiagnosedInput::InitialStat:
+        return inputs.initialStats[ThirdColumnSlots[position]] / 1000;
+    case TDiagnosedInput::CurrentLevelBox:
+        return inputs.currentLevel;
+    case TDiagnosedInput::CatchLevelBox:
+        break;
+    }
+    return inputs.catchLevel;
+}
+
+void SetTypedValue(TRunInputs& inputs, TDiagnosedInput input, int position, std::int32_t value) {
+    switch (input) {
+    case TDiagnosedInput::CurrentStat:
+        inputs.currentStats[position] = value;
+        break;
+    case TDiagnosedInput::InitialStat:
+        inputs.initialStats[ThirdColumnSlots[position]] = value * 1000;
+        break;
+    case TDiagnosedInput::CurrentLevelBox:
+        inputs.currentLevel = value;
+        break;
+    case TDiagnosedInput::CatchLevelBox:
+        inputs.catchLevel = value;
+        break;
+    }
 }
 
 std::int32_t MaxDistance(TDiagnosedInput input, bool analysis) {

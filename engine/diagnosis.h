@@ -40,9 +40,10 @@ struct TDiagnosis {
     bool cancelled = false;               // then without suggestions
 };
 
-// The index of TRunInputs::initialStats (by box name) of the third column's box at `position` from
-// the top of the screen.
-int InitialStatSlot(int position);
+// The number typed in a box of `inputs`, and `inputs` with another number in that box (`position` as
+// TSuggestion counts it).
+std::int32_t TypedValue(const TRunInputs& inputs, TDiagnosedInput input, int position);
+void SetTypedValue(TRunInputs& inputs, TDiagnosedInput input, int position, std::int32_t value);
 
 // The farthest a box's value is moved from what was typed: a stat read off the screen may be off by
 // a few tens of points, a BP or a level by a few.

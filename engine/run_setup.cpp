@@ -1,7 +1,9 @@
 #include "engine/run_setup.h"
 
+#include "engine/analysis.h"
 #include "engine/errors.h"
 #include "engine/int_conversion.h"
+#include "engine/prediction.h"
 
 namespace ostravo {
 
@@ -81,6 +83,12 @@ TRunContext PrepareRun(TOstravo& calc, const TRunInputs& inputs) {
 
 TRunContext PrepareRun(TOstravo& calc, const TPetDefine* species, const TRunForm& form) {
     return PrepareRun(calc, ReadRunForm(species, form));
+}
+
+std::unique_ptr<TOstravo> MakeCalculator(bool analysis) {
+    if (analysis)
+        return std::make_unique<TDownOstravo>();
+    return std::make_unique<TOtherOstravo>();
 }
 
 } // namespace ostravo

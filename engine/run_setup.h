@@ -5,6 +5,7 @@
 #include "engine/calculator.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace ostravo {
@@ -71,5 +72,8 @@ TRunContext PrepareRun(TOstravo& calc, const TRunInputs& inputs);
 
 // ReadRunForm, then PrepareRun. A form that fails leaves the calculator as it was.
 TRunContext PrepareRun(TOstravo& calc, const TPetDefine* species, const TRunForm& form);
+
+// The calculator of a run: the analysis or the prediction.
+std::unique_ptr<TOstravo> MakeCalculator(bool analysis);
 
 } // namespace ostravo

@@ -25,7 +25,7 @@ void CheckExact(const TRunInputs& typed, const TSuggestion& s) {
     SCOPED_TRACE(Describe(s));
     auto rowsWith = [&](std::int32_t value) {
         TRunInputs in = typed;
-        SetTyped(in, s.input, s.position, value);
+        SetTypedValue(in, s.input, s.position, value);
         return RowsOf(in);
     };
     EXPECT_EQ(TypedValue(typed, s.input, s.position), s.typed);

@@ -22,45 +22,9 @@ struct TMistypedPet {
     std::int32_t trueValue = 0;
 };
 
-// The typed number of a box of `inputs`.
-inline std::int32_t TypedValue(const TRunInputs& inputs, TDiagnosedInput input, int position) {
-    switch (input) {
-    case TDiagnosedInput::CurrentStat:
-        return inputs.currentStats[position];
-    case TDiagnosedInput::InitialStat:
-        return inputs.initialStats[InitialStatSlot(position)] / 1000;
-    case TDiagnosedInput::CurrentLevelBox:
-        return inputs.currentLevel;
-    case TDiagnosedInput::CatchLevelBox:
-        break;
-    }
-    return inputs.catchLevel;
-}
-
-inline void SetTyped(TRunInputs& inputs, TDiagnosedInput input, int position, std::int32_t value) {
-    switch (input) {
-    case TDiagnosedInput::CurrentStat:
-        inputs.currentStats[position] = value;
-        break;
-    case TDiagnosedInput::InitialStat:
-        inputs.initialStats[InitialStatSlot(position)] = value * 1000;
-        break;
-    case TDiagnosedInput::CurrentLevelBox:
-        inputs.currentLevel = value;
-        break;
-    case TDiagnosedInput::CatchLevelBox:
-        inputs.catchLevel = value;
-        break;
-    }
-}
-
 // The rows of a run of `inputs`, on one thread, as the window would run it.
 inline int RowsOf(const TRunInputs& inputs) {
-    std::unique_ptr<TOstravo> calc;
-    if (inputs.analysis)
-        calc = std::make_unique<TDownOstravo>();
-    else
-        calc = std::make_unique<TOtherOstravo>();
+    const std::unique_ptr<TOstravo> calc = MakeCalculator(inputs.analysis);
     try {
         TRunContext run = PrepareRun(*calc, inputs);
         run.SearchThreads = 1;
@@ -142,7 +106,7 @@ inline std::optional<TMistypedPet> MistypedPet(TPetGenerator& gen, bool analysis
         typed = pet.trueValue + error;
     if (RowsOf(in) == 0)
         return std::nullopt;
-    SetTyped(in, pet.input, pet.position, typed);
+    SetTypedValue(in, pet.input, pet.position, typed);
     if (RowsOf(in) > 0)
         return std::nullopt;
     return pet;

@@ -510,9 +510,7 @@ TOstravo* TFrmPet::GetCalc() {
 }
 
 std::unique_ptr<TOstravo> TFrmPet::CreateCalculator(std::int32_t mode) {
-    if (mode == 0)
-        return std::make_unique<TOtherOstravo>();
-    return std::make_unique<TDownOstravo>();
+    return MakeCalculator(mode != 0);
 }
 
 void TFrmPet::ShowSelectedPet() {
