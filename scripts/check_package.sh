@@ -74,9 +74,10 @@ diff <(cd "$root/usr" && find . | sort) <(cd "$scratch/prefix" && find . | sort)
 # answers.
 cli_root="$scratch/cli-root"
 dpkg -x "$cli_deb" "$cli_root"
+# No display and no platform chosen (the test command picks the offscreen one for its tests).
 run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" \
-        XDG_DATA_DIRS="$1/usr/share" "${@:2}"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$scratch/home" \
+        XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_DIRS="$1/usr/share" "${@:2}"
 }
 mkdir -p "$scratch/home"
 [ "$(run "$cli_root" "$cli_root/usr/bin/ostravo-cli" --version)" = "ostravo-cli $version" ] ||
@@ -95,7 +96,7 @@ grep -q '^-1 98.20 75.20 38.38 39.40 33.08 ' "$scratch/prediction" || fail "ostr
 run "$root" "$root/usr/bin/ostravo" --help | grep -q -- "--config PATH" || fail "ostravo --help"
 # Without a display the windowed program says so in one line and fails, where Qt would abort.
 set +e
-run "$root" "$root/usr/bin/ostravo" >"$scratch/no-display" 2>&1
+run "$root" timeout 60 "$root/usr/bin/ostravo" >"$scratch/no-display" 2>&1
 status=$?
 set -e
 [ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/no-display")" -eq 1 ] || fail "ostravo without a display"
