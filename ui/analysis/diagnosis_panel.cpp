@@ -15,7 +15,7 @@ using namespace ostravo;
 
 namespace {
 
-const char* const DiagnosingStatus = "正在找出可能輸錯的資料... %1%  (按 Esc 或點擊這裡取消)";
+const char* const DiagnosingStatus = "正在找出可能輸錯的資料... %1%  %2";
 const char* const NoSuggestionStatus = "沒有單獨改一格就有解的資料";
 
 } // namespace
@@ -133,7 +133,7 @@ void TDiagnosisPanel::Finish() {
 }
 
 void TDiagnosisPanel::ShowProgress() {
-    status_->setText(QString(DiagnosingStatus).arg(static_cast<int>(progress_ * 100.0)));
+    status_->setText(QString(DiagnosingStatus).arg(static_cast<int>(progress_ * 100.0)).arg(CancelHint));
 }
 
 bool TDiagnosisPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -18,6 +18,9 @@ class QShortcut;
 class QThread;
 class QTimer;
 
+// How the player stops what the result area says is going on, a run or a diagnosis.
+inline constexpr const char* CancelHint = "(按 Esc 或點擊這裡取消)";
+
 class TDiagnosisPanel : public QWidget {
     Q_OBJECT
 

@@ -803,7 +803,7 @@ void TFrmPet::CancelRun() {
 
 void TFrmPet::ShowRunProgress() {
     const int percent = static_cast<int>(runProgress_ * 100.0);
-    ShowStatus(QString("%1 %2%  (按 Esc 或點擊這裡取消)").arg(BusyStatus).arg(percent));
+    ShowStatus(QString("%1 %2%  %3").arg(BusyStatus).arg(percent).arg(CancelHint));
 }
 
 void TFrmPet::SetInputsEnabled(bool enabled) {
