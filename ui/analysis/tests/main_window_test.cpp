@@ -117,6 +117,18 @@ struct TWindowFixture {
         Type({{controls.E_Level, "32"}, {controls.E_Level_N, "44"}});
     }
 
+    // A stats-only prediction of species 64 caught at level 1, with its attack typed 10 too high: the
+    // run finds no row.
+    void TypeAttackTooHigh() {
+        Type({{controls.E_HP, "98"},
+              {controls.E_MP, "75"},
+              {controls.E_AT, "48"},
+              {controls.E_DF, "39"},
+              {controls.E_SP, "33"},
+              {controls.E_Level, "1"}});
+        QTest::mouseClick(controls.CB_BPList, Qt::LeftButton);
+    }
+
     // The prediction of a pet caught at level 1 with its BP known: seven rows.
     void RunKnownPrediction() {
         TypeKnownPrediction(controls);
@@ -517,13 +529,7 @@ class MainWindowTest : public QObject {
     void aRunWithoutRowsSuggestsTheBoxWhoseActionFillsItAndRunsAgain() {
         TWindowFixture f;
         const TMainWindowControls& c = f.controls;
-        f.Type({{c.E_HP, "98"},
-                {c.E_MP, "75"},
-                {c.E_AT, "48"},
-                {c.E_DF, "39"},
-                {c.E_SP, "33"},
-                {c.E_Level, "1"}});
-        QTest::mouseClick(c.CB_BPList, Qt::LeftButton);
+        f.TypeAttackTooHigh();
         auto* panel = f.window->findChild<TDiagnosisPanel*>("DiagnosisPanel");
         QVERIFY(panel);
         QSignalSpy diagnosed(panel, &TDiagnosisPanel::diagnosisFinished);
@@ -545,13 +551,7 @@ class MainWindowTest : public QObject {
         TWindowFixture f;
         const TMainWindowControls& c = f.controls;
         auto* panel = f.window->findChild<TDiagnosisPanel*>("DiagnosisPanel");
-        f.Type({{c.E_HP, "98"},
-                {c.E_MP, "75"},
-                {c.E_AT, "48"},
-                {c.E_DF, "39"},
-                {c.E_SP, "33"},
-                {c.E_Level, "1"}});
-        QTest::mouseClick(c.CB_BPList, Qt::LeftButton);
+        f.TypeAttackTooHigh();
         QVERIFY(f.Run());
         QVERIFY(panel->isVisible());
         QTest::mouseClick(c.Button6, Qt::LeftButton);

@@ -29,30 +29,6 @@ QByteArray advertising(const char* version) {
     return QByteArray(R"({"version": ")") + version + R"(", "groups": []})";
 }
 
-// The banner in a strip of its own, as the frame holds it.
-struct TBannerRig {
-    explicit TBannerRig(const QString& programFolder) : banner(&strip, programFolder) {
-        strip.setGeometry(0, 0, 468, 60);
-        strip.show();
-    }
-    ~TBannerRig() { strip.close(); }
-
-    // Marks when the probe browser has read the page it was sent to.
-    void watchProbe() {
-        TWebBrowser::TDocumentComplete probe = banner.operateWeb->OnDocumentComplete;
-        banner.operateWeb->OnDocumentComplete = [this, probe](TWebBrowser* sender,
-                                                              const ostravo::TDocumentElements& document,
-                                                              const QString& address) {
-            probe(sender, document, address);
-            ++probes;
-        };
-    }
-
-    QWidget strip;
-    TBanner banner;
-    int probes = 0;
-};
-
 // The banner picture of a browser's document: its address and, once loaded, its width.
 QVariantList bannerPicture(TWebBrowser* browser) {
     return RunScript(browser,
@@ -174,13 +150,11 @@ class TOnlineBannerTest : public QObject {
     void probeShowsTheAdvertisementAndAsksOnlyAboutANewerVersion() {
         QFETCH(QByteArray, serverVersion);
         QFETCH(bool, asked);
-        TStandInServer server(advertising(serverVersion.constData()));
-        QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(OnlineConfig(server.Url()));
-        QTemporaryDir programFolder;
-        const QString localPicture = programFolder.filePath(QStringLiteral("bar.gif"));
+        TServedBanner online(advertising(serverVersion.constData()));
+        QVERIFY(!online.server.Url().isEmpty());
+        TBannerRig& rig = online.rig;
+        const QString localPicture = online.programFolder.filePath(QStringLiteral("bar.gif"));
         QVERIFY(QFile::copy(QStringLiteral(BANNER_PICTURE), localPicture));
-        TBannerRig rig(programFolder.path());
 
         rig.banner.StartBanner();
         TWebBrowser* first = rig.banner.dispWeb;
@@ -193,15 +167,15 @@ class TOnlineBannerTest : public QObject {
 
         QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
         QCOMPARE(second->url().toString(),
-                 server.Url() + QStringLiteral("/halden/ads/ads.php?pid=1001&curversion=1.2.3"));
+                 online.server.Url() + QStringLiteral("/halden/ads/ads.php?pid=1001&curversion=1.2.3"));
         QCOMPARE(second->geometry(), QRect(-2, -2, 600, 100));
         QCOMPARE(first->geometry(), QRect(-2, 114, 500, 100));
         QVERIFY(second->isEnabled());
         QVERIFY(!first->isEnabled());
-        QCOMPARE(config.boxes.size(), std::size_t(asked ? 1 : 0));
+        QCOMPARE(online.config.boxes.size(), std::size_t(asked ? 1 : 0));
         if (asked) {
-            QCOMPARE(config.boxes[0].text, std::string(UpdateQuestion));
-            QCOMPARE(config.boxes[0].flags, ostravo::MB_YESNO | ostravo::MB_ICONINFORMATION);
+            QCOMPARE(online.config.boxes[0].text, std::string(UpdateQuestion));
+            QCOMPARE(online.config.boxes[0].flags, ostravo::MB_YESNO | ostravo::MB_ICONINFORMATION);
             QVERIFY(rig.banner.UpdateAsked);
         }
         // The banner page went to the browser that now probes.
@@ -214,7 +188,7 @@ class TOnlineBannerTest : public QObject {
         second->Navigate(ProductPageAddress());
         QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, first, browserTimeout);
         QVERIFY(first->url().toString().contains(QLatin1String("/halden/ads/ads.php")));
-        QCOMPARE(config.boxes.size(), std::size_t(asked ? 1 : 0));
+        QCOMPARE(online.config.boxes.size(), std::size_t(asked ? 1 : 0));
         // The banner came back into what was a server's page, local picture and all.
         QTRY_COMPARE_WITH_TIMEOUT(bannerPicture(second),
                                   (QVariantList{QStringLiteral("file://") + localPicture, 468}),
@@ -247,14 +221,12 @@ class TOnlineBannerTest : public QObject {
 
     void bannerPictureIsTheLocalFileWhenThereIsOne() {
         QFETCH(bool, local);
-        TStandInServer server(advertising("1.2.3"));
-        QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(OnlineConfig(server.Url()));
-        QTemporaryDir programFolder;
-        const QString localPicture = programFolder.filePath(QStringLiteral("bar.gif"));
+        TServedBanner online(advertising("1.2.3"));
+        QVERIFY(!online.server.Url().isEmpty());
+        TBannerRig& rig = online.rig;
+        const QString localPicture = online.programFolder.filePath(QStringLiteral("bar.gif"));
         if (local)
             QVERIFY(QFile::copy(QStringLiteral(BANNER_PICTURE), localPicture));
-        TBannerRig rig(programFolder.path());
 
         const QString expected =
             local ? QStringLiteral("file://") + localPicture : ServerBannerPictureAddress();
@@ -324,16 +296,11 @@ class TOnlineBannerTest : public QObject {
     // Every scheme by every route a page has: only http and https addresses reach the desktop, and only
     // through a new window the player asked for; the strip itself never leaves the advertisement.
     void onlyWebAddressesLeaveTheProgram() {
-        TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("schemes")});
-        QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(OnlineConfig(server.Url()));
-        QTemporaryDir programFolder;
-        TBannerRig rig(programFolder.path());
+        TServedBanner online(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("schemes")});
+        QVERIFY(!online.server.Url().isEmpty());
         TDesktopRecorder desktop;
-        rig.banner.StartBanner();
-        TWebBrowser* second = rig.banner.operateWeb;
-        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
-        TWebBrowser* ad = rig.banner.dispWeb;
+        QVERIFY(online.rig.ShowAdvertisement());
+        TWebBrowser* ad = online.rig.banner.dispWeb;
         const QUrl adAddress = ad->url();
         QWidget* surface = ad->focusProxy();
         QVERIFY(surface);
@@ -381,7 +348,7 @@ class TOnlineBannerTest : public QObject {
                 QVERIFY2(!QApplication::activePopupWidget(), qPrintable(what));
             }
         }
-        QCOMPARE(rig.banner.dispWeb, ad);
+        QCOMPARE(online.rig.banner.dispWeb, ad);
         QCOMPARE(
             RunScript(ad, QStringLiteral("document.title")).toString().contains(QLatin1String("javascript")),
             false);
@@ -390,17 +357,13 @@ class TOnlineBannerTest : public QObject {
     // A page asks for every dialog it can; none opens, every permission is refused, and the program can
     // still leave the page.
     void pagesOpenNoDialogs() {
-        TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("dialogs")});
-        QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(OnlineConfig(server.Url()));
-        QTemporaryDir programFolder;
         TModalRecorder modals;
-        TBannerRig rig(programFolder.path());
-        rig.banner.StartBanner();
-        TWebBrowser* second = rig.banner.operateWeb;
-        TLoadLog adLoads(second);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
-        TWebBrowser* ad = rig.banner.dispWeb;
+        TServedBanner online(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("dialogs")});
+        QVERIFY(!online.server.Url().isEmpty());
+        QVERIFY(online.rig.ShowAdvertisement());
+        TWebBrowser* ad = online.rig.banner.dispWeb;
+        // Only loads of the product page, which the test starts itself, are looked at.
+        const TLoadLog adLoads(ad);
         // The page's script ran to its end: every alert came back at once, the questions answered no.
         QTRY_COMPARE_WITH_TIMEOUT(RunScript(ad, QStringLiteral("document.title")).toString(),
                                   QStringLiteral("dialogs done [false,null]"), browserTimeout);
@@ -410,7 +373,7 @@ class TOnlineBannerTest : public QObject {
                                                                "document.images[0].naturalWidth === 0")),
                                   QVariant(true), browserTimeout);
         // Asked once, refused at once: the engine does not keep asking with empty credentials.
-        QCOMPARE(server.Requests(QStringLiteral("/halden/private/picture.gif")), 1);
+        QCOMPARE(online.server.Requests(QStringLiteral("/halden/private/picture.gif")), 1);
 
         // Each permission the page asks for is refused at once, not left waiting for an answer.
         QCOMPARE(RunScript(ad, QStringLiteral(R"(window.refused = [];
@@ -457,11 +420,9 @@ class TOnlineBannerTest : public QObject {
     }
     void aPageCannotMoveTheStrip() {
         QFETCH(QString, move);
-        TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), move});
-        QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(OnlineConfig(server.Url()));
-        QTemporaryDir programFolder;
-        TBannerRig rig(programFolder.path());
+        TServedBanner online(advertising("1.2.3"), {QStringLiteral("--ads"), move});
+        QVERIFY(!online.server.Url().isEmpty());
+        TBannerRig& rig = online.rig;
         rig.banner.StartBanner();
         TWebBrowser* second = rig.banner.operateWeb;
         const TLoadLog loads(second);
@@ -479,7 +440,7 @@ class TOnlineBannerTest : public QObject {
         QVERIFY(loads.Succeeded(ad) <= 1);
         QCOMPARE(loads.Succeeded(QUrl(ProductPageAddress())), 0);
         QCOMPARE(rig.banner.ProbeLoads, 1);
-        QCOMPARE(server.Requests(QStringLiteral("/halden/ads/ads.php")), 1);
+        QCOMPARE(online.server.Requests(QStringLiteral("/halden/ads/ads.php")), 1);
     }
 
     // The server may send the program's load of the advertisement on, up to five times; the sixth
@@ -493,19 +454,18 @@ class TOnlineBannerTest : public QObject {
     void theServerRedirectsTheProgramsLoadAFewTimes() {
         QFETCH(int, redirects);
         QFETCH(bool, shown);
-        TStandInServer server(advertising("1.2.3"),
-                              {QStringLiteral("--redirects"), QString::number(redirects)});
-        QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(OnlineConfig(server.Url()));
-        QTemporaryDir programFolder;
-        TBannerRig rig(programFolder.path());
+        TServedBanner online(advertising("1.2.3"),
+                             {QStringLiteral("--redirects"), QString::number(redirects)});
+        QVERIFY(!online.server.Url().isEmpty());
+        TBannerRig& rig = online.rig;
         rig.banner.StartBanner();
         TWebBrowser* display = rig.banner.dispWeb;
         TWebBrowser* second = rig.banner.operateWeb;
         rig.watchProbe();
         QTRY_COMPARE_WITH_TIMEOUT(rig.probes, 1, browserTimeout);
         QCOMPARE(rig.banner.dispWeb, shown ? second : display);
-        QCOMPARE(server.Requests(QStringLiteral("/halden/ads/ads.php")), shown ? redirects + 1 : redirects);
+        QCOMPARE(online.server.Requests(QStringLiteral("/halden/ads/ads.php")),
+                 shown ? redirects + 1 : redirects);
         if (shown)
             QCOMPARE(second->url().query(), QStringLiteral("curversion=1.2.3&hop=5"));
     }
@@ -513,16 +473,11 @@ class TOnlineBannerTest : public QObject {
     // One click does not let a script reach the desktop later: the empty window it opens at the click
     // is never made, so the address it gives that window a second later goes nowhere.
     void onlyTheAddressKnownAtTheClickLeaves() {
-        TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("late-open")});
-        QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(OnlineConfig(server.Url()));
-        QTemporaryDir programFolder;
-        TBannerRig rig(programFolder.path());
+        TServedBanner online(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("late-open")});
+        QVERIFY(!online.server.Url().isEmpty());
         TDesktopRecorder desktop;
-        rig.banner.StartBanner();
-        TWebBrowser* second = rig.banner.operateWeb;
-        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
-        TWebBrowser* ad = rig.banner.dispWeb;
+        QVERIFY(online.rig.ShowAdvertisement());
+        TWebBrowser* ad = online.rig.banner.dispWeb;
         const QUrl adAddress = ad->url();
         // A click that reaches the page before it takes input is lost: click until the page counts one.
         for (int click = 0; click < 10 && clicksCounted(ad) == 0; ++click) {
@@ -539,11 +494,9 @@ class TOnlineBannerTest : public QObject {
     // An advertisement that tries to leave the strip stays where it is; a strip that keeps losing its
     // page is probed only a few times, after which the banner stays.
     void theStripCannotBeMovedInALoop() {
-        TStandInServer server(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("leaves")});
-        QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(OnlineConfig(server.Url()));
-        QTemporaryDir programFolder;
-        TBannerRig rig(programFolder.path());
+        TServedBanner online(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("leaves")});
+        QVERIFY(!online.server.Url().isEmpty());
+        TBannerRig& rig = online.rig;
         rig.banner.StartBanner();
         TWebBrowser* second = rig.banner.operateWeb;
         const TLoadLog firstLoads(rig.banner.dispWeb);
@@ -566,7 +519,7 @@ class TOnlineBannerTest : public QObject {
             const TLoadLog& loads = shown == second ? secondLoads : firstLoads;
             const int probes = rig.banner.ProbeLoads;
             const QUrl blank =
-                QUrl::fromLocalFile(QDir(programFolder.path()).absolutePath() + QLatin1Char('/'));
+                QUrl::fromLocalFile(QDir(online.programFolder.path()).absolutePath() + QLatin1Char('/'));
             const auto blanksBefore = loads.Ended(blank);
             shown->Navigate(ProductPageAddress());
             if (probes < MaxProbeLoads) {

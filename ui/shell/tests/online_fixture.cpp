@@ -1,5 +1,7 @@
 #include "ui/shell/tests/online_fixture.h"
 
+#include "ui/shell/web_browser.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr qint64 modalTimeoutMs = 60000;
+constexpr int advertisementTimeoutMs = 30000;
 
 } // namespace
 
@@ -64,6 +67,34 @@ int TStandInServer::Requests(const QString& path) const {
     answered.exec();
     return QJsonDocument::fromJson(reply->readAll()).object().value(path).toInt();
 }
+
+TBannerRig::TBannerRig(const QString& programFolder) : banner(&strip, programFolder) {
+    strip.setGeometry(0, 0, 468, 60);
+    strip.show();
+}
+
+TBannerRig::~TBannerRig() {
+    strip.close();
+}
+
+void TBannerRig::watchProbe() {
+    TWebBrowser::TDocumentComplete probe = banner.operateWeb->OnDocumentComplete;
+    banner.operateWeb->OnDocumentComplete = [this, probe](TWebBrowser* sender,
+                                                          const ostravo::TDocumentElements& document,
+                                                          const QString& address) {
+        probe(sender, document, address);
+        ++probes;
+    };
+}
+
+bool TBannerRig::ShowAdvertisement() {
+    banner.StartBanner();
+    TWebBrowser* probe = banner.operateWeb;
+    return QTest::qWaitFor([this, probe] { return banner.dispWeb == probe; }, advertisementTimeoutMs);
+}
+
+TServedBanner::TServedBanner(const QByteArray& speciesFile, const QStringList& serverOptions)
+    : server(speciesFile, serverOptions), config(OnlineConfig(server.Url())), rig(programFolder.path()) {}
 
 QString OnlineConfig(const QString& server, const QString& version) {
     return QStringLiteral("[SYSTEM]\nversion=%1\nserver=%2\n").arg(version, server);

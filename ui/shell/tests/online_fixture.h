@@ -1,6 +1,9 @@
-// Pieces of the online services tests: the stand-in web server on a loopback port, and waiting on
-// what the browser engine answers.
+// Pieces of the online services tests: the stand-in web server on a loopback port, the banner in its
+// strip, and waiting on what the browser engine answers.
 #pragma once
+
+#include "ui/shell/banner.h"
+#include "ui/shell/tests/shell_fixture.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -8,12 +11,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QWidget>
 
 #include <functional>
 
 class QTimer;
 class QWebEngineView;
-class QWidget;
+class TWebBrowser;
 
 // tools/stand_in_server.py on a port the system chooses, serving the given species file (JSON), with
 // further options of the server (a hostile page, say). It is stopped when the object goes.
@@ -36,6 +40,33 @@ class TStandInServer {
 
 // A config.ini that records `version` and sends the online services to the stand-in server at `server`.
 QString OnlineConfig(const QString& server, const QString& version = QStringLiteral("1.2.3"));
+
+// The banner in a strip of its own, as the frame holds it.
+struct TBannerRig {
+    explicit TBannerRig(const QString& programFolder);
+    ~TBannerRig();
+
+    // Marks when the probe browser has read the page it was sent to.
+    void watchProbe();
+    // Starts the banner and waits until the advertisement has taken the strip: the probe browser the
+    // banner started with, having read it, is the one shown. False when it is not within 30 s.
+    bool ShowAdvertisement();
+
+    QWidget strip;
+    TBanner banner;
+    int probes = 0;
+};
+
+// A banner whose online services go to a stand-in server: the server, a config.ini naming it, an
+// empty program folder and the banner in its strip. Tests check that the server started.
+struct TServedBanner {
+    explicit TServedBanner(const QByteArray& speciesFile, const QStringList& serverOptions = {});
+
+    TStandInServer server;
+    TShellFixture config;
+    QTemporaryDir programFolder;
+    TBannerRig rig;
+};
 
 // The browser's answer to `script` on its current document; invalid after 10 s without one.
 QVariant RunScript(QWebEngineView* view, const QString& script);

@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
 
@@ -104,6 +103,16 @@ class TStopwatch {
     double cpuSeconds_ = -1;
     double wallSeconds_ = -1;
 };
+
+// When `modal` is a message box: adds its text to `texts` and closes it with OK.
+bool AnsweredBox(QWidget* modal, QStringList& texts) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box)
+        return false;
+    texts << box->text();
+    box->button(QMessageBox::Ok)->click();
+    return true;
+}
 
 // The sanitized builds do the same work several times slower.
 #ifdef OSTRAVO_SANITIZED_BUILD
@@ -278,20 +287,15 @@ class TOnlineUpdateTest : public QObject {
     // The whole path a player takes: the probe finds a newer version, the player says Yes, the update
     // dialog loads the stand-in server's update page in the probe browser and merges its species.
     void yesToTheQuestionDownloadsTheSpecies() {
-        TStandInServer server(R"({"groups": [{"version": "1.2.4", "species": [
+        TServedBanner online(R"({"groups": [{"version": "1.2.4", "species": [
             {"id": 501, "type": 5, "name": "焰鬃狐", "size": "24.30.18.31.15"}]}]})");
-        QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(OnlineConfig(server.Url()));
+        QVERIFY(!online.server.Url().isEmpty());
+        TBanner& banner = online.rig.banner;
         std::vector<std::string> questions;
         ostravo::SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
             questions.push_back(text);
             return ostravo::IDYES;
         });
-        QTemporaryDir programFolder;
-        QWidget strip;
-        strip.setGeometry(0, 0, 468, 60);
-        strip.show();
-        auto* banner = new TBanner(&strip, programFolder.path());
 
         QString finalBox;
         TModalDriver player([&](QWidget* modal) {
@@ -303,16 +307,16 @@ class TOnlineUpdateTest : public QObject {
                 box->button(QMessageBox::Ok)->click();
             }
         });
-        banner->StartBanner();
-        TWebBrowser* probe = banner->operateWeb;
+        banner.StartBanner();
+        TWebBrowser* probe = banner.operateWeb;
         QTRY_COMPARE_WITH_TIMEOUT(finalBox, QStringLiteral("更新完畢!"), 60000);
         QCOMPARE(questions, std::vector<std::string>{UpdateQuestion});
-        QVERIFY(probe->url().toString().startsWith(server.Url() + QStringLiteral("/halden/ads/ads.php")));
-        QCOMPARE(banner->operateWeb->url().toString(),
-                 server.Url() + QStringLiteral("/halden/product/pet/update/get.php?curversion=1.2.3"));
+        QVERIFY(
+            probe->url().toString().startsWith(online.server.Url() + QStringLiteral("/halden/ads/ads.php")));
+        QCOMPARE(banner.operateWeb->url().toString(),
+                 online.server.Url() + QStringLiteral("/halden/product/pet/update/get.php?curversion=1.2.3"));
         QCOMPARE(ostravo::ConfigInfo().GetVersion(), std::string("1.2.4"));
         QVERIFY(ostravo::ConfigInfo().Pets.FindByID(501));
-        strip.close();
     }
 
     // The update page only delivers data: its own script (which would rename the first species, raise
@@ -366,11 +370,8 @@ class TOnlineUpdateTest : public QObject {
         Qt::CheckState wolfMark = Qt::Checked;
         QStringList boxes;
         TModalDriver player([&](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                boxes << box->text();
-                box->button(QMessageBox::Ok)->click();
+            if (AnsweredBox(modal, boxes))
                 return;
-            }
             auto* dialog = qobject_cast<TdlgUpdate*>(modal);
             if (!dialog || Texts(*dialog->CLB_News) != offered)
                 return;
@@ -408,9 +409,7 @@ class TOnlineUpdateTest : public QObject {
         QElapsedTimer afterFirstBox;
         QStringList boxes;
         TModalDriver player([&](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                boxes << box->text();
-                box->button(QMessageBox::Ok)->click();
+            if (AnsweredBox(modal, boxes)) {
                 afterFirstBox.start();
             } else if (auto* dialog = qobject_cast<TdlgUpdate*>(modal);
                        dialog && afterFirstBox.isValid() && afterFirstBox.elapsed() > 3000) {
@@ -424,18 +423,11 @@ class TOnlineUpdateTest : public QObject {
     // While the update dialog holds the probe browser, the banner does not probe: the strip losing its
     // page brings the banner back, but the dialog's list, its page and the probe count stay.
     void noProbeTouchesTheBrowserTheDialogHolds() {
-        TStandInServer server(R"({"version": "1.2.3", "groups": [{"version": "1.2.4", "species": [
+        TServedBanner online(R"({"version": "1.2.3", "groups": [{"version": "1.2.4", "species": [
             {"id": 502, "type": 5, "name": "灰岩龜", "size": "36.18.35.8.13"}]}]})");
-        QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(OnlineConfig(server.Url()));
-        QTemporaryDir programFolder;
-        QWidget strip;
-        strip.setGeometry(0, 0, 468, 60);
-        strip.show();
-        auto* banner = new TBanner(&strip, programFolder.path());
-        banner->StartBanner();
-        TWebBrowser* second = banner->operateWeb;
-        QTRY_COMPARE_WITH_TIMEOUT(banner->dispWeb, second, 30000);
+        QVERIFY(!online.server.Url().isEmpty());
+        TBanner& banner = online.rig.banner;
+        QVERIFY(online.rig.ShowAdvertisement());
 
         const QStringList offered{QStringLiteral("灰岩龜[502,5](36 18 35 8 13)")};
         QElapsedTimer afterLoss;
@@ -443,48 +435,38 @@ class TOnlineUpdateTest : public QObject {
         QString dialogPage;
         QStringList boxes;
         TModalDriver player([&](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                boxes << box->text();
-                box->button(QMessageBox::Ok)->click();
+            if (AnsweredBox(modal, boxes))
                 return;
-            }
             auto* dialog = qobject_cast<TdlgUpdate*>(modal);
             if (!dialog)
                 return;
             if (!afterLoss.isValid()) {
                 if (Texts(*dialog->CLB_News) == offered) {
-                    banner->dispWeb->Navigate(ProductPageAddress());
+                    banner.dispWeb->Navigate(ProductPageAddress());
                     afterLoss.start();
                 }
             } else if (afterLoss.elapsed() > 3000) {
                 listed = Texts(*dialog->CLB_News);
-                dialogPage = banner->operateWeb->url().path();
+                dialogPage = banner.operateWeb->url().path();
                 dialog->BitBtn2->click();
             }
         });
-        banner->CheckForUpdates();
+        banner.CheckForUpdates();
         QCOMPARE(listed, offered);
         QCOMPARE(boxes, QStringList());
         QCOMPARE(dialogPage, QStringLiteral("/halden/product/pet/update/get.php"));
-        QCOMPARE(banner->ProbeLoads, 1);
-        strip.close();
+        QCOMPARE(banner.ProbeLoads, 1);
     }
 
     // An update page that arrives after "取消" (slow, and carrying a "version" element as the
     // advertisement does) neither takes the strip nor asks about an update.
     void aSlowUpdatePageAfterCancelDoesNotTakeTheStrip() {
-        TStandInServer server(R"({"version": "1.2.3", "groups": []})",
-                              {QStringLiteral("--update"), QStringLiteral("slow")});
-        QVERIFY(!server.Url().isEmpty());
-        TShellFixture config(OnlineConfig(server.Url()));
-        QTemporaryDir programFolder;
-        QWidget strip;
-        strip.setGeometry(0, 0, 468, 60);
-        strip.show();
-        auto* banner = new TBanner(&strip, programFolder.path());
-        banner->StartBanner();
-        TWebBrowser* ad = banner->operateWeb;
-        QTRY_COMPARE_WITH_TIMEOUT(banner->dispWeb, ad, 30000);
+        TServedBanner online(R"({"version": "1.2.3", "groups": []})",
+                             {QStringLiteral("--update"), QStringLiteral("slow")});
+        QVERIFY(!online.server.Url().isEmpty());
+        TBanner& banner = online.rig.banner;
+        QVERIFY(online.rig.ShowAdvertisement());
+        TWebBrowser* ad = banner.dispWeb;
 
         bool cancelled = false;
         TModalDriver player([&](QWidget* modal) {
@@ -493,15 +475,14 @@ class TOnlineUpdateTest : public QObject {
                 dialog->BitBtn2->click();
             }
         });
-        banner->CheckForUpdates();
+        banner.CheckForUpdates();
         QVERIFY(cancelled);
         // The page would have come 3 s after it was asked for.
         QTest::qWait(4500);
-        QCOMPARE(banner->dispWeb, ad);
+        QCOMPARE(banner.dispWeb, ad);
         QVERIFY(ad->url().path().endsWith(QLatin1String("/ads.php")));
-        QVERIFY(!banner->UpdateAsked);
-        QVERIFY(config.boxes.empty());
-        strip.close();
+        QVERIFY(!banner.UpdateAsked);
+        QVERIFY(online.config.boxes.empty());
     }
 
     // Ten thousand offered species are listed in under two seconds and merged in under one. Timed in the
