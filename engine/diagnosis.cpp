@@ -165,9 +165,11 @@ std::optional<TFound> Explore(const TBox& box, TShared& shared) {
     };
     for (std::int32_t d = 1; d <= box.maxDistance; ++d) {
         std::optional<TFound> best;
-        for (const std::int32_t value : {box.typed - d, box.typed + d}) {
-            if (!InDomain(box, std::int64_t{value}))
+        // In 64 bits: a typed number may lie at either end of the 32-bit range.
+        for (const std::int64_t wide : {std::int64_t{box.typed} - d, std::int64_t{box.typed} + d}) {
+            if (!InDomain(box, wide))
                 continue;
+            const auto value = static_cast<std::int32_t>(wide);
             const TProbe found = probe(value);
             // Of two values at the same distance the one whose pets are likelier.
             if (found.rows > 0 && (!best || found.weight > best->weight))
@@ -185,7 +187,7 @@ std::optional<TFound> Explore(const TBox& box, TShared& shared) {
             if (found.rows < 1)
                 break;
             far = next;
-            if (std::abs(next - box.typed) <= box.maxDistance)
+            if (std::abs(std::int64_t{next} - box.typed) <= box.maxDistance)
                 best->weight += found.weight;
         }
         s.low = std::min(s.nearest, far);

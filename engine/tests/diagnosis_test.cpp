@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 
 using namespace ostravo;
 using namespace ostravo::testing;
@@ -78,6 +79,26 @@ TEST(Diagnose, EverySuggestionIsExact) {
             EXPECT_TRUE(pet->inputs.hasInitialStats || s.input != TDiagnosedInput::InitialStat);
         }
         EXPECT_TRUE(named) << "the mistyped box is among the suggestions";
+    }
+}
+
+// A box typed at either end of the 32-bit range lies far outside what any pet shows: the diagnosis
+// looks no further than its own domain, without overflowing on the way, and still names a box that
+// was typed right next to a solution.
+TEST(Diagnose, NumbersAtTheEndsOfThe32BitRangeAreNoSuggestion) {
+    TPetGenerator gen(11);
+    std::optional<TMistypedPet> pet;
+    while (!pet)
+        pet = MistypedPet(gen, false);
+    for (const std::int32_t extreme :
+         {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
+        for (const TDiagnosedInput input : {TDiagnosedInput::CurrentStat, TDiagnosedInput::CatchLevelBox}) {
+            TRunInputs in = pet->inputs;
+            SetTypedValue(in, input, 0, extreme);
+            SCOPED_TRACE(std::to_string(extreme) + " in box " + std::to_string(static_cast<int>(input)));
+            for (const TSuggestion& s : Diagnose(in).suggestions)
+                EXPECT_FALSE(s.input == input && s.position == 0) << Describe(s);
+        }
     }
 }
 
