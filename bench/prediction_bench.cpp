@@ -30,11 +30,7 @@ const std::vector<TBenchInput>& Inputs() {
             const ostravo::testing::TForwardPet pet = generator.CaughtPet(grades, level);
             const TFive shown = pet.CatchStats();
             TBenchInput input;
-            input.species.Vit = grades[0];
-            input.species.Str = grades[1];
-            input.species.Tgh = grades[2];
-            input.species.Qui = grades[3];
-            input.species.Mgc = grades[4];
+            input.species = ostravo::testing::SpeciesWithGrades(grades);
             input.stats = {shown[0], shown[4], shown[1], shown[2], shown[3]};
             input.catchLevel = level;
             list.push_back(input);

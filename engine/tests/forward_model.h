@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/growth_model.h"
+#include "engine/pet_define.h"
 #include "engine/tests/reference/literal_model.h"
 
 #include <array>
@@ -58,6 +59,17 @@ struct TForwardPet {
 // How the ten random points are dealt: as the game deals them, or heaped on one attribute (all ten,
 // or nine and one elsewhere), the pets players prize most.
 enum class TDeal { Spread, AllOnOne, NineAndOne };
+
+// A species record with these maximum grades (catalogue order) and nothing else.
+inline TPetDefine SpeciesWithGrades(const TFive& grades) {
+    TPetDefine species;
+    species.Vit = grades[0];
+    species.Str = grades[1];
+    species.Tgh = grades[2];
+    species.Qui = grades[3];
+    species.Mgc = grades[4];
+    return species;
+}
 
 // Random pets of realistic species: each maximum grade 12 to 40, grade sum 95 to 140.
 class TPetGenerator {

@@ -41,11 +41,7 @@ inline TRunInputs PredictionInputs(TPetGenerator& gen) {
     const bool special = gen.Uniform(0, 5) == 0;
     const TForwardPet pet = gen.CaughtPet(grades, special ? 1 : gen.Uniform(1, 60), special);
     TRunInputs in;
-    in.species.Vit = grades[0];
-    in.species.Str = grades[1];
-    in.species.Tgh = grades[2];
-    in.species.Qui = grades[3];
-    in.species.Mgc = grades[4];
+    in.species = SpeciesWithGrades(grades);
     in.maxGradeSum = static_cast<std::int32_t>(in.species.GradeSum());
     in.catchLevel = pet.catchLevel;
     in.special = special;

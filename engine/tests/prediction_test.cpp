@@ -12,6 +12,7 @@
 #include <thread>
 
 using namespace ostravo;
+using ostravo::testing::SpeciesWithGrades;
 using ostravo::testing::TForwardPet;
 using ostravo::testing::TLiteralOtherOstravo;
 using ostravo::testing::TPetGenerator;
@@ -49,14 +50,8 @@ std::string Describe(const TPredictionInput& in) {
 
 // The run inputs of the input's run.
 TRunContext RunOf(const TPredictionInput& in) {
-    TPetDefine species;
-    species.Vit = in.maxGrades[0];
-    species.Str = in.maxGrades[1];
-    species.Tgh = in.maxGrades[2];
-    species.Qui = in.maxGrades[3];
-    species.Mgc = in.maxGrades[4];
     TRunContext run;
-    run.SelectedDefine = species;
+    run.SelectedDefine = SpeciesWithGrades(in.maxGrades);
     run.CatchLevel = in.catchLevel;
     run.SetTargetInStatOrder(in.stats);
     return run;

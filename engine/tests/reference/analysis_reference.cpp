@@ -359,11 +359,7 @@ TForwardPet GrownPet(TPetGenerator& gen, const TFive& maxGrades, std::int32_t ca
 
 TAnalysisCase AnalysisCaseOf(const TForwardPet& pet, std::int32_t mode, bool withInitial, bool shortGrade) {
     TAnalysisCase c;
-    c.species.Vit = pet.maxGrades[0];
-    c.species.Str = pet.maxGrades[1];
-    c.species.Tgh = pet.maxGrades[2];
-    c.species.Qui = pet.maxGrades[3];
-    c.species.Mgc = pet.maxGrades[4];
+    c.species = SpeciesWithGrades(pet.maxGrades);
     c.catchLevel = pet.catchLevel;
     c.currentLevel = pet.catchLevel + pet.levelsGained;
     c.addPointMode = mode;
