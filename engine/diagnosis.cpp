@@ -5,6 +5,7 @@
 #include "engine/prediction.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <numbers>
 #include <optional>
 #include <thread>
 
@@ -84,6 +86,23 @@ struct TProbe {
     double weight = 0;
 };
 
+// ln(n!) for n >= 0. Not std::lgamma: glibc's writes the process-wide sign `signgam`, a data race
+// when several probes weigh their rows at once. Exact sums up to a pet's levels, Stirling's series
+// (error below 1e-10) beyond.
+double LogFactorial(std::int64_t n) {
+    static const std::array<double, 257> exact = [] {
+        std::array<double, 257> sums{};
+        for (std::size_t k = 2; k < sums.size(); ++k)
+            sums[k] = sums[k - 1] + std::log(static_cast<double>(k));
+        return sums;
+    }();
+    if (n < static_cast<std::int64_t>(exact.size()))
+        return exact[static_cast<std::size_t>(std::max<std::int64_t>(n, 0))];
+    const auto x = static_cast<double>(n);
+    return x * std::log(x) - x + 0.5 * std::log(2 * std::numbers::pi * x) + 1 / (12 * x) -
+           1 / (360 * x * x * x);
+}
+
 TProbe ProbeOf(const TOstravo& calc, const TRunInputs& inputs, int rows) {
     if (rows < 1)
         return {};
@@ -96,15 +115,15 @@ TProbe ProbeOf(const TOstravo& calc, const TRunInputs& inputs, int rows) {
     // In mixed spending a row also holds the add points it found, one per level gained, each given to
     // one attribute: their distribution is as likely as the ways the levels' points produce it.
     const bool mixed = inputs.addPointMode == 6;
-    const double levels = inputs.currentLevel - inputs.catchLevel;
+    const auto levels = std::int64_t{inputs.currentLevel} - inputs.catchLevel;
     for (const auto& item : calc.Results) {
         const auto& row = dynamic_cast<const TDownPetResult&>(*item);
         const TFive& r = row.RandomPoints;
         double logWeight = std::log(DropWeight(r[0], r[1], r[2], r[3], r[4]));
         if (mixed) {
-            logWeight += std::lgamma(levels + 1) - levels * std::log(5.0);
+            logWeight += LogFactorial(levels) - static_cast<double>(levels) * std::log(5.0);
             for (const std::int32_t points : row.AddPoints())
-                logWeight -= std::lgamma(points + 1.0);
+                logWeight -= LogFactorial(points);
         }
         probe.weight += std::exp(logWeight);
     }
