@@ -1,5 +1,7 @@
 #include "engine/analysis.h"
 
+#include "engine/analysis_odds.h"
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -847,6 +849,11 @@ bool TDownOstravo::FitAddPointsAtFirstRate(const TRunContext& run, TRetryParam& 
     // lower rate walks a subset of the distributions rate 45 walked, each tried the same way, so it
     // can only fail after rate 45 failed.
     return FitAddPoints(run, bounds, grades, Rates[0], screens);
+}
+
+void TDownOstravo::FinishSearch(const TRunContext& run) {
+    // The search has screened every combination by now.
+    WeighAnalysisRows(*this, run, [this] { Progress(1.0); });
 }
 
 void TDownOstravo::SearchWithoutInitial(const TRunContext& run) {

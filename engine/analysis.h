@@ -72,9 +72,16 @@ class TDownOstravo : public TOstravo {
     // failure UpperStats is unchanged and AddPoints holds the last distribution in the order tried.
     bool FitAddPoints(const TRunContext& run, TRetryParam& bounds, const TFive& grades, std::int32_t rate);
 
+    // The typed stats in stat units, catalogue order.
+    std::int64_t CurrentScaled(const TRunContext& run, int stat) const;
+    // The typed catch-level stats in stat units, catalogue order.
+    std::int64_t InitialScaled(int stat) const;
+
   protected:
     void SearchWithoutInitial(const TRunContext& run) override;
     void SearchWithInitial(const TRunContext& run) override;
+    // Gives every row its probability (engine/analysis_odds.h).
+    void FinishSearch(const TRunContext& run) override;
 
   private:
     // Which bounds the screens apply: the game's own, or sound ones that cut nothing the fits accept.
@@ -127,9 +134,6 @@ class TDownOstravo : public TOstravo {
     std::int64_t LevelsGained(const TRunContext& run) const;
     std::int64_t Scale(const TRunContext& run, std::int32_t rate) const;
     int RatesTried(const TRunContext& run) const;
-    // The typed stats in stat units, catalogue order.
-    std::int64_t CurrentScaled(const TRunContext& run, int stat) const;
-    std::int64_t InitialScaled(int stat) const;
 
     // A grade combination to screen and the fraction of the grade box before it.
     struct TCandidate {

@@ -30,14 +30,14 @@ int TOstravo::Calculate(const TRunContext& run) {
             SearchWithInitial(run);
         else
             SearchWithoutInitial(run);
+        // Weighing the rows may take a while too, and reports progress meanwhile.
+        FinishSearch(run);
     } catch (const TRunCancelled&) {
         cancelled_ = true;
         Results.Clear();
         return 0;
     }
-    const int count = Results.Count();
-    FinishSearch(run);
-    return count;
+    return Results.Count();
 }
 
 void TOstravo::ReportProgress(double fraction) {

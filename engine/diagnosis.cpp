@@ -1,6 +1,7 @@
 #include "engine/diagnosis.h"
 
 #include "engine/analysis.h"
+#include "engine/analysis_odds.h"
 #include "engine/errors.h"
 #include "engine/prediction.h"
 
@@ -13,7 +14,6 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <numbers>
 #include <optional>
 #include <thread>
 
@@ -77,57 +77,6 @@ std::vector<TBox> BoxesOf(const TRunInputs& inputs) {
 TRunInputs WithValue(TRunInputs inputs, const TBox& box, std::int32_t value) {
     SetTypedValue(inputs, box.input, box.position, value);
     return inputs;
-}
-
-// What one run found: its rows, and how likely the pets they stand for are together, as the game deals
-// random points (each row weighed by the ways ten points fall into its distribution).
-struct TProbe {
-    int rows = 0;
-    double weight = 0;
-};
-
-// ln(n!) for n >= 0. Not std::lgamma: glibc's writes the process-wide sign `signgam`, a data race
-// when several probes weigh their rows at once. Exact sums up to a pet's levels, Stirling's series
-// (error below 1e-10) beyond.
-double LogFactorial(std::int64_t n) {
-    static const std::array<double, 257> exact = [] {
-        std::array<double, 257> sums{};
-        for (std::size_t k = 2; k < sums.size(); ++k)
-            sums[k] = sums[k - 1] + std::log(static_cast<double>(k));
-        return sums;
-    }();
-    if (n < static_cast<std::int64_t>(exact.size()))
-        return exact[static_cast<std::size_t>(std::max<std::int64_t>(n, 0))];
-    const auto x = static_cast<double>(n);
-    return x * std::log(x) - x + 0.5 * std::log(2 * std::numbers::pi * x) + 1 / (12 * x) -
-           1 / (360 * x * x * x);
-}
-
-TProbe ProbeOf(const TOstravo& calc, const TRunInputs& inputs, int rows) {
-    if (rows < 1)
-        return {};
-    TProbe probe{rows, 0};
-    if (!inputs.analysis) {
-        // The prediction weighs its rows itself: every row holds the sum over the run.
-        probe.weight = static_cast<double>(calc.Results.Items(0).WeightSum);
-        return probe;
-    }
-    // In mixed spending a row also holds the add points it found, one per level gained, each given to
-    // one attribute: their distribution is as likely as the ways the levels' points produce it.
-    const bool mixed = inputs.addPointMode == 6;
-    const auto levels = std::int64_t{inputs.currentLevel} - inputs.catchLevel;
-    for (const auto& item : calc.Results) {
-        const auto& row = dynamic_cast<const TDownPetResult&>(*item);
-        const TFive& r = row.RandomPoints;
-        double logWeight = std::log(DropWeight(r[0], r[1], r[2], r[3], r[4]));
-        if (mixed) {
-            logWeight += LogFactorial(levels) - static_cast<double>(levels) * std::log(5.0);
-            for (const std::int32_t points : row.AddPoints())
-                logWeight -= LogFactorial(points);
-        }
-        probe.weight += std::exp(logWeight);
-    }
-    return probe;
 }
 
 // The one place a diagnosis starts a run: what `inputs` find, on the calling thread alone. A run the

@@ -199,6 +199,10 @@ void TOtherPetResult::GetCells(TCells& cells) const {
     cells[12] = std::to_string(RateNote);
 }
 
+double TOtherPetResult::Probability() const {
+    return TotalWeight == 0 ? 0.0 : static_cast<double>(TotalWeight) / static_cast<double>(WeightSum);
+}
+
 std::int64_t TOtherPetResult::TotalDrop() const {
     return std::int64_t{MaxGradeSum} + 10 - Sum(Points);
 }
@@ -223,7 +227,7 @@ void TDownPetResult::GetCells(TCells& cells) const {
             cell = std::to_string(Tolerance[s]) + ",";
         cells[6 + a] = cell + std::to_string(Bp[s]);
     }
-    cells[11].clear();
+    cells[11] = FormatFixed(Share * 100, 2) + "%";
     cells[12].clear();
     for (int a = 0; a < 5; ++a)
         cells[12] += std::to_string(RandomPoints[CatalogueToStat[a]]);

@@ -54,6 +54,8 @@ class TPet {
     // The second-analysis text: per attribute the chance of losing k grades or more.
     virtual void Explain(const TPetDefine& species, std::string& text);
     virtual bool HasExcessGrade() const { return false; }
+    // The row's share of its run, 0..1: what cell 11 shows.
+    virtual double Probability() const = 0;
 
     // The drop records of the last EnumerateDrops (drops in Vit..Mgc, weight: DropRecordWeight).
     TPetList& Drops();
@@ -76,11 +78,15 @@ class TOtherPetResult : public TPet {
     TFive GetPoints() const override { return Points; }
     // Copies Points, Scale, RateNote and MaxGradeSum from another prediction row.
     void Assign(const TPet& source) override;
+    // TotalWeight / WeightSum; 0 without weight.
+    double Probability() const override;
 };
 
 class TDownPetResult : public TOtherPetResult {
   public:
     TFive RandomPoints{};
+    // The chance of the row's grades given what was typed, 0..1, set when the analysis weighs its rows.
+    double Share = 0;
 
     // An analysis row keeps its own values in the plain row's fields; read and write them by these
     // names. Each grade less the species maximum (above 0 for a grade above it), in Bp:
@@ -96,6 +102,7 @@ class TDownPetResult : public TOtherPetResult {
     void GetCells(TCells& cells) const override;
     std::int64_t TotalDrop() const override;
     bool HasExcessGrade() const override;
+    double Probability() const override { return Share; }
 };
 
 // A drop record (grade drops in Vit..Mgc) keeps the weight of its random-point distribution in Family.

@@ -89,7 +89,8 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// A prediction row without its probability (cell 11), which depends on the other rows of the run.
+// A row without its probability (cell 11), which depends on the other rows of the run; the independent
+// implementation gives analysis rows none.
 std::string WithoutShare(const std::string& row) {
     std::vector<std::string> cells;
     std::size_t from = 0;
@@ -136,9 +137,9 @@ std::string OptionValue(const std::vector<std::string>& words, const std::string
 }
 
 // Replays a set of reference lines against the outputs of an independent implementation: byte for
-// byte, except on the lines listed above, where the reference rows must all be among ours, in their
-// order (predictions compared without the probability), and a row action must give the reference's
-// answer for the row that now holds the reference's row.
+// byte, analyses without their probability, except on the lines listed above, where the reference rows
+// must all be among ours, in their order (compared without the probability), and a row action must give
+// the reference's answer for the row that now holds the reference's row.
 void ReplayReferenceSet(const std::string& set) {
     const fs::path root = OSTRAVO_REFERENCE_DIR;
     std::vector<std::string> mixed;
@@ -187,11 +188,18 @@ void ReplayReferenceSet(const std::string& set) {
         EXPECT_EQ("exit=" + std::to_string(result.exitCode) + "\n" + result.err,
                   nowSolved ? "exit=0\n" : status)
             << set << " line " << number;
+        const bool analysis = arguments.rfind("analyze", 0) == 0;
+        if (!widened && analysis) {
+            EXPECT_EQ(MapLines(Lines(result.out), WithoutShare), MapLines(Lines(expectedOut), WithoutShare))
+                << set << " line " << number << ": " << arguments;
+            EXPECT_EQ(result.out.empty(), expectedOut.empty()) << set << " line " << number;
+            continue;
+        }
         if (!widened) {
             EXPECT_EQ(result.out, expectedOut) << set << " line " << number << ": " << arguments;
             continue;
         }
-        auto map = arguments.rfind("predict", 0) == 0 ? WithoutShare : Unchanged;
+        auto map = analysis || arguments.rfind("predict", 0) == 0 ? WithoutShare : Unchanged;
         const auto reference = MapLines(Lines(expectedOut), map);
         const auto ours = MapLines(Lines(result.out), map);
         const std::vector<int> at = FindInOrder(reference, ours);
@@ -320,8 +328,8 @@ TEST(CliReference, PetsWithTheirRandomPointsOnOneAttributeAreListed) {
     const TResult analysis = RunCliLine("analyze --grades 39,18,38,25,20 --catch-level 1 --current-level 50 "
                                         "--add-point 0 --stats 1620,854,185,335,160");
     EXPECT_EQ(analysis.exitCode, 0);
-    EXPECT_EQ(analysis.out, "-11 141.00 91.80 34.28 47.60 32.58 -1 -3 0 -3 -4  90010 \n"
-                            "-11 132.60 95.00 34.42 52.06 32.36 0 -3 -1 -3 -4  00901 \n");
+    EXPECT_EQ(analysis.out, "-11 141.00 91.80 34.28 47.60 32.58 -1 -3 0 -3 -4 34.37% 90010 \n"
+                            "-11 132.60 95.00 34.42 52.06 32.36 0 -3 -1 -3 -4 65.63% 00901 \n");
     const TResult prediction =
         RunCliLine("predict --grades 10,40,47,12,43 --catch-level 1 --special --stats 125,199,60,74,31");
     EXPECT_EQ(prediction.exitCode, 0);
@@ -333,9 +341,9 @@ TEST(CliFormats, CsvQuotesCellsHoldingACommaAndLeavesTheRestBare) {
                                    "--add-point 6 --stats 906,1057,170,297,122 --format csv");
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
     EXPECT_EQ(csv.out, "掉檔,生命,魔力,攻擊,防御,敏捷,體力,力量,強度,速度,魔法,概率,備註\n"
-                       "-9,837.63,957.87,159.27,277.11,111.98,-2,-2,-2,\"2,-2\",\"2,-1\",,32320\n"
-                       "-9,837.63,957.87,159.27,277.11,111.98,-2,-1,-3,\"2,-2\",\"2,-1\",,31420\n"
-                       "-9,837.63,957.87,159.27,277.11,111.98,-2,-1,-2,\"2,-3\",\"2,-1\",,31330\n");
+                       "-9,837.63,957.87,159.27,277.11,111.98,-2,-2,-2,\"2,-2\",\"2,-1\",50.57%,32320\n"
+                       "-9,837.63,957.87,159.27,277.11,111.98,-2,-1,-3,\"2,-2\",\"2,-1\",24.72%,31420\n"
+                       "-9,837.63,957.87,159.27,277.11,111.98,-2,-1,-2,\"2,-3\",\"2,-1\",24.72%,31330\n");
 }
 
 TEST(CliFormats, CsvAndJsonCarryTheColumnTitles) {
@@ -394,7 +402,7 @@ TEST(CliFormats, JsonCellsHoldingNumbersAreNumbers) {
         std::string line;
         std::getline(lines, line);
         const auto cells = SplitWords(line);
-        ASSERT_EQ(cells.size(), 12u) << line; // the empty probability cell leaves no word
+        ASSERT_EQ(cells.size(), 13u) << line;
         EXPECT_TRUE(analysisRow.at("生命").is_number()) << line;
         const char* const bpKeys[] = {"體力", "力量", "強度", "速度", "魔法"};
         for (int a = 0; a < 5; ++a) {
@@ -404,8 +412,8 @@ TEST(CliFormats, JsonCellsHoldingNumbersAreNumbers) {
             else
                 EXPECT_EQ(analysisRow.at(bpKeys[a]), std::stoi(cell)) << line;
         }
-        EXPECT_EQ(analysisRow.at("備註"), cells[11]);
-        EXPECT_EQ(analysisRow.at("概率"), "");
+        EXPECT_EQ(analysisRow.at("備註"), cells[12]);
+        EXPECT_DOUBLE_EQ(analysisRow.at("概率").get<double>(), std::stod(cells[11]));
         if (cells[0].ends_with('?')) {
             sawMarked = true;
             EXPECT_EQ(analysisRow.at("掉檔"), cells[0]);

@@ -262,8 +262,8 @@ TEST(AnalysisRoundTrip, APetWithTenRandomPointsOnVitalityIsListed) {
     TLiteralDownOstravo literal;
     EXPECT_EQ(RunAnalysis(literal, c), 0);
     ASSERT_EQ(RunAnalysis(calc, c), 2);
-    const char* expected[2] = {"-11 141.00 91.80 34.28 47.60 32.58 -1 -3 0 -3 -4  90010",
-                               "-11 132.60 95.00 34.42 52.06 32.36 0 -3 -1 -3 -4  00901"};
+    const char* expected[2] = {"-11 141.00 91.80 34.28 47.60 32.58 -1 -3 0 -3 -4 34.37% 90010",
+                               "-11 132.60 95.00 34.42 52.06 32.36 0 -3 -1 -3 -4 65.63% 00901"};
     for (int r = 0; r < 2; ++r) {
         TCells cells;
         calc.Results.Items(r).GetCells(cells);

@@ -1,0 +1,42 @@
+#include "engine/drop_summary.h"
+
+#include <algorithm>
+
+namespace ostravo {
+
+namespace {
+
+void Count(TDropSummary& summary, const TFive& dropsInCatalogueOrder, double chance) {
+    bool full = true;
+    for (int a = 0; a < 5; ++a) {
+        const std::int32_t drop = std::clamp(dropsInCatalogueOrder[a], 0, MaxDrop);
+        summary.drop[a][drop] += chance;
+        full = full && drop == 0;
+    }
+    if (full)
+        summary.fullGrade += chance;
+}
+
+} // namespace
+
+TDropSummary SummariseDrops(const TPetResultList& rows) {
+    TDropSummary summary;
+    for (const auto& item : rows) {
+        if (const auto* analysis = dynamic_cast<const TDownPetResult*>(item.get())) {
+            TFive drops{};
+            for (int a = 0; a < 5; ++a)
+                drops[a] = -analysis->GradeDifferences()[CatalogueToStat[a]];
+            Count(summary, drops, analysis->Share);
+            continue;
+        }
+        const TPetList* records = item->ExistingDrops();
+        if (records == nullptr || item->WeightSum == 0)
+            continue;
+        for (const auto& record : *records)
+            Count(summary, record->Five(),
+                  static_cast<double>(DropRecordWeight(*record)) / static_cast<double>(item->WeightSum));
+    }
+    return summary;
+}
+
+} // namespace ostravo
