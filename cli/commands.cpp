@@ -9,6 +9,7 @@
 #include "cli/options.h"
 #include "engine/analysis.h"
 #include "engine/diagnosis.h"
+#include "engine/drop_summary.h"
 #include "engine/errors.h"
 #include "engine/growth_record.h"
 #include "engine/int_conversion.h"
@@ -19,7 +20,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include <charconv>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -76,11 +77,18 @@ const char* const PredictUsage =
     "     --bp: the five BP as the game lists them (體力, 力量, 強度, 速度, 魔法).\n";
 const char* const CommonUsage = "  [--time] prints calculate_us=<microseconds> on standard error.\n";
 const char* const FormatUsage =
-    "  [--format text|csv|json]\n"
-    "     csv: a header of the column titles, then one line per row. json: an array of one object per\n"
-    "     row keyed by the column titles; every cell that holds a number is a JSON number (the\n"
-    "     probability as its percentage, e.g. 68.75), the others (a drop marked ?, add points with BP,\n"
-    "     the analysis's random points, one digit per attribute) are strings.\n";
+    "  [--format text|csv|json] [--sort game|probability] [--summary]\n"
+    "     text and csv give the window's columns (csv: a header of the column titles, then one line per\n"
+    "     row). json: {\"rows\": [...], \"summary\": {...}} built from the rows' numbers. A row holds\n"
+    "     drop (grades lost in all), excess (a grade above the species maximum), catch_stats {hp, mp,\n"
+    "     attack, defence, agility} (stat points at the catch), probability (0..1), and in catalogue\n"
+    "     order (vitality, strength, toughness, quickness, magic): a prediction's bp, points and rate (40\n"
+    "     to 45; null at catch level 1, where it plays no part); an analysis's grades,\n"
+    "     grade_differences (grade minus maximum), add_points and random_points. summary: drops {vitality,\n"
+    "     strength, toughness, quickness, magic: the chance of a drop of 0..4 grades each}, full_grade.\n"
+    "     --sort probability lists the likeliest rows first; by default rows keep the game's order.\n"
+    "     --summary prints after the rows, per attribute, the chance of each grade drop and the chance\n"
+    "     that the pet is full-grade (text only; json always holds it).\n";
 
 const char* const DiagnoseUsage =
     "usage: ostravo-cli diagnose {predict|analyze} <that command's options> [--format text|json]\n"
@@ -110,12 +118,12 @@ TCommandSyntax SyntaxFor(const std::string& command) {
         return base;
     };
     if (command == "predict")
-        return {with(run, {"--bp", "--format"}), runFlags,
+        return {with(run, {"--bp", "--format", "--sort"}), with(runFlags, {"--summary"}),
                 std::string("usage: ostravo-cli predict\n") + SpeciesUsage + PredictUsage + FormatUsage +
                     CommonUsage};
     if (command == "analyze")
-        return {with(run, {"--current-level", "--add-point", "--catch-stats", "--format"}),
-                with(runFlags, {"--short-grade"}),
+        return {with(run, {"--current-level", "--add-point", "--catch-stats", "--format", "--sort"}),
+                with(runFlags, {"--short-grade", "--summary"}),
                 std::string("usage: ostravo-cli analyze\n") + SpeciesUsage +
                     "  --catch-level L --current-level C --add-point K [--short-grade] [--special]\n"
                     "  --stats HP,MP,AT,DF,SP [--catch-stats HP,MP,AT,DF,SP]\n"
@@ -312,67 +320,131 @@ std::string CsvField(const std::string& text) {
     return quoted;
 }
 
-// Digits, with one decimal point between digits at most, after an optional minus.
-bool IsDecimal(std::string_view text) {
-    if (text.starts_with('-'))
-        text.remove_prefix(1);
-    auto digits = [](std::string_view part) {
-        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    const std::size_t point = text.find('.');
-    return point == std::string_view::npos ? digits(text)
-                                           : digits(text.substr(0, point)) && digits(text.substr(point + 1));
-}
-
-// A cell as JSON: a number when its text is one (the probability's percentage without its sign);
-// texts that only look like numbers stay strings.
-nlohmann::ordered_json JsonCell(const std::string& text, bool keepText) {
-    std::string_view number = text;
-    if (number.ends_with('%'))
-        number.remove_suffix(1);
-    if (keepText || !IsDecimal(number))
-        return text;
-    const char* const end = number.data() + number.size();
-    if (number.find('.') == std::string_view::npos) {
-        std::int64_t whole = 0;
-        if (std::from_chars(number.data(), end, whole).ptr == end)
-            return whole;
-    } else {
-        double fraction = 0;
-        if (std::from_chars(number.data(), end, fraction).ptr == end)
-            return fraction;
+// Five values in stat order as a JSON array in catalogue order, each divided by `unit`.
+nlohmann::ordered_json CatalogueArray(const TFive& inStatOrder, double unit = 1) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::array();
+    for (int a = 0; a < 5; ++a) {
+        const std::int32_t value = inStatOrder[CatalogueToStat[a]];
+        if (unit == 1)
+            values.push_back(value);
+        else
+            values.push_back(value / unit);
     }
-    return text;
+    return values;
 }
 
-void PrintRows(const TOstravo& calc, bool analysis, const std::string& format, const TJob& job,
+// A row for scripts, from its numbers.
+nlohmann::ordered_json JsonRow(const TPet& row, const TRunContext& run) {
+    constexpr double StatUnits = 10000; // per stat point
+    constexpr double MilliBp = 1000;    // per BP
+    nlohmann::ordered_json json;
+    json["drop"] = row.TotalDrop();
+    json["excess"] = row.HasExcessGrade();
+    nlohmann::ordered_json stats;
+    const char* const statKeys[] = {"hp", "mp", "attack", "defence", "agility"};
+    for (int i = 0; i < 5; ++i)
+        stats[statKeys[i]] = row.Stats[static_cast<std::size_t>(i)] / StatUnits;
+    json["catch_stats"] = stats;
+    if (const auto* analysis = dynamic_cast<const TDownPetResult*>(&row)) {
+        json["grades"] = CatalogueArray(analysis->Points);
+        json["grade_differences"] = CatalogueArray(analysis->GradeDifferences());
+        json["add_points"] = CatalogueArray(analysis->AddPoints());
+        json["random_points"] = CatalogueArray(analysis->RandomPoints);
+    } else {
+        const auto& prediction = dynamic_cast<const TOtherPetResult&>(row);
+        json["bp"] = CatalogueArray(prediction.Bp, MilliBp);
+        json["points"] = CatalogueArray(prediction.Points);
+        json["rate"] =
+            run.CatchLevel == 1 ? nlohmann::ordered_json() : nlohmann::ordered_json(45 + prediction.RateNote);
+    }
+    json["probability"] = row.Probability();
+    return json;
+}
+
+nlohmann::ordered_json JsonSummary(const TDropSummary& summary) {
+    const char* const attributeKeys[] = {"vitality", "strength", "toughness", "quickness", "magic"};
+    nlohmann::ordered_json drops;
+    for (int a = 0; a < 5; ++a)
+        drops[attributeKeys[a]] = summary.drop[static_cast<std::size_t>(a)];
+    return {{"drops", drops}, {"full_grade", summary.fullGrade}};
+}
+
+// The summary as the window's columns: a header of the drops, one line per attribute, then the chance
+// of a full-grade pet.
+void PrintSummary(const TDropSummary& summary, std::ostream& out) {
+    out << "\n" << ColumnTitles[0];
+    for (int k = 0; k <= MaxDrop; ++k)
+        out << ' ' << k;
+    out << "\n";
+    for (int a = 0; a < 5; ++a) {
+        out << ColumnTitles[6 + static_cast<std::size_t>(a)];
+        for (const double chance : summary.drop[static_cast<std::size_t>(a)])
+            out << ' ' << FormatFixed(chance * 100, 2) << '%';
+        out << "\n";
+    }
+    out << FullGradeTitle << ' ' << FormatFixed(summary.fullGrade * 100, 2) << "%\n";
+}
+
+// How a run's rows are printed, checked before the run.
+struct TOutput {
+    std::string format;
+    bool likeliestFirst = false;
+    bool summary = false;
+};
+
+TOutput OutputOf(const TOptions& options) {
+    TOutput output{options.Format().value_or("text"), false, options.Has("--summary")};
+    const std::string sort = options.Text("--sort").value_or("game");
+    if (sort != "game" && sort != "probability")
+        throw EUsageError("--sort: expected game or probability");
+    output.likeliestFirst = sort == "probability";
+    if (output.format == "csv" && output.summary)
+        throw EUsageError("--summary: only with --format text or json");
+    return output;
+}
+
+// The rows in the order asked for: the game's, or the likeliest first (equal ones in the game's order).
+std::vector<const TPet*> RowsInOrder(const TOstravo& calc, const TOutput& output) {
+    std::vector<const TPet*> rows;
+    for (const auto& row : calc.Results)
+        rows.push_back(row.get());
+    if (output.likeliestFirst)
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const TPet* a, const TPet* b) { return a->Probability() > b->Probability(); });
+    return rows;
+}
+
+void PrintRows(const TOstravo& calc, const TRunContext& run, const TOutput& output, const TJob& job,
                std::ostream& out) {
-    // The analysis's last column lists the random points, one digit per attribute: a text.
-    constexpr std::size_t RandomPointsColumn = 12;
+    const std::string& format = output.format;
+    const std::vector<const TPet*> rows = RowsInOrder(calc, output);
+    const TDropSummary summary = SummariseDrops(calc.Results);
+    if (format == "json") {
+        nlohmann::ordered_json document;
+        if (job.number > 0)
+            document["job"] = job.number;
+        document["rows"] = nlohmann::ordered_json::array();
+        for (const TPet* row : rows)
+            document["rows"].push_back(JsonRow(*row, run));
+        document["summary"] = JsonSummary(summary);
+        out << document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        return;
+    }
     TCells cells;
     if (format == "csv") {
         out << (job.number > 0 ? "job," : "");
         for (std::size_t i = 0; i < ColumnTitles.size(); ++i)
             out << (i ? "," : "") << CsvField(ColumnTitles[i]);
         out << "\n";
-    } else if (format == "json") {
-        out << "[";
     }
-    for (int r = 0; r < calc.Results.Count(); ++r) {
-        calc.Results.Items(r).GetCells(cells);
+    for (const TPet* row : rows) {
+        row->GetCells(cells);
         if (format == "csv") {
             if (job.number > 0)
                 out << job.number << ",";
             for (std::size_t i = 0; i < cells.size(); ++i)
                 out << (i ? "," : "") << CsvField(cells[i]);
             out << "\n";
-        } else if (format == "json") {
-            nlohmann::ordered_json row;
-            if (job.number > 0)
-                row["job"] = job.number;
-            for (std::size_t i = 0; i < cells.size(); ++i)
-                row[ColumnTitles[i]] = JsonCell(cells[i], analysis && i == RandomPointsColumn);
-            out << (r ? ",\n " : "\n ") << row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         } else {
             // The window's copy format: every cell followed by one blank.
             for (const auto& cell : cells)
@@ -380,12 +452,12 @@ void PrintRows(const TOstravo& calc, bool analysis, const std::string& format, c
             out << "\n";
         }
     }
-    if (format == "json")
-        out << (calc.Results.Count() ? "\n]\n" : "]\n");
+    if (output.summary)
+        PrintSummary(summary, out);
 }
 
 int RunCalculator(const TOptions& options, bool analysis, TStreams streams, const TJob& job) {
-    const std::string format = options.Format().value_or("text");
+    const TOutput output = OutputOf(options);
     TPetDefine unnamed;
     const TPetDefine& species = ChooseSpecies(options, unnamed);
     const std::unique_ptr<TOstravo> calc = MakeCalculator(analysis);
@@ -394,7 +466,7 @@ int RunCalculator(const TOptions& options, bool analysis, TStreams streams, cons
         streams.err << NoSolutionText << "\n";
         return ExitNoSolution;
     }
-    PrintRows(*calc, analysis, format, job, streams.out);
+    PrintRows(*calc, run, output, job, streams.out);
     return ExitOk;
 }
 

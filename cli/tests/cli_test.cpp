@@ -346,7 +346,7 @@ TEST(CliFormats, CsvQuotesCellsHoldingACommaAndLeavesTheRestBare) {
                        "-9,837.63,957.87,159.27,277.11,111.98,-2,-1,-2,\"2,-3\",\"2,-1\",24.72%,31330\n");
 }
 
-TEST(CliFormats, CsvAndJsonCarryTheColumnTitles) {
+TEST(CliFormats, CsvCarriesTheColumnTitlesAndJsonTheRowsInEnglish) {
     const std::string run =
         "analyze --grades 29,31,21,26,24 --catch-level 26 --current-level 69 --add-point 1 "
         "--stats 1491,1379,462,302,230";
@@ -360,68 +360,112 @@ TEST(CliFormats, CsvAndJsonCarryTheColumnTitles) {
               "掉檔,生命,魔力,攻擊,防御,敏捷,體力,力量,強度,速度,魔法,概率,備註");
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), rows + 1);
 
-    const TResult json = RunCliLine(run + " --format json");
-    ASSERT_EQ(json.exitCode, 0);
-    EXPECT_EQ(json.out.substr(json.out.size() - 2), "]\n");
-    const auto array = nlohmann::ordered_json::parse(json.out);
-    ASSERT_EQ(static_cast<long>(array.size()), rows);
-    for (const auto& row : array) {
+    const auto json = nlohmann::ordered_json::parse(RunCliLine(run + " --format json").out);
+    ASSERT_EQ(static_cast<long>(json.at("rows").size()), rows);
+    for (const auto& row : json.at("rows")) {
         std::vector<std::string> keys;
         for (const auto& item : row.items())
             keys.push_back(item.key());
-        EXPECT_EQ(keys, (std::vector<std::string>{"掉檔", "生命", "魔力", "攻擊", "防御", "敏捷", "體力",
-                                                  "力量", "強度", "速度", "魔法", "概率", "備註"}));
+        EXPECT_EQ(keys,
+                  (std::vector<std::string>{"drop", "excess", "catch_stats", "grades", "grade_differences",
+                                            "add_points", "random_points", "probability"}));
     }
 }
 
-TEST(CliFormats, JsonCellsHoldingNumbersAreNumbers) {
-    // Prediction: every cell a number, the probability as its percentage.
-    const TResult predict = RunCliLine(
-        "predict --grades 30,37,14,36,46 --catch-level 39 --stats 1002,1343,265,180,186 --format json");
-    ASSERT_EQ(predict.exitCode, 0) << predict.err;
-    const auto row = nlohmann::json::parse(predict.out).at(0);
-    EXPECT_EQ(row.at("掉檔"), -4);
-    EXPECT_TRUE(row.at("掉檔").is_number_integer());
-    EXPECT_DOUBLE_EQ(row.at("生命").get<double>(), 1002.8);
-    EXPECT_DOUBLE_EQ(row.at("魔法").get<double>(), 93.6);
-    EXPECT_DOUBLE_EQ(row.at("概率").get<double>(), 100.0);
-    EXPECT_EQ(row.at("備註"), -1);
+// The JSON numbers are the rows' own, not their cells' text: each agrees with the text row to the
+// cell's precision, and every one is a JSON number.
+TEST(CliFormats, JsonRowsAndSummaryHoldNumbers) {
+    const std::string predictRun =
+        "predict --grades 30,37,14,36,46 --catch-level 39 --stats 1002,1343,265,180,186";
+    const auto predicted = nlohmann::json::parse(RunCliLine(predictRun + " --format json").out);
+    const auto& row = predicted.at("rows").at(0);
+    EXPECT_EQ(row.at("drop"), 4);
+    EXPECT_EQ(row.at("excess"), false);
+    EXPECT_NEAR(row.at("catch_stats").at("hp").get<double>(), 1002.8, 0.01);
+    EXPECT_NEAR(row.at("bp").at(4).get<double>(), 93.6, 0.01);
+    EXPECT_TRUE(row.at("points").at(0).is_number_integer());
+    EXPECT_EQ(row.at("rate"), 44);
+    EXPECT_EQ(row.at("probability"), 1.0);
 
-    // Analysis: add points with BP ("12,-1"), a drop marked "?" and the random points (one digit per
-    // attribute, leading zeros kept) stay strings; the stats are numbers.
-    const TResult analyze =
-        RunCliLine("analyze --grades 29,31,21,26,24 --catch-level 26 --current-level 69 "
-                   "--add-point 6 --short-grade --stats 1491,1379,462,302,230 --format json");
-    ASSERT_EQ(analyze.exitCode, 0) << analyze.err;
-    const TResult text = RunCliLine("analyze --grades 29,31,21,26,24 --catch-level 26 --current-level 69 "
-                                    "--add-point 6 --short-grade --stats 1491,1379,462,302,230");
-    std::istringstream lines(text.out);
-    const auto rows = nlohmann::json::parse(analyze.out);
-    bool sawMarked = false;
-    for (const auto& analysisRow : rows) {
+    const std::string analyzeRun = "analyze --grades 29,31,21,26,24 --catch-level 26 --current-level 69 "
+                                   "--add-point 6 --short-grade --stats 1491,1379,462,302,230";
+    const auto analysed = nlohmann::json::parse(RunCliLine(analyzeRun + " --format json").out);
+    std::istringstream lines(RunCliLine(analyzeRun).out);
+    bool sawExcess = false;
+    bool sawAddPoints = false;
+    for (const auto& analysisRow : analysed.at("rows")) {
         std::string line;
         std::getline(lines, line);
         const auto cells = SplitWords(line);
         ASSERT_EQ(cells.size(), 13u) << line;
-        EXPECT_TRUE(analysisRow.at("生命").is_number()) << line;
-        const char* const bpKeys[] = {"體力", "力量", "強度", "速度", "魔法"};
-        for (int a = 0; a < 5; ++a) {
-            const std::string& cell = cells[6 + static_cast<std::size_t>(a)];
-            if (cell.find(',') != std::string::npos)
-                EXPECT_EQ(analysisRow.at(bpKeys[a]), cell) << line;
-            else
-                EXPECT_EQ(analysisRow.at(bpKeys[a]), std::stoi(cell)) << line;
+        sawExcess = sawExcess || analysisRow.at("excess").get<bool>();
+        EXPECT_EQ(analysisRow.at("excess"), cells[0].ends_with('?')) << line;
+        EXPECT_EQ(analysisRow.at("drop"), -std::stoi(cells[0])) << line;
+        EXPECT_NEAR(analysisRow.at("catch_stats").at("mp").get<double>(), std::stod(cells[2]), 0.01) << line;
+        for (std::size_t a = 0; a < 5; ++a) {
+            const std::string& cell = cells[6 + a];
+            const std::size_t comma = cell.find(',');
+            const int adds = comma == std::string::npos ? 0 : std::stoi(cell.substr(0, comma));
+            sawAddPoints = sawAddPoints || adds > 0;
+            EXPECT_EQ(analysisRow.at("add_points").at(a), adds) << line;
+            EXPECT_EQ(analysisRow.at("grade_differences").at(a),
+                      std::stoi(comma == std::string::npos ? cell : cell.substr(comma + 1)))
+                << line;
+            EXPECT_EQ(analysisRow.at("random_points").at(a), cells[12][a] - '0') << line;
         }
-        EXPECT_EQ(analysisRow.at("備註"), cells[12]);
-        EXPECT_DOUBLE_EQ(analysisRow.at("概率").get<double>(), std::stod(cells[11]));
-        if (cells[0].ends_with('?')) {
-            sawMarked = true;
-            EXPECT_EQ(analysisRow.at("掉檔"), cells[0]);
-        } else {
-            EXPECT_EQ(analysisRow.at("掉檔"), std::stoi(cells[0]));
-        }
+        EXPECT_NEAR(analysisRow.at("probability").get<double>() * 100, std::stod(cells[11]), 0.005) << line;
     }
-    EXPECT_TRUE(sawMarked);
+    EXPECT_TRUE(sawExcess);
+    EXPECT_TRUE(sawAddPoints);
+    for (const auto& [attribute, chances] : analysed.at("summary").at("drops").items()) {
+        ASSERT_EQ(chances.size(), 5u) << attribute;
+        double sum = 0;
+        for (const auto& chance : chances)
+            sum += chance.get<double>();
+        EXPECT_NEAR(sum, 1, 1e-9) << attribute;
+    }
+    EXPECT_TRUE(analysed.at("summary").at("full_grade").is_number());
+}
+
+// --sort probability: the same rows, likeliest first; --summary: the chance of each drop per attribute
+// after the rows, each attribute's adding up to 100.
+TEST(CliFormats, SortedRowsAndTheSummary) {
+    // Two rows, the likelier second in the game's order.
+    const std::string run =
+        "analyze --grades 39,18,38,25,20 --catch-level 1 --current-level 50 --add-point 0 "
+        "--stats 1620,854,185,335,160";
+    const auto gameOrder = Lines(RunCliLine(run).out);
+    const TResult sorted = RunCliLine(run + " --sort probability --summary");
+    ASSERT_EQ(sorted.exitCode, 0) << sorted.err;
+    const auto lines = Lines(sorted.out);
+    ASSERT_EQ(lines.size(), gameOrder.size() + 8) << sorted.out;
+    std::vector<std::string> rows(lines.begin(), lines.begin() + static_cast<long>(gameOrder.size()));
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(std::stod(SplitWords(rows[i - 1])[11]), std::stod(SplitWords(rows[i])[11])) << sorted.out;
+    EXPECT_NE(rows, gameOrder);
+    std::sort(rows.begin(), rows.end());
+    auto expected = gameOrder;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(rows, expected);
+
+    const std::size_t at = gameOrder.size();
+    EXPECT_EQ(lines[at], "");
+    EXPECT_EQ(lines[at + 1], "掉檔 0 1 2 3 4");
+    const char* const attributes[] = {"體力", "力量", "強度", "速度", "魔法"};
+    for (std::size_t a = 0; a < 5; ++a) {
+        const auto words = SplitWords(lines[at + 2 + a]);
+        ASSERT_EQ(words.size(), 6u) << lines[at + 2 + a];
+        EXPECT_EQ(words[0], attributes[a]);
+        double sum = 0;
+        for (std::size_t k = 1; k < 6; ++k)
+            sum += std::stod(words[k]);
+        EXPECT_NEAR(sum, 100, 0.03) << lines[at + 2 + a];
+    }
+    EXPECT_EQ(lines[at + 7].rfind("滿檔 ", 0), 0u) << lines[at + 7];
+
+    EXPECT_EQ(RunCliLine(run + " --sort size").err,
+              "輸入格式有誤, 請檢查!\n--sort: expected game or probability\n");
+    EXPECT_EQ(RunCliLine(run + " --summary --format csv").exitCode, 2);
 }
 
 namespace {
@@ -502,8 +546,8 @@ TEST(CliBatch, EmptyFileStandardInputAndTheBatchOptions) {
     EXPECT_EQ(empty.out, "");
     EXPECT_EQ(empty.err, "");
 
-    // "-" reads the jobs from standard input; --format reaches every job that names none, and JSON
-    // rows carry the job number.
+    // "-" reads the jobs from standard input; --format reaches every job that names none, and a JSON
+    // document carries the job number.
     const std::string analyze = "analyze --grades 29,31,21,26,24 --catch-level 26 --current-level 69 "
                                 "--add-point 1 --stats 1491,1379,462,302,230";
     const fs::path input =
@@ -516,10 +560,9 @@ TEST(CliBatch, EmptyFileStandardInputAndTheBatchOptions) {
     ASSERT_NE(third, std::string::npos) << batch.out;
     EXPECT_EQ(batch.out.rfind("# job 1: exit 2\n# 輸入格式有誤, 請檢查!\n# line 1: species:", 0), 0u)
         << batch.out;
-    const auto rows = nlohmann::json::parse(batch.out.substr(second + 16, third - second - 16));
-    ASSERT_FALSE(rows.empty());
-    for (const auto& row : rows)
-        EXPECT_EQ(row.at("job"), 2);
+    const auto document = nlohmann::json::parse(batch.out.substr(second + 16, third - second - 16));
+    EXPECT_EQ(document.at("job"), 2);
+    EXPECT_FALSE(document.at("rows").empty());
     EXPECT_EQ(batch.out.substr(third + 16), RunCliLine(analyze).out);
 
     for (const auto& bad : std::vector<std::vector<std::string>>{{"batch"},
