@@ -10,6 +10,7 @@
 #include "ui/analysis/analysis_extras.h"
 #include "ui/analysis/diagnosis_panel.h"
 #include "ui/analysis/grow.h"
+#include "ui/analysis/result_odds.h"
 #include "ui/catalogue/sel_pet.h"
 #include "ui/common/window_font.h"
 #include "ui/common/window_style.h"
@@ -286,8 +287,12 @@ void TFrmPet::CreateResultGrid() {
     Panel4 = Place(new QFrame(GroupBox2), "Panel4", 8, 16, 537, 121);
     Panel4->setFrameStyle(QFrame::Box | QFrame::Plain);
     const QRect inside = Panel4->contentsRect();
+    // Two rows of the grid's height go to the summary of the rows' odds beneath it.
+    const int summaryHeight = 2 * GridRowHeight;
     LB_result = Place(new QTableWidget(2 - 1, 13, Panel4), "LB_result", inside.left(), inside.top(),
-                      inside.width(), inside.height());
+                      inside.width(), inside.height() - summaryHeight);
+    dropSummary_ = Place(new TDropSummaryView(Panel4), "DropSummary", inside.left() + 2,
+                         inside.bottom() + 1 - summaryHeight, inside.width() - 4, summaryHeight);
     LB_result->setFrameShape(QFrame::NoFrame);
     QStringList titles;
     for (const char* title : ColumnTitles)
@@ -300,7 +305,7 @@ void TFrmPet::CreateResultGrid() {
     header->setFixedHeight(GridRowHeight);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setHighlightSections(false);
-    header->setSectionsClickable(false);
+    SortOnHeaderClick(LB_result);
     header->setStyleSheet("QHeaderView::section { background-color: rgb(200, 204, 200); border: none;"
                           " border-right: 1px solid gray; border-bottom: 1px solid gray; }");
     for (int column = 0; column < 13; ++column)
@@ -411,6 +416,7 @@ void TFrmPet::SwitchMode(std::int32_t m) {
     if (m == mode_)
         return;
     diagnosisPanel_->Discard();
+    dropSummary_->Clear();
     mode_ = m;
     CurrentMode = m;
     if (OnModeSwitching)
@@ -492,6 +498,7 @@ void TFrmPet::UpdateTabOrder() {
     if (mode_ == 1)
         order.push_back(E_Level);
     order.push_back(LB_result);
+    order.push_back(dropSummary_);
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -547,6 +554,7 @@ void TFrmPet::Button1Click() {
     RefreshSelectedPet();
     LB_result->setRowCount(1);
     rowsFoundLabel_->clear();
+    dropSummary_->Clear();
     // The rows under the status bar are no longer shown: nothing may act on them.
     rowsCalc_ = nullptr;
     ShowBusy();
@@ -665,11 +673,15 @@ void TFrmPet::FinishCalculation() {
         const TPetResultList& results = activeCalc_->Results;
         LB_result->setRowCount(results.Count());
         TCells cells;
+        // A new run's rows come in the game's order.
+        LB_result->horizontalHeader()->setSortIndicatorShown(false);
         for (int i = 0; i < results.Count(); ++i) {
             results.Items(i).GetCells(cells);
             for (int column = 0; column < 13; ++column)
-                LB_result->setItem(i, column, new QTableWidgetItem(Text(cells[column])));
+                LB_result->setItem(i, column, GridCell(Text(cells[column])));
+            MarkRunRow(LB_result, i, i);
         }
+        dropSummary_->Show(SummariseDrops(results));
         FitColumns();
         LB_result->setCurrentCell(0, 0);
         HideStatus();
@@ -822,7 +834,8 @@ TPet* TFrmPet::SelectedResultRow() const {
     // rows under the status bar belong to no run the player can see.
     if (!rowsCalc_ || rowsCalc_ != otherCalc_.get() || InfoPanel->isVisible())
         return nullptr;
-    const int row = LB_result->currentRow();
+    // The grid may be sorted: the run row the clicked grid row shows.
+    const int row = RunRowOf(LB_result, LB_result->currentRow());
     if (row < 0 || row >= rowsCalc_->Results.Count())
         return nullptr;
     return &rowsCalc_->Results.Items(row);

@@ -38,6 +38,7 @@ class QThread;
 class QTimer;
 class QToolButton;
 class TDiagnosisPanel;
+class TDropSummaryView;
 
 // The items of the add-point list (CB_AddPoint), which the analysis reads by their place.
 inline constexpr const char* AddPointChoices[7] = {"體力", "力量", "強度", "速度", "魔法", "不加", "混加"};
@@ -234,6 +235,7 @@ class TFrmPet : public QWidget {
 
     // Under the status bar after a run without rows.
     TDiagnosisPanel* diagnosisPanel_ = nullptr;
+    TDropSummaryView* dropSummary_ = nullptr;
     QThread* runThread_ = nullptr;
     QTimer* progressTimer_ = nullptr;
     QShortcut* cancelShortcut_ = nullptr;

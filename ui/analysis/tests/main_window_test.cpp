@@ -999,6 +999,91 @@ class MainWindowTest : public QObject {
                     .startsWith(confirm ? "對於[赤紋山貓]" : "對於[石背狼]"));
     }
 
+    // Sorted by a click on 概率 (likeliest first), the grid's rows move; the row actions act on the row
+    // the player clicked, whichever place it now has.
+    void rowActionsFollowTheClickedRowOfASortedGrid() {
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
+        const TMainWindowControls& c = f.controls;
+        f.RunKnownPrediction();
+        const QString seventh = Reference("predict_rows.out").split('\n')[6];
+        QHeaderView* header = c.LB_result->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(11) + header->sectionSize(11) / 2, 5));
+        double previous = 101;
+        int seventhAt = -1;
+        for (int row = 0; row < c.LB_result->rowCount(); ++row) {
+            const double share = c.LB_result->item(row, 11)->text().chopped(1).toDouble();
+            QVERIFY(share <= previous);
+            previous = share;
+            c.LB_result->setCurrentCell(row, 0);
+            c.C1->trigger();
+            if (QGuiApplication::clipboard()->text() == seventh + "\r\n")
+                seventhAt = row;
+        }
+        QVERIFY(seventhAt >= 0);
+        QVERIFY(seventhAt != 6);
+
+        c.LB_result->setCurrentCell(seventhAt, 0);
+        QTest::mouseClick(c.Button2, Qt::LeftButton);
+        QCOMPARE(int(f.boxes.boxes.size()), 1);
+        QString expected = WithSpeciesName(Reference("explain_row7.out"));
+        expected.chop(1);
+        QCOMPARE(QString::fromStdString(f.boxes.boxes[0].text), expected);
+
+        QString record;
+        TWhenModal<QWidget> simulate([&](QWidget& modal) {
+            auto* dialog = qobject_cast<TDlgGrow*>(&modal);
+            QVERIFY(dialog);
+            dialog->CB_Add->setCurrentIndex(1);
+            dialog->CB_Break->setCurrentIndex(1);
+            dialog->E_Level_T->setText("30");
+            QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+            record = dialog->M_Result->toPlainText();
+            QTest::mouseClick(dialog->Button2, Qt::LeftButton);
+        });
+        QTest::mouseClick(c.Button5, Qt::LeftButton);
+        QCOMPARE(record + "\n", WithSpeciesName(Reference("grow_row7.out")));
+    }
+
+    // The summary under the grid: filled after a run with each attribute's five drop chances (adding
+    // up to 100) and the full-grade chance, in the Tab cycle after the grid, emptied by a new run and by
+    // a mode switch.
+    void theDropSummaryFollowsTheShownRows() {
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
+        TFrmPet& w = *f.window;
+        const TMainWindowControls& c = f.controls;
+        auto* summary = w.findChild<QLabel*>("DropSummary");
+        QVERIFY(summary);
+        QVERIFY(summary->text().isEmpty());
+        f.RunKnownPrediction();
+        const QString text = summary->text();
+        QCOMPARE(text.count('\n'), 1);
+        for (const char* attribute : {"體力", "力量", "強度", "速度", "魔法"}) {
+            const QRegularExpressionMatch match =
+                QRegularExpression(QString(attribute) + " ([0-9.]+)/([0-9.]+)/([0-9.]+)/([0-9.]+)/([0-9.]+)")
+                    .match(text);
+            QVERIFY2(match.hasMatch(), qPrintable(text));
+            double sum = 0;
+            for (int k = 1; k <= 5; ++k)
+                sum += match.captured(k).toDouble();
+            QVERIFY2(std::abs(sum - 100) < 0.3, qPrintable(text));
+        }
+        QVERIFY(QRegularExpression("滿檔 [0-9]+\\.[0-9]{2}%").match(text).hasMatch());
+        // Tab from the grid: the next widget taking the focus by Tab, the grid's own parts left aside.
+        QWidget* next = c.LB_result->nextInFocusChain();
+        while (c.LB_result->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        QCOMPARE(next, summary);
+
+        QSignalSpy finished(&w, &TFrmPet::runFinished);
+        QTest::mouseClick(c.Button1, Qt::LeftButton);
+        QVERIFY(summary->text().isEmpty());
+        QVERIFY(!finished.isEmpty() || finished.wait(60000));
+        QCOMPARE(summary->text(), text);
+        w.SwitchMode(1);
+        QVERIFY(summary->text().isEmpty());
+    }
+
     void growthRefusesARowNoDropCombinationFits() {
         TWindowFixture f(CatalogueWith64("50;23;46;33;35"));
         const TMainWindowControls& c = f.controls;

@@ -1,0 +1,100 @@
+#include "ui/analysis/result_odds.h"
+
+#include "engine/pet.h"
+
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+namespace {
+
+// Where a grid row keeps the index of its run row (in its first cell) and a cell its sort key.
+constexpr int RunRowRole = Qt::UserRole + 1;
+constexpr int SortKeyRole = Qt::UserRole + 2;
+constexpr int ProbabilityColumn = 11;
+const char* const SummaryCaption = "掉0/1/2/3/4檔機率(%)";
+
+// Numbers sort as numbers ("10.00%" above "9.50%", "-12" below "-3"); texts as texts.
+class TGridCell : public QTableWidgetItem {
+  public:
+    explicit TGridCell(const QString& text) : QTableWidgetItem(text) {
+        QString number = text;
+        number.remove('%').remove('?');
+        bool isNumber = false;
+        const double value = number.toDouble(&isNumber);
+        if (isNumber)
+            setData(SortKeyRole, value);
+    }
+    bool operator<(const QTableWidgetItem& other) const override {
+        const QVariant mine = data(SortKeyRole);
+        const QVariant theirs = other.data(SortKeyRole);
+        if (mine.isValid() && theirs.isValid())
+            return mine.toDouble() < theirs.toDouble();
+        return QTableWidgetItem::operator<(other);
+    }
+};
+
+QString Percent(double chance) {
+    return QString::number(chance * 100, 'f', 1).remove(QRegularExpression("\\.0$"));
+}
+
+} // namespace
+
+TDropSummaryView::TDropSummaryView(QWidget* parent) : QLabel(parent) {
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    setToolTip(QString(SummaryCaption) + "，及滿檔機率");
+    setAccessibleName("掉檔機率");
+}
+
+void TDropSummaryView::Show(const ostravo::TDropSummary& summary) {
+    setText(DropSummaryText(summary));
+}
+
+void TDropSummaryView::Clear() {
+    clear();
+}
+
+QString DropSummaryText(const ostravo::TDropSummary& summary) {
+    QString lines[2];
+    for (int a = 0; a < 5; ++a) {
+        QString chances;
+        for (const double chance : summary.drop[static_cast<std::size_t>(a)])
+            chances += (chances.isEmpty() ? "" : "/") + Percent(chance);
+        QString& line = lines[a < 3 ? 0 : 1];
+        line += (line.isEmpty() ? "" : "　") +
+                QString(ostravo::ColumnTitles[6 + static_cast<std::size_t>(a)]) + ' ' + chances;
+    }
+    lines[1] += QString("　") + ostravo::FullGradeTitle + ' ' +
+                QString::number(summary.fullGrade * 100, 'f', 2) + '%';
+    return QString(SummaryCaption) + "　" + lines[0] + '\n' + lines[1];
+}
+
+QTableWidgetItem* GridCell(const QString& text) {
+    return new TGridCell(text);
+}
+
+void SortOnHeaderClick(QTableWidget* grid) {
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSectionsClickable(true);
+    QObject::connect(header, &QHeaderView::sectionClicked, grid, [grid, header](int column) {
+        const bool again = header->isSortIndicatorShown() && header->sortIndicatorSection() == column;
+        Qt::SortOrder order = column == ProbabilityColumn ? Qt::DescendingOrder : Qt::AscendingOrder;
+        if (again)
+            order =
+                header->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        header->setSortIndicatorShown(true);
+        header->setSortIndicator(column, order);
+        grid->sortItems(column, order);
+    });
+}
+
+void MarkRunRow(QTableWidget* grid, int gridRow, int runRow) {
+    if (QTableWidgetItem* first = grid->item(gridRow, 0))
+        first->setData(RunRowRole, runRow);
+}
+
+int RunRowOf(const QTableWidget* grid, int gridRow) {
+    const QTableWidgetItem* first = gridRow >= 0 ? grid->item(gridRow, 0) : nullptr;
+    return first && first->data(RunRowRole).isValid() ? first->data(RunRowRole).toInt() : -1;
+}
