@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 // Where a grid row keeps the index of its run row (in its first cell) and a cell its sort key.
@@ -77,12 +80,14 @@ QTableWidgetItem* GridCell(const QString& text) {
 void SortOnHeaderClick(QTableWidget* grid) {
     QHeaderView* header = grid->horizontalHeader();
     header->setSectionsClickable(true);
-    QObject::connect(header, &QHeaderView::sectionClicked, grid, [grid, header](int column) {
-        const bool again = header->isSortIndicatorShown() && header->sortIndicatorSection() == column;
+    // The header flips its own indicator on a click of the sorted column before it says so: the
+    // order is kept here. A new run's rows (indicator hidden) are in the game's order.
+    auto sorted = std::make_shared<std::pair<int, Qt::SortOrder>>(-1, Qt::AscendingOrder);
+    QObject::connect(header, &QHeaderView::sectionClicked, grid, [grid, header, sorted](int column) {
         Qt::SortOrder order = column == ProbabilityColumn ? Qt::DescendingOrder : Qt::AscendingOrder;
-        if (again)
-            order =
-                header->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        if (header->isSortIndicatorShown() && sorted->first == column)
+            order = sorted->second == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        *sorted = {column, order};
         header->setSortIndicatorShown(true);
         header->setSortIndicator(column, order);
         grid->sortItems(column, order);

@@ -1022,6 +1022,14 @@ class MainWindowTest : public QObject {
         }
         QVERIFY(seventhAt >= 0);
         QVERIFY(seventhAt != 6);
+        // A second click turns the order round, a third back.
+        for (const bool ascending : {true, false}) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(11) + header->sectionSize(11) / 2, 5));
+            const double first = c.LB_result->item(0, 11)->text().chopped(1).toDouble();
+            const double last = c.LB_result->item(6, 11)->text().chopped(1).toDouble();
+            QVERIFY(ascending ? first < last : first > last);
+        }
 
         c.LB_result->setCurrentCell(seventhAt, 0);
         QTest::mouseClick(c.Button2, Qt::LeftButton);
