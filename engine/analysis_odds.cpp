@@ -215,6 +215,8 @@ double LogExplanations(const TRunBounds& run, const TRateBounds& b) {
     TLogSum sum;
     std::array<std::int64_t, 5> v{};
     std::array<std::int64_t, 5> c{};
+    // Without typed catch-level stats the catch-level stats have no bound of their own to check.
+    const bool catchBounded = run.withInitial;
     // The last attribute takes what is left; the explanation counts when the fits accept it.
     const int lastAttribute = order[4];
     auto finish = [&](std::int64_t random, std::int64_t addsLeft, double logWeight) {
@@ -224,8 +226,10 @@ double LogExplanations(const TRunBounds& run, const TRateBounds& b) {
         std::int64_t vSum = 0;
         for (int i = 0; i < 5; ++i) {
             const std::int64_t vi = v[i] + StatCoefficients[i][lastAttribute] * bp;
+            if (vi < b.vLow[i] || vi > b.vHigh[i])
+                return;
             const std::int64_t ci = c[i] + StatCoefficients[i][lastAttribute] * scale * random;
-            if (vi < b.vLow[i] || vi > b.vHigh[i] || ci < b.cLow[i] || ci > b.cHigh[i])
+            if (catchBounded && (ci < b.cLow[i] || ci > b.cHigh[i]))
                 return;
             vSum += vi;
         }
@@ -252,18 +256,20 @@ double LogExplanations(const TRunBounds& run, const TRateBounds& b) {
             if (nextRandom < randomLow[p + 1] || nextRandom > randomHigh[p + 1] ||
                 nextAdds < addsLow[p + 1] || nextAdds > addsHigh[p + 1])
                 continue;
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < 5; ++i)
                 v[i] += StatCoefficients[i][j] * choice->bp;
-                c[i] += StatCoefficients[i][j] * scale * choice->random;
-            }
+            if (catchBounded)
+                for (int i = 0; i < 5; ++i)
+                    c[i] += StatCoefficients[i][j] * scale * choice->random;
             if (p < 3)
                 self(self, p + 1, nextRandom, nextAdds, logWeight + choice->logWeight);
             else
                 finish(nextRandom, nextAdds, logWeight + choice->logWeight);
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < 5; ++i)
                 v[i] -= StatCoefficients[i][j] * choice->bp;
-                c[i] -= StatCoefficients[i][j] * scale * choice->random;
-            }
+            if (catchBounded)
+                for (int i = 0; i < 5; ++i)
+                    c[i] -= StatCoefficients[i][j] * scale * choice->random;
         }
     };
     walk(walk, 0, RandomPointTotal, adds, 0.0);
