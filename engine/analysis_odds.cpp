@@ -338,11 +338,9 @@ void WeighAnalysisRows(TDownOstravo& search, const TRunContext& run,
     // At catch level 1 the scale is the base whatever the rate: one rate stands for all.
     const int rates = run.CatchLevel == 1 ? 1 : static_cast<int>(Rates.size());
     std::vector<double> logWeights(static_cast<std::size_t>(count), NoWeight);
-    std::vector<char> excess(static_cast<std::size_t>(count), 0);
-    bool anyWithinMaxima = false;
-    for (int r = 0; r < count; ++r) {
+    auto weigh = [&](int r) {
         betweenRows();
-        auto& row = dynamic_cast<TDownPetResult&>(search.Results.Items(r));
+        const auto& row = dynamic_cast<const TDownPetResult&>(search.Results.Items(r));
         TFive grades{};
         for (int a = 0; a < 5; ++a)
             grades[a] = row.Points[CatalogueToStat[a]];
@@ -352,16 +350,21 @@ void WeighAnalysisRows(TDownOstravo& search, const TRunContext& run,
                 bounds,
                 BoundsAt(bounds, grades, search.Base + std::int64_t{Rates[k]} * (run.CatchLevel - 1))));
         logWeights[static_cast<std::size_t>(r)] = sum.Log();
-        excess[static_cast<std::size_t>(r)] = row.HasExcessGrade();
-        anyWithinMaxima = anyWithinMaxima || (!row.HasExcessGrade() && sum.Log() != NoWeight);
-    }
-    // Grades above the maxima are outside the model: they count only when nothing else explains the pet.
+        return sum.Log() != NoWeight;
+    };
+    // Grades above the maxima are outside the model: they count only when nothing else explains the
+    // pet, and are not weighed otherwise.
+    bool anyWithinMaxima = false;
+    for (int r = 0; r < count; ++r)
+        if (!search.Results.Items(r).HasExcessGrade() && weigh(r))
+            anyWithinMaxima = true;
+    if (!anyWithinMaxima)
+        for (int r = 0; r < count; ++r)
+            if (search.Results.Items(r).HasExcessGrade())
+                weigh(r);
     TLogSum total;
-    for (int r = 0; r < count; ++r) {
-        if (anyWithinMaxima && excess[static_cast<std::size_t>(r)])
-            logWeights[static_cast<std::size_t>(r)] = NoWeight;
-        total.Add(logWeights[static_cast<std::size_t>(r)]);
-    }
+    for (const double logWeight : logWeights)
+        total.Add(logWeight);
     for (int r = 0; r < count; ++r) {
         auto& row = dynamic_cast<TDownPetResult&>(search.Results.Items(r));
         const double logWeight = logWeights[static_cast<std::size_t>(r)];
