@@ -25,11 +25,13 @@ int TOstravo::Calculate(const TRunContext& run) {
             throw ERunInputError(InputStats, "every stat must lie within -200000 to 200000");
     Base = IsSpecialPet ? 300 : 200;
     lastReport_ = std::chrono::steady_clock::now();
+    int count = 0;
     try {
         if (HasInitialStats)
             SearchWithInitial(run);
         else
             SearchWithoutInitial(run);
+        count = Results.Count();
         // Weighing the rows may take a while too, and reports progress meanwhile.
         FinishSearch(run);
     } catch (const TRunCancelled&) {
@@ -37,7 +39,7 @@ int TOstravo::Calculate(const TRunContext& run) {
         Results.Clear();
         return 0;
     }
-    return Results.Count();
+    return count;
 }
 
 void TOstravo::ReportProgress(double fraction) {

@@ -219,21 +219,22 @@ TEST(PetCells, PredictionRowShowsItsShareOfTheRunsWeight) {
     EXPECT_EQ(cells[11], "0%");
 }
 
-TEST(PetCells, AnalysisRowShowsDropsAddPointsAndRandomPoints) {
+TEST(PetCells, AnalysisRowShowsDropsAddPointsShareAndRandomPoints) {
     struct Case {
         TFive gradeOverMax; // stat order
         TFive addPoints;
         TFive random;
         std::int32_t maxGradeSum;
+        double share;
         TCells expected;
     };
     // clang-format off
     const Case cases[] = {
-        {{0, 0, 0, 0, 0}, {}, {2, 4, 3, 1, 0}, 100, {"0", "", "", "", "", "", "0", "0", "0", "0", "0", "", "23104"}},
+        {{0, 0, 0, 0, 0}, {}, {2, 4, 3, 1, 0}, 100, 0.125, {"0", "", "", "", "", "", "0", "0", "0", "0", "0", "12.50%", "23104"}},
         // One grade above its maximum and another two below: net drop 1, marked.
-        {{1, 0, -2, 0, 0}, {}, {0, 0, 10, 0, 0}, 100, {"-1?", "", "", "", "", "", "1", "-2", "0", "0", "0", "", "010000"}},
+        {{1, 0, -2, 0, 0}, {}, {0, 0, 10, 0, 0}, 100, 0, {"-1?", "", "", "", "", "", "1", "-2", "0", "0", "0", "0.00%", "010000"}},
         // Mixed add points: 4 on quickness with a quickness drop of 1.
-        {{0, 0, 0, 0, -1}, {0, 0, 0, 0, 4}, {}, 100, {"-1", "", "", "", "", "", "0", "0", "0", "4,-1", "0", "", "00000"}},
+        {{0, 0, 0, 0, -1}, {0, 0, 0, 0, 4}, {}, 100, 1, {"-1", "", "", "", "", "", "0", "0", "0", "4,-1", "0", "100.00%", "00000"}},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -242,6 +243,7 @@ TEST(PetCells, AnalysisRowShowsDropsAddPointsAndRandomPoints) {
         row.AddPoints() = c.addPoints;
         row.RandomPoints = c.random;
         row.MaxGradeSum = c.maxGradeSum;
+        row.Share = c.share;
         for (int s = 0; s < 5; ++s)
             row.Points[s] = 20 + c.gradeOverMax[s];
         TCells cells;
