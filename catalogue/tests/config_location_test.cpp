@@ -184,6 +184,35 @@ TEST_F(ConfigLookup, MissingEverywhereTellsThePlayerWhereItLooked) {
     SetTerminateHandler(nullptr);
 }
 
+// A home where the player's own copy cannot be made (here ~/.config is a file, which stops even the
+// administrator): the player is told that, where, and why, not that no config.ini was found.
+TEST_F(ConfigLookup, AnUnwritableHomeNamesTheCopyThatCouldNotBeMade) {
+    Put(firstShipped, "[PETS]\n");
+    fs::remove_all(userConfig);
+    Put(userConfig, "not a folder");
+    const TConfigLocation location = LocateConfig(search);
+    EXPECT_EQ(location.path, "");
+    // The system's own words for why, after the copy's place.
+    const std::string where = "無法從 " + firstShipped.string() + " 建立 " + own.string() + ": ";
+    EXPECT_EQ(location.copyFailure.rfind(where, 0), 0u) << location.copyFailure;
+    EXPECT_GT(location.copyFailure.size(), where.size());
+
+    std::vector<std::string> messages;
+    SetMessageBoxHandler([&messages](const std::string& text, const std::string&, unsigned) {
+        messages.push_back(text);
+        return IDOK;
+    });
+    SetTerminateHandler([] {});
+    SetConfigSearch(search);
+    EXPECT_EQ(ConfigInfo().IniFile, nullptr);
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"無法建立個人的設定檔案config.ini!\n" + location.copyFailure});
+    ResetConfigInfoForTests();
+    SetConfigSearch(ConfigSearchFromEnvironment());
+    SetMessageBoxHandler(nullptr);
+    SetTerminateHandler(nullptr);
+}
+
 namespace {
 
 // Sets or clears one environment variable and puts the old value back when it goes.
