@@ -417,8 +417,10 @@ void TFrmPet::FormCreate() {
     mode_ = 1;
     SwitchMode(0);
     LB_result->setCurrentCell(0, 0);
-    // The window opens with the cursor in the first stat box, the one a player types first.
-    E_HP->setFocus(Qt::OtherFocusReason);
+    // The window opens with the focus on the first control of its Tab order, where it shows. Not in a
+    // box: Qt's Wayland plugin fails when a window whose focus is in a box becomes active on a
+    // compositor without a seat (weston's headless one, which the frame's tests use).
+    CB_SelectPet->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmPet::SwitchMode(std::int32_t m) {

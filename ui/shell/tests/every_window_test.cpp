@@ -311,9 +311,9 @@ class TEveryWindowTest : public QObject {
         frame.show();
         QVERIFY(QTest::qWaitForWindowActive(&frame));
         TFrmPet& window = *frame.FrmPet();
-        // The focus shows from the start: the cursor stands in the first stat box.
+        // The focus shows from the start, on the first control of the Tab order.
         QVERIFY(frame.focusWidget());
-        QCOMPARE(frame.focusWidget()->objectName(), QString("E_HP"));
+        QCOMPARE(frame.focusWidget()->objectName(), QString("CB_SelectPet"));
 
         for (const QKeySequence& keys : MenuKeys) {
             QTest::keySequence(frame.focusWidget(), keys);

@@ -457,15 +457,16 @@ class TFaceFormTest : public QObject {
         QCOMPARE(frame.LabelCaption->text(), window->windowTitle());
         // The task bar keeps the application's title; only the skin follows the main window.
         QCOMPARE(frame.windowTitle(), QStringLiteral("Ostravo"));
-        // The reveal from the centre ends with the whole frame showing.
-        QVERIFY(!frame.mask().isEmpty());
+        // The reveal from the centre (none on Wayland, where no mask hides anything) ends with the
+        // whole frame showing.
+        QCOMPARE(frame.mask().isEmpty(), QGuiApplication::platformName().startsWith("wayland"));
         QTRY_VERIFY(frame.mask().isEmpty());
 
         NamedChild<QToolButton>(*window, "Button6")->click();
         QCOMPARE(frame.height(), 471);
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("Tavrel Version ")));
         QCOMPARE(frame.LabelCaption->text(), window->windowTitle());
-        QCOMPARE(bannerStarts, 1);
+        QTRY_COMPARE(bannerStarts, 1);
         frame.close();
     }
 
