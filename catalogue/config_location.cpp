@@ -79,7 +79,12 @@ bool MakeFolders(const fs::path& folder) {
         return true;
     if (folder.has_parent_path() && folder.parent_path() != folder && !MakeFolders(folder.parent_path()))
         return false;
-    return ::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(folder, error));
+    if (::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(folder, error)))
+        return true;
+    // A file where the folder should be: say that, not that something exists.
+    if (errno == EEXIST)
+        errno = ENOTDIR;
+    return false;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 using namespace ostravo;
@@ -193,9 +195,8 @@ TEST_F(ConfigLookup, AnUnwritableHomeNamesTheCopyThatCouldNotBeMade) {
     const TConfigLocation location = LocateConfig(search);
     EXPECT_EQ(location.path, "");
     // The system's own words for why, after the copy's place.
-    const std::string where = "無法從 " + firstShipped.string() + " 建立 " + own.string() + ": ";
-    EXPECT_EQ(location.copyFailure.rfind(where, 0), 0u) << location.copyFailure;
-    EXPECT_GT(location.copyFailure.size(), where.size());
+    EXPECT_EQ(location.copyFailure,
+              "無法從 " + firstShipped.string() + " 建立 " + own.string() + ": " + std::strerror(ENOTDIR));
 
     std::vector<std::string> messages;
     SetMessageBoxHandler([&messages](const std::string& text, const std::string&, unsigned) {
