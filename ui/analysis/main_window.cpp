@@ -421,6 +421,9 @@ void TFrmPet::FormCreate() {
     // box: Qt's Wayland plugin fails when a window whose focus is in a box becomes active on a
     // compositor without a seat (weston's headless one, which the frame's tests use).
     CB_SelectPet->setFocus(Qt::OtherFocusReason);
+    // The style draws a focus frame only once the keyboard has moved the focus in a window: the
+    // window's first activation counts as such a move.
+    window()->installEventFilter(this);
 }
 
 void TFrmPet::SwitchMode(std::int32_t m) {
@@ -966,6 +969,11 @@ bool TFrmPet::eventFilter(QObject* watched, QEvent* event) {
                                         new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
             return true;
         }
+    } else if (event->type() == QEvent::WindowActivate && watched == window()) {
+        window()->removeEventFilter(this);
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focused = window()->focusWidget())
+            focused->update();
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == CE_Pet) {
         // A greyed species box is greyed for the double click too.
         if (CE_Pet->isEnabled())

@@ -530,6 +530,20 @@ class MainWindowTest : public QObject {
         QCOMPARE(c.InfoPanel->text(), QString("輸入格式有誤, 請檢查重試!"));
     }
 
+    // The grid shows that it has the focus even without rows: its frame changes.
+    void theGridShowsItsFocusWithoutRows() {
+        TWindowFixture f;
+        const TMainWindowControls& c = f.controls;
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto* frame = f.window->findChild<QWidget*>("Panel4");
+        c.E_HP->setFocus(Qt::TabFocusReason);
+        const QImage without = frame->grab().toImage();
+        c.LB_result->setFocus(Qt::TabFocusReason);
+        QVERIFY(c.LB_result->hasFocus());
+        QVERIFY(frame->grab().toImage() != without);
+    }
+
     void noSolutionShowsInTheStatusBar() {
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
         const TMainWindowControls& c = f.controls;
