@@ -59,11 +59,15 @@ ERecordRefused::ERecordRefused(const std::string& path, const TPetDefine& pet, T
     : EWriteError(path, "寵物 " + std::to_string(pet.ID) + " 的資料無法存入: " + fault.Text),
       fault_(std::move(fault)) {}
 
-TConfigInfo::TConfigInfo(const std::string& path, const std::vector<std::string>& lookedIn) : path_(path) {
+TConfigInfo::TConfigInfo(const std::string& path, const std::vector<std::string>& lookedIn,
+                         const std::string& copyFailure)
+    : path_(path) {
     std::error_code error;
     // A folder of that name is no configuration file either.
     if (path_.empty() || !std::filesystem::is_regular_file(path_, error)) {
-        ShowError(MissingConfigText(lookedIn.empty() ? std::vector<std::string>{path_} : lookedIn));
+        ShowError(!copyFailure.empty()
+                      ? std::string(CopyFailedMessage) + "\n" + copyFailure
+                      : MissingConfigText(lookedIn.empty() ? std::vector<std::string>{path_} : lookedIn));
         TerminateHandler()();
         return;
     }
@@ -129,7 +133,7 @@ TConfigInfo& ConfigInfo() {
         instance = std::make_unique<TConfigInfo>(*PathOverride());
     } else if (!instance) {
         const TConfigLocation location = LocateConfig(CurrentConfigSearch());
-        instance = std::make_unique<TConfigInfo>(location.path, location.lookedIn);
+        instance = std::make_unique<TConfigInfo>(location.path, location.lookedIn, location.copyFailure);
     }
     return *instance;
 }

@@ -20,6 +20,8 @@ inline constexpr const char* DefaultProductPageUrl =
     "http://www.quillard.example/halden/product/pet/ostravo.htm";
 inline constexpr const char* DefaultVersion = "1.00.000";
 inline constexpr const char* MissingConfigMessage = "找不到設定檔案config.ini, 請確保該檔案與程式一起!";
+// The shipped config.ini was found, but the player's own copy of it could not be made.
+inline constexpr const char* CopyFailedMessage = "無法建立個人的設定檔案config.ini!";
 
 // SavePet refused a species that the next start would not load as it is.
 class ERecordRefused : public EWriteError {
@@ -37,9 +39,11 @@ class TConfigInfo {
     std::unique_ptr<TIniFile> IniFile; // null when config.ini was missing
 
     // Opens the file at `path` and loads the catalogue. When the file is missing it tells the player
-    // where it looked (`lookedIn`, else `path`), asks the program to end, and stays usable: reads
-    // answer their defaults, writes do nothing.
-    explicit TConfigInfo(const std::string& path, const std::vector<std::string>& lookedIn = {});
+    // why (`copyFailure`: the player's own copy could not be made) or where it looked (`lookedIn`,
+    // else `path`), asks the program to end, and stays usable: reads answer their defaults, writes do
+    // nothing.
+    explicit TConfigInfo(const std::string& path, const std::vector<std::string>& lookedIn = {},
+                         const std::string& copyFailure = {});
     TConfigInfo(const TConfigInfo&) = delete;
     TConfigInfo& operator=(const TConfigInfo&) = delete;
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -78,7 +79,12 @@ bool MakeFolders(const fs::path& folder) {
         return true;
     if (folder.has_parent_path() && folder.parent_path() != folder && !MakeFolders(folder.parent_path()))
         return false;
-    return ::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(folder, error));
+    if (::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(folder, error)))
+        return true;
+    // A file where the folder should be: say that, not that something exists.
+    if (errno == EEXIST)
+        errno = ENOTDIR;
+    return false;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -95,16 +101,20 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Puts `bytes` at `path` unless a file is there already: written to a temporary file beside it and
 // moved into place in one step that refuses to replace anything, so two programs starting at once
-// and a player's file that appeared meanwhile are both safe. True when a file is there afterwards.
-bool CreateFileOnce(const fs::path& path, std::string_view bytes) {
+// and a player's file that appeared meanwhile are both safe. 0 when a file is there afterwards, else
+// the system's error number.
+int CreateFileOnce(const fs::path& path, std::string_view bytes) {
     if (!MakeFolders(path.parent_path()))
-        return false;
+        return errno;
     std::string temporary = path.string() + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return false;
+        return errno;
     bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int failure = written ? 0 : errno;
     written = ::close(fd) == 0 && written;
+    if (!written && failure == 0)
+        failure = errno;
     bool placed = false;
     int refusal = 0;
     if (written) {
@@ -120,7 +130,9 @@ bool CreateFileOnce(const fs::path& path, std::string_view bytes) {
     if (!placed)
         ::unlink(temporary.c_str());
     // A file that another start put there first serves just as well.
-    return placed || (refusal == EEXIST && IsFile(path.string()));
+    if (placed || (refusal == EEXIST && IsFile(path.string())))
+        return 0;
+    return written ? refusal : failure;
 }
 
 } // namespace
@@ -188,8 +200,12 @@ TConfigLocation LocateConfig(const TConfigSearch& search) {
         std::error_code error;
         if (own && !fs::exists(*own, error)) {
             const std::optional<std::string> bytes = ReadWholeFile(shipped.string());
-            if (bytes && CreateFileOnce(*own, *bytes))
+            const int failure = bytes ? CreateFileOnce(*own, *bytes) : EIO;
+            if (failure == 0)
                 location.path = own->string();
+            else
+                location.copyFailure =
+                    "無法從 " + shipped.string() + " 建立 " + own->string() + ": " + std::strerror(failure);
         }
         break;
     }

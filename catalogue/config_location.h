@@ -18,6 +18,8 @@ struct TConfigSearch {
 struct TConfigLocation {
     std::string path;                  // the config.ini to use; empty when none was found or made
     std::vector<std::string> lookedIn; // every config.ini looked for, in order
+    // The player's own copy that could not be made from the shipped one, and why; empty otherwise.
+    std::string copyFailure;
 };
 
 // The folders the environment names, by the rules the windows get from Qt: unset or empty variables
@@ -26,7 +28,7 @@ TConfigSearch ConfigSearchFromEnvironment();
 
 // The first of: config.ini beside the program; <user>/ostravo/config.ini; that file made from the
 // first <data>/ostravo/config.ini. The copy appears whole or not at all, and never replaces a file
-// that appeared meanwhile. A copy that cannot be made counts as none found.
+// that appeared meanwhile. A copy that cannot be made counts as none found, and copyFailure says so.
 TConfigLocation LocateConfig(const TConfigSearch& search);
 
 // `name` beside the program, else in <data>/ostravo/ of the first data folder that holds it; empty

@@ -53,4 +53,8 @@ bool AskYesNo(const std::string& text) {
     return ShowMessageBox(text, MB_YESNO | MB_ICONINFORMATION) == IDYES;
 }
 
+bool AskYesNoDefaultNo(const std::string& text) {
+    return ShowMessageBox(text, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
 } // namespace ostravo

@@ -20,8 +20,9 @@ inline constexpr unsigned MB_YESNO = 0x04;
 inline constexpr unsigned MB_ICONERROR = 0x10;
 inline constexpr unsigned MB_ICONWARNING = 0x30;
 inline constexpr unsigned MB_ICONINFORMATION = 0x40;
-inline constexpr unsigned MB_TYPEMASK = 0x0F; // the buttons part of the flags
-inline constexpr unsigned MB_ICONMASK = 0xF0; // the icon part of the flags
+inline constexpr unsigned MB_TYPEMASK = 0x0F;    // the buttons part of the flags
+inline constexpr unsigned MB_ICONMASK = 0xF0;    // the icon part of the flags
+inline constexpr unsigned MB_DEFBUTTON2 = 0x100; // Enter answers the second button (No) instead
 
 // The button the player pressed.
 inline constexpr int IDOK = 1;
@@ -46,5 +47,7 @@ void ShowWarning(const std::string& text);
 void ShowError(const std::string& text);
 // True exactly when the player chose Yes.
 bool AskYesNo(const std::string& text);
+// The same question where Yes loses something: Enter answers No.
+bool AskYesNoDefaultNo(const std::string& text);
 
 } // namespace ostravo

@@ -671,7 +671,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << GeneralHelp << ExitStatusHelp << GlobalOptionsHelp;
         for (const char* command : {"predict", "analyze", "explain", "grow", "species"})
             out << "\n" << SyntaxFor(command).help;
-        out << "\n" << DiagnoseUsage;
+        out << "\n" << DiagnoseUsage << "\n";
+        RunBatch({"--help"}, out, err);
         out << FilesHelp;
         return ExitOk;
     }

@@ -50,6 +50,8 @@ shared="$(comm -12 <(listing "$cli_deb" | grep -v '/$' | sort) <(listing "$windo
 cli_depends="$(dpkg-deb -f "$cli_deb" Depends)"
 if grep -qi 'qt' <<<"$cli_depends"; then fail "ostravo-cli depends on Qt: $cli_depends"; fi
 dpkg-deb -f "$windows_deb" Depends | grep -qF "ostravo-cli (= $version)" || fail "ostravo does not depend on ostravo-cli"
+# A Wayland desktop without X11 needs Qt's Wayland plugin, which Debian packages apart.
+dpkg-deb -f "$windows_deb" Depends | grep -qw "qt6-wayland" || fail "ostravo does not depend on qt6-wayland"
 
 lintian --fail-on error,warning "$cli_deb" "$windows_deb"
 

@@ -7,7 +7,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev libcsv-dev
     qt6-base-dev qt6-charts-dev qt6-webengine-dev libgl1-mesa-dev qt6-translations-l10n
     fonts-arphic-uming fonts-noto-cjk xvfb xauth python3
-    weston qt6-wayland xdotool
+    weston qt6-wayland xdotool imagemagick
     clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
     locales
     help2man librsvg2-bin dpkg-dev lintian desktop-file-utils appstream

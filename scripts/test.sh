@@ -29,7 +29,7 @@ ctest --preset dev
 stage_done "normal build and tests"
 
 # The frame's tests again on the window systems players have: X11 (Xvfb, no window manager) and
-# Wayland (weston's headless compositor, on a socket of its own). Masks, moves and mapping are the
+# Wayland (weston's headless compositor, on a socket of its own, then its x11 backend in Xvfb). Masks, moves and mapping are the
 # window system's business there, unlike on the offscreen platform the other runs use.
 xvfb-run -a env QT_QPA_PLATFORM=xcb build/dev/bin/face_form_test
 wayland_runtime="$(mktemp -d)"
@@ -47,6 +47,27 @@ kill "$weston_pid"
 wait "$weston_pid" || true
 [ "$wayland_status" -eq 0 ] || { cat "$wayland_runtime/weston.log"; exit "$wayland_status"; }
 rm -rf "$wayland_runtime"
+# What a Wayland compositor shows after a mode switch, compared with what the frame draws: weston's x11
+# backend (pixman renderer) nested in Xvfb keeps a picture of its screen, which its headless backend
+# does not.
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    runtime="$(mktemp -d)"
+    XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --use-pixman --socket=ostravo-nested \
+        --width=1100 --height=900 --idle-time=0 >"$runtime/weston.log" 2>&1 &
+    weston_pid=$!
+    for _ in $(seq 100); do
+        [ -S "$runtime/ostravo-nested" ] && break
+        sleep 0.1
+    done
+    status=0
+    XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=ostravo-nested QT_QPA_PLATFORM=wayland \
+        OSTRAVO_COMPOSITOR_DISPLAY="$DISPLAY" build/dev/bin/face_form_test \
+        aModeSwitchShowsOnScreenWhatTheFrameDraws || status=$?
+    kill "$weston_pid"
+    wait "$weston_pid" || true
+    [ "$status" -eq 0 ] || cat "$runtime/weston.log"
+    rm -rf "$runtime"
+    exit "$status"'
 stage_done "the frame on X11 and Wayland"
 
 # clang-tidy's bugprone and performance checks (.clang-tidy) over the engine, the catalogue, the command

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 using namespace ostravo;
@@ -178,6 +180,34 @@ TEST_F(ConfigLookup, MissingEverywhereTellsThePlayerWhereItLooked) {
                                        beside.string() + "\n" + own.string() + "\n" + firstShipped.string() +
                                        "\n" + secondShipped.string()});
     EXPECT_EQ(terminateRequests, 1);
+    ResetConfigInfoForTests();
+    SetConfigSearch(ConfigSearchFromEnvironment());
+    SetMessageBoxHandler(nullptr);
+    SetTerminateHandler(nullptr);
+}
+
+// A home where the player's own copy cannot be made (here ~/.config is a file, which stops even the
+// administrator): the player is told that, where, and why, not that no config.ini was found.
+TEST_F(ConfigLookup, AnUnwritableHomeNamesTheCopyThatCouldNotBeMade) {
+    Put(firstShipped, "[PETS]\n");
+    fs::remove_all(userConfig);
+    Put(userConfig, "not a folder");
+    const TConfigLocation location = LocateConfig(search);
+    EXPECT_EQ(location.path, "");
+    // The system's own words for why, after the copy's place.
+    EXPECT_EQ(location.copyFailure,
+              "無法從 " + firstShipped.string() + " 建立 " + own.string() + ": " + std::strerror(ENOTDIR));
+
+    std::vector<std::string> messages;
+    SetMessageBoxHandler([&messages](const std::string& text, const std::string&, unsigned) {
+        messages.push_back(text);
+        return IDOK;
+    });
+    SetTerminateHandler([] {});
+    SetConfigSearch(search);
+    EXPECT_EQ(ConfigInfo().IniFile, nullptr);
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"無法建立個人的設定檔案config.ini!\n" + location.copyFailure});
     ResetConfigInfoForTests();
     SetConfigSearch(ConfigSearchFromEnvironment());
     SetMessageBoxHandler(nullptr);

@@ -659,8 +659,8 @@ TEST(CliHelp, EveryCommandExplainsItself) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* part :
          {"ostravo-cli predict", "ostravo-cli analyze", "ostravo-cli explain", "ostravo-cli grow",
-          "ostravo-cli diagnose", "ostravo-cli species", "--catch-stats", "--to-level", "--version",
-          "Exit status:", "  2  bad input", "$XDG_CONFIG_HOME/ostravo/config.ini"})
+          "ostravo-cli diagnose", "ostravo-cli species", "ostravo-cli batch FILE [--jobs N]", "--catch-stats",
+          "--to-level", "--version", "Exit status:", "  2  bad input", "$XDG_CONFIG_HOME/ostravo/config.ini"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
     const TResult version = RunCli(std::vector<std::string>{"--version"});
     EXPECT_EQ(version.exitCode, 0);

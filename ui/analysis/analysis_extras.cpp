@@ -105,7 +105,7 @@ void InstallAnalysisExtras(TFrmPet& window) {
 }
 
 bool ExportResultRows(TFrmPet& window, const QString& path) {
-    const QString reason = SaveFileAtomically(path, CsvBytes(window.ShownRows()));
+    const QString reason = SaveExport(path, CsvBytes(window.ShownRows()));
     if (reason.isEmpty())
         return true;
     ShowError(ExportFailureText(path, reason).toStdString());
@@ -252,7 +252,8 @@ void TDlgRecentPets::Choose() {
 }
 
 void TDlgRecentPets::ClearList() {
-    if (!AskYesNo(QStringLiteral("要清除全部 %1 條最近的寵物記錄嗎?").arg(runs_.size()).toStdString()))
+    if (!AskYesNoDefaultNo(
+            QStringLiteral("要清除全部 %1 條最近的寵物記錄嗎?").arg(runs_.size()).toStdString()))
         return;
     const QString failure = store_.Clear();
     if (!failure.isEmpty()) {

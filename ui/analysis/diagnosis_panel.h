@@ -9,14 +9,11 @@
 #include <QWidget>
 
 #include <array>
-#include <atomic>
 #include <exception>
 
 class QLabel;
 class QPushButton;
-class QShortcut;
-class QThread;
-class QTimer;
+class TBackgroundTask;
 
 // How the player stops what the result area says is going on, a run or a diagnosis.
 inline constexpr const char* CancelHint = "(按 Esc 或點擊這裡取消)";
@@ -34,7 +31,7 @@ class TDiagnosisPanel : public QWidget {
     void Start(const ostravo::TRunInputs& inputs);
     // Stops a diagnosis under way, waits for its worker and hides the panel.
     void Discard();
-    bool IsDiagnosing() const { return worker_ != nullptr; }
+    bool IsDiagnosing() const;
 
   signals:
     // The player chose a suggestion: its box should take the nearest value and the run go again.
@@ -46,21 +43,14 @@ class TDiagnosisPanel : public QWidget {
 
   private:
     void Finish();
-    void Join();
-    void ShowProgress();
+    void ShowProgress(double fraction);
 
     QLabel* status_;
     std::array<QPushButton*, Shown> buttons_{};
     std::array<ostravo::TSuggestion, Shown> shown_{};
-    QTimer* progressTimer_;
-    QShortcut* cancelShortcut_;
-    QThread* worker_ = nullptr;
-    int started_ = 0; // diagnoses started
+    TBackgroundTask* task_;
     // What the worker reads and writes; the GUI thread touches them only while no worker runs.
     ostravo::TRunInputs inputs_;
     ostravo::TDiagnosis diagnosis_;
     std::exception_ptr error_;
-    std::atomic<bool> cancelRequested_{false};
-    std::atomic<double> progress_{0.0};
-    std::atomic<bool> done_{false};
 };

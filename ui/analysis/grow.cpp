@@ -181,8 +181,11 @@ void TDlgGrow::Button1Click() {
     TGrowthChoice choice;
     choice.dropIndex = CB_Down->currentIndex();
     choice.addIndex = std::max(CB_Add->currentIndex(), 0);
-    choice.breakIndex = CB_Break->currentIndex();
-    choice.breakText = CB_Break->currentText().toStdString();
+    // Without an add target there is no break choice: the greyed list only keeps the last one shown.
+    if (choice.addIndex > 0) {
+        choice.breakIndex = CB_Break->currentIndex();
+        choice.breakText = CB_Break->currentText().toStdString();
+    }
     const TGrowthRecord record = GrowthRecord(*GrowRow, *GrowPet, StartLevel, EndLevel, choice);
     if (record.outcome != TGrowthOutcome::Recorded) {
         // The memo keeps the last record.

@@ -299,7 +299,7 @@ void TGrowthTools::RecordMade() {
 }
 
 bool TGrowthTools::ExportTo(const QString& path) {
-    const QString reason = SaveFileAtomically(path, CsvBytes(record_));
+    const QString reason = SaveExport(path, CsvBytes(record_));
     if (reason.isEmpty())
         return true;
     ShowChineseBox(&dialog_, QMessageBox::Critical, dialog_.windowTitle(), ExportFailureText(path, reason));

@@ -8,10 +8,12 @@
 #include "engine/prediction.h"
 #include "engine/run_setup.h"
 #include "ui/analysis/analysis_extras.h"
+#include "ui/analysis/background_task.h"
 #include "ui/analysis/diagnosis_panel.h"
 #include "ui/analysis/grow.h"
 #include "ui/analysis/result_odds.h"
 #include "ui/catalogue/sel_pet.h"
+#include "ui/common/open_keys.h"
 #include "ui/common/window_font.h"
 #include "ui/common/window_style.h"
 
@@ -29,12 +31,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTableWidget>
-#include <QThread>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -52,6 +53,7 @@ const char* const CancelledStatus = "計算已取消! 修改資料後可重新�
 const char* const StartStatus =
     "看清各個輸入框或其他控制框的標題正確輸入, 計算結果會顯示在這裡       請點擊左上角小老鼠";
 const char* const CreditSuffix = " - Ostravo 團隊製作";
+const char* const SelectSpeciesHint = "選擇寵物";
 const char* const DefaultHelpPage = "http://bbs.quillard.example/showthread.php?t=106";
 
 // The species the window opens on: the one players look up most.
@@ -110,8 +112,9 @@ QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const char* text
     button->setText(text);
     button->setToolTip(hint);
     button->setAutoRaise(true);
-    // Speed buttons never take the focus away from the boxes being typed into.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the speed buttons, but a click never takes the focus away from the box being typed
+    // into.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -198,19 +201,22 @@ TFrmPet::~TFrmPet() {
     // this half-destroyed window's handler.
     disconnect(qApp, &QApplication::focusChanged, this, &TFrmPet::RefreshSelectedPet);
     // The calculators and the run's inputs die with the window: stop the run before they do.
-    if (runThread_) {
-        cancelRequested_ = true;
-        JoinRun();
-    }
+    runTask_->Stop();
 }
 
 void TFrmPet::closeEvent(QCloseEvent* event) {
-    // Nothing goes on computing behind a closed window.
-    if (runThread_) {
-        cancelRequested_ = true;
+    // Nothing goes on computing behind a closed window: neither the run nor the diagnosis, which the
+    // end of the run may still start.
+    if (IsRunning()) {
+        runTask_->Stop();
         FinishCalculation();
     }
+    diagnosisPanel_->Discard();
     QWidget::closeEvent(event);
+}
+
+bool TFrmPet::IsRunning() const {
+    return runTask_->IsRunning();
 }
 
 void TFrmPet::RefreshSelectedPet() {
@@ -246,7 +252,12 @@ void TFrmPet::CreateInputBoxes() {
     SpeedButton1 = Place(new QToolButton(Panel1), "SpeedButton1", 136, 31, 23, 22);
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     SpeedButton1->setAutoRaise(true);
+    // The species box itself takes the keys that open the selection, as a drop-down list does.
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    const QString selectHint =
+        QString("%1 (%2)").arg(SelectSpeciesHint, OpenKeysText(TOpenKeys::ListEnterAndSpace));
+    SpeedButton1->setToolTip(selectHint);
+    CE_Pet->setToolTip(selectHint);
     Label1 = MakeLabel(Panel1, "Label1", "寵物最高成長檔", 16, 64);
     E_MaxBP = Place(new QLineEdit(Panel1), "E_MaxBP", 104, 60, 57, 20);
     CB_BPList = MakeCheckBox(Panel1, "CB_BPList", "已知入手五圍資料", 16, 88, 161, true);
@@ -344,11 +355,7 @@ void TFrmPet::CreateResultGrid() {
 
 // The run's progress, its cancel key and the keys that start it, and the count of rows found.
 void TFrmPet::CreateRunKeys() {
-    progressTimer_ = new QTimer(this);
-    progressTimer_->setInterval(100);
-    cancelShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    cancelShortcut_->setContext(Qt::WindowShortcut);
-    cancelShortcut_->setEnabled(false);
+    runTask_ = new TBackgroundTask(this);
     // Enter moves between the boxes, so the run has keys of its own.
     for (const QKeySequence& keys : RunKeys) {
         auto* shortcut = new QShortcut(keys, this);
@@ -370,6 +377,11 @@ void TFrmPet::ConnectControls() {
     for (QLineEdit* box : {E_HP, E_MP, E_AT, E_DF, E_SP, E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B})
         box->installEventFilter(this);
     CE_Pet->installEventFilter(this);
+    OpenOnKeys(CE_Pet, TOpenKeys::ListEnterAndSpace, [this] { SelectPetClick(); });
+    for (QToolButton* button : {Button1, Button2, Button5, Button6, Button4, Button3})
+        button->installEventFilter(this);
+    // The grid shows where the focus is even when it holds no row.
+    connect(qApp, &QApplication::focusChanged, this, [this] { ShowGridFocus(LB_result->hasFocus()); });
 
     connect(Button1, &QToolButton::clicked, this, &TFrmPet::Button1Click);
     connect(Button2, &QToolButton::clicked, this, &TFrmPet::Button2Click);
@@ -389,9 +401,9 @@ void TFrmPet::ConnectControls() {
     };
     connect(LB_result, &QWidget::customContextMenuRequested, this, popupOver(LB_result->viewport()));
     connect(InfoPanel, &QWidget::customContextMenuRequested, this, popupOver(InfoPanel));
-    connect(progressTimer_, &QTimer::timeout, this, &TFrmPet::ShowRunProgress);
+    connect(runTask_, &TBackgroundTask::progressed, this, &TFrmPet::ShowRunProgress);
+    connect(runTask_, &TBackgroundTask::finished, this, &TFrmPet::FinishCalculation);
     connect(diagnosisPanel_, &TDiagnosisPanel::suggestionChosen, this, &TFrmPet::ApplySuggestion);
-    connect(cancelShortcut_, &QShortcut::activated, this, &TFrmPet::CancelRun);
     // A species changed in another window (the species editor, an update) shows here as soon as that
     // window goes; a grade sum typed for an unchanged species stays.
     connect(qApp, &QApplication::focusChanged, this, &TFrmPet::RefreshSelectedPet);
@@ -410,6 +422,13 @@ void TFrmPet::FormCreate() {
     mode_ = 1;
     SwitchMode(0);
     LB_result->setCurrentCell(0, 0);
+    // The window opens with the focus on the first control of its Tab order, where it shows. Not in a
+    // box: Qt's Wayland plugin fails when a window whose focus is in a box becomes active on a
+    // compositor without a seat (weston's headless one, which the frame's tests use).
+    CB_SelectPet->setFocus(Qt::OtherFocusReason);
+    // The style draws a focus frame only once the keyboard has moved the focus in a window: the
+    // window's first activation counts as such a move.
+    window()->installEventFilter(this);
 }
 
 void TFrmPet::SwitchMode(std::int32_t m) {
@@ -488,30 +507,39 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
 }
 
 void TFrmPet::UpdateTabOrder() {
-    // Panel by panel; the catch level box goes last in the panel it stands in.
-    std::vector<QWidget*> order = {CB_SelectPet, E_MaxBP,       CB_BPList, CB_Special,
-                                   CB_AddPoint,  CB_NoQuestion, CE_Pet};
+    // Panel by panel, each from top to bottom as it shows; the catch level box stands under the grade
+    // sum in prediction and last in the third panel in analysis. Then the grid, the suggestions under
+    // it and the buttons from left to right.
+    std::vector<QWidget*> order = {CB_SelectPet, CE_Pet, E_MaxBP};
     if (mode_ == 0)
         order.push_back(E_Level);
-    order.insert(order.end(),
-                 {E_HP, E_MP, E_AT, E_DF, E_SP, E_Level_N, E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B});
+    order.insert(order.end(), {CB_BPList, CB_Special, CB_AddPoint, CB_NoQuestion, E_HP, E_MP, E_AT, E_DF,
+                               E_SP, E_Level_N, E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B});
     if (mode_ == 1)
         order.push_back(E_Level);
     order.push_back(LB_result);
     order.push_back(dropSummary_);
+    for (QWidget* suggestion : diagnosisPanel_->findChildren<QPushButton*>())
+        order.push_back(suggestion);
+    order.insert(order.end(), {Button1, Button2, Button5, Button6, Button4, Button3});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+void TFrmPet::ShowGridFocus(bool focused) {
+    // Its frame takes the focus colour while the grid has the focus: a grid without rows, or with the
+    // status bar over them, has no cell to show it.
+    QPalette colours = Panel4->palette();
+    colours.setColor(QPalette::WindowText, focused ? palette().color(QPalette::Highlight) : Qt::black);
+    Panel4->setPalette(colours);
 }
 
 TOstravo* TFrmPet::GetCalc() {
     std::unique_ptr<TOstravo>& calc = mode_ == 0 ? otherCalc_ : downCalc_;
     if (!calc) {
         calc = CreateCalculator(mode_);
-        // Called on the worker thread: it only touches atomics.
-        calc->SetProgressHook([this](double fraction) {
-            runProgress_ = fraction;
-            return !cancelRequested_;
-        });
+        // Called on the worker thread: the task only touches atomics.
+        calc->SetProgressHook([this](double fraction) { return runTask_->ReportProgress(fraction); });
     }
     return calc.get();
 }
@@ -557,7 +585,6 @@ void TFrmPet::Button1Click() {
     dropSummary_->Clear();
     // The rows under the status bar are no longer shown: nothing may act on them.
     rowsCalc_ = nullptr;
-    ShowBusy();
     TFormFault fault;
     try {
         activeCalc_ = GetCalc();
@@ -619,45 +646,26 @@ void TFrmPet::PointAtBox(const TFormFault& fault) {
 }
 
 void TFrmPet::StartCalculation() {
-    cancelRequested_ = false;
-    runProgress_ = 0.0;
     runAnswer_ = 0;
     runError_ = nullptr;
-    runDone_ = false;
+    // Only now: a run refused for its input never said it was computing, not even behind its error box.
+    ShowBusy();
     SetInputsEnabled(false);
     TOstravo* calc = activeCalc_;
     // The worker reads only the run's own inputs and its calculator, which nothing touches until the
     // run has ended.
-    runThread_ = QThread::create([this, calc] {
+    runTask_->Start([this, calc] {
         try {
             runAnswer_ = calc->Calculate(PrepareRun(*calc, runInputs_));
         } catch (...) {
             runError_ = std::current_exception();
         }
-        // Hands everything the run wrote to the GUI thread.
-        runDone_.store(true, std::memory_order_release);
     });
-    connect(runThread_, &QThread::finished, this, &TFrmPet::FinishCalculation);
-    cancelShortcut_->setEnabled(true);
-    progressTimer_->start();
-    runThread_->start();
-}
-
-void TFrmPet::JoinRun() {
-    disconnect(runThread_, nullptr, this, nullptr);
-    runThread_->wait();
-    // Qt is not instrumented, so ThreadSanitizer cannot see that the wait orders the worker's writes
-    // before what follows; this acquire, paired with the worker's last store, shows it.
-    static_cast<void>(runDone_.load(std::memory_order_acquire));
-    delete runThread_;
-    runThread_ = nullptr;
-    progressTimer_->stop();
-    cancelShortcut_->setEnabled(false);
-    SetInputsEnabled(true);
 }
 
 void TFrmPet::FinishCalculation() {
-    JoinRun();
+    // The task has joined its worker.
+    SetInputsEnabled(true);
     if (runError_) {
         ReportInputError(RunErrorText(runError_));
         return;
@@ -808,13 +816,8 @@ void TFrmPet::SetTypedInputs(const TTypedInputs& inputs) {
             box->setText(inputs.boxes.value(name));
 }
 
-void TFrmPet::CancelRun() {
-    if (IsRunning())
-        cancelRequested_ = true;
-}
-
-void TFrmPet::ShowRunProgress() {
-    const int percent = static_cast<int>(runProgress_ * 100.0);
+void TFrmPet::ShowRunProgress(double fraction) {
+    const int percent = static_cast<int>(fraction * 100.0);
     ShowStatus(QString("%1 %2%  %3").arg(BusyStatus).arg(percent).arg(CancelHint));
 }
 
@@ -967,6 +970,11 @@ void TFrmPet::PopupMenu1Popup() {
 bool TFrmPet::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched != CE_Pet && watched != InfoPanel) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QToolButton*>(watched)) {
+            // Enter presses a focused button, as Space does.
+            static_cast<QToolButton*>(watched)->animateClick();
+            return true;
+        }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Enter moves on like Tab. Posted, so the box has finished with its key before the
             // focus leaves it.
@@ -974,6 +982,11 @@ bool TFrmPet::eventFilter(QObject* watched, QEvent* event) {
                                         new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
             return true;
         }
+    } else if (event->type() == QEvent::WindowActivate && watched == window()) {
+        window()->removeEventFilter(this);
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focused = window()->focusWidget())
+            focused->update();
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == CE_Pet) {
         // A greyed species box is greyed for the double click too.
         if (CE_Pet->isEnabled())
@@ -981,7 +994,7 @@ bool TFrmPet::eventFilter(QObject* watched, QEvent* event) {
         return true;
     } else if (event->type() == QEvent::MouseButtonPress && watched == InfoPanel &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && IsRunning()) {
-        CancelRun();
+        runTask_->Cancel();
         return true;
     }
     return QWidget::eventFilter(watched, event);

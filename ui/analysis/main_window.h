@@ -18,7 +18,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -32,11 +31,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QAction;
-class QShortcut;
 class QTableWidget;
-class QThread;
-class QTimer;
 class QToolButton;
+class TBackgroundTask;
 class TDiagnosisPanel;
 class TDropSummaryView;
 
@@ -67,7 +64,7 @@ class TFrmPet : public QWidget {
     ostravo::TPetDefine* SelectedPet() const { return selectedPet_; }
     // The calculator of the last run, with its rows; null before the first run.
     ostravo::TOstravo* ActiveCalc() const { return activeCalc_; }
-    bool IsRunning() const { return runThread_ != nullptr; }
+    bool IsRunning() const;
 
     void SwitchMode(std::int32_t m);
     // Makes `pet` the species of the next run and shows it.
@@ -179,8 +176,6 @@ class TFrmPet : public QWidget {
     void C1Click();
     void N1Click();
     void PopupMenu1Popup();
-    // Asks a running calculation to stop; it ends with an empty grid.
-    void CancelRun();
     // Puts a suggestion's nearest value into its box and runs again.
     void ApplySuggestion(const ostravo::TSuggestion& suggestion);
 
@@ -198,12 +193,11 @@ class TFrmPet : public QWidget {
     void ConnectControls();
     void ApplyModeLayout(std::int32_t m);
     void UpdateTabOrder();
+    void ShowGridFocus(bool focused);
     void SetInputsEnabled(bool enabled);
     void StartCalculation();
     void FinishCalculation();
     void FinishCancelledRun();
-    // Waits for the worker, which must be ending, and gives the window back to the player.
-    void JoinRun();
     // Moves the focus to the box a failed run could not read, its text selected.
     void PointAtBox(const ostravo::TFormFault& fault);
     // Shows the selected species again if the catalogue entry changed since it was last shown.
@@ -211,7 +205,7 @@ class TFrmPet : public QWidget {
     // Widens the columns whose texts do not fit.
     void FitColumns();
     void ReportInputError(const QString& text);
-    void ShowRunProgress();
+    void ShowRunProgress(double fraction);
     QString RowText(int gridRow) const;
     // The result row behind the grid's current row, or null when none is selected.
     ostravo::TPet* SelectedResultRow() const;
@@ -236,17 +230,13 @@ class TFrmPet : public QWidget {
     // Under the status bar after a run without rows.
     TDiagnosisPanel* diagnosisPanel_ = nullptr;
     TDropSummaryView* dropSummary_ = nullptr;
-    QThread* runThread_ = nullptr;
-    QTimer* progressTimer_ = nullptr;
-    QShortcut* cancelShortcut_ = nullptr;
-    std::atomic<bool> cancelRequested_{false};
-    std::atomic<double> runProgress_{0.0};
+    // The run's worker, its progress and its cancel; it ends with an empty grid when cancelled.
+    TBackgroundTask* runTask_ = nullptr;
     // Set on the worker thread, read on the GUI thread once the worker has ended.
     int runAnswer_ = 0;
     // What the running worker reads: written only while no run is under way.
     ostravo::TRunInputs runInputs_;
     std::exception_ptr runError_;
-    std::atomic<bool> runDone_{false};
     // The box the player was in when the run started; it gets the focus back when the run ends.
     QPointer<QWidget> focusBeforeRun_;
 };

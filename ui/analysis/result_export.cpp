@@ -96,8 +96,7 @@ TTextTable GridTable(const QTableWidget& grid) {
 }
 
 QString AskCsvPath(QWidget* parent, const QString& suggestedName) {
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
-    QString folder = settings.value(ExportFolderKey).toString();
+    QString folder = QSettings(SettingsPath(), QSettings::IniFormat).value(ExportFolderKey).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString caption = QStringLiteral("匯出");
@@ -120,8 +119,16 @@ QString AskCsvPath(QWidget* parent, const QString& suggestedName) {
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             path.clear(); // the player picks another name
     }
-    settings.setValue(ExportFolderKey, QFileInfo(path).absolutePath());
     return path;
+}
+
+QString SaveExport(const QString& path, const QByteArray& bytes) {
+    QString reason = SaveFileAtomically(path, bytes);
+    // Only a folder an export went into is where the next one starts.
+    if (reason.isEmpty())
+        QSettings(SettingsPath(), QSettings::IniFormat)
+            .setValue(ExportFolderKey, QFileInfo(path).absolutePath());
+    return reason;
 }
 
 QString ExportFailureText(const QString& path, const QString& reason) {

@@ -29,9 +29,13 @@ QString SaveFileAtomically(const QString& path, const QByteArray& bytes);
 // The texts of every row of a grid, under its column titles.
 TTextTable GridTable(const QTableWidget& grid);
 
-// Asks for the file through Qt's save dialog, starting in the folder of the last export, and asks
-// before a file is replaced; answers an empty text when the player cancelled.
+// Asks for the file through Qt's save dialog, starting in the folder of the last export written, and
+// asks before a file is replaced; answers an empty text when the player cancelled.
 QString AskCsvPath(QWidget* parent, const QString& suggestedName);
+
+// Saves an export the player chose as SaveFileAtomically does and, once it is written, keeps its
+// folder for the next export's dialog.
+QString SaveExport(const QString& path, const QByteArray& bytes);
 
 // The text that tells the player why the file at `path` was not saved.
 QString ExportFailureText(const QString& path, const QString& reason);

@@ -10,6 +10,7 @@
 #include "ui/catalogue/levels.h"
 #include "ui/common/dialog_parts.h"
 #include "ui/common/kept_dialog.h"
+#include "ui/common/open_keys.h"
 #include "ui/common/window_style.h"
 
 #include <QAction>
@@ -82,7 +83,9 @@ TDlgPet::TDlgPet(QWidget* parent) : QDialog(parent) {
         QLineEdit* box = addEdit(grades, name, QStringLiteral("0"), {x + 28, y, 80, 22});
         QAction* pick = box->addAction(pickGlyph(), QLineEdit::TrailingPosition);
         pick->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Button"));
+        pick->setToolTip(QStringLiteral("選擇檔次 (%1)").arg(OpenKeysText(TOpenKeys::ListKeys)));
         connect(pick, &QAction::triggered, this, [this, box] { CE_ButtonClick(box); });
+        OpenOnKeys(box, TOpenKeys::ListKeys, [this, box] { CE_ButtonClick(box); });
         return box;
     };
     CE_H = addGradeBox("Label3", caption(ostravo::TSpeciesField::Vit), "CE_H", 8, 22);

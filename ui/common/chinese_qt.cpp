@@ -35,8 +35,11 @@ void SetChineseButtonTexts(QMessageBox& box) {
 }
 
 QMessageBox::StandardButton ShowChineseBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                                           const QString& text, QMessageBox::StandardButtons buttons) {
+                                           const QString& text, QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, caption, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     box.setTextFormat(Qt::PlainText);
     SetChineseButtonTexts(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());

@@ -15,7 +15,9 @@ bool LoadQtTranslations();
 void SetChineseButtonTexts(QMessageBox& box);
 
 // Shows a modal box owned by `parent` (may be null) with `buttons`, its text as it stands (a text may
-// quote what the player typed or a file name, never markup), and answers the button pressed.
+// quote what the player typed or a file name, never markup), and answers the button pressed. Enter
+// presses `defaultButton`, or the style's choice when it is NoButton.
 QMessageBox::StandardButton ShowChineseBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                            const QString& text,
-                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -190,6 +191,12 @@ void TfaceForm::CreateControls() {
     connect(A1, &QAction::triggered, this, &TfaceForm::A1Click);
     connect(U1, &QAction::triggered, this, &TfaceForm::U1Click);
     connect(X1, &QAction::triggered, this, &TfaceForm::X1Click);
+    // The keys of a window's own menu open it under the icon, its first item chosen.
+    for (const QKeySequence& keys : MenuKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &TfaceForm::PopupMenuUnderIcon);
+    ImageIcon->setToolTip(QStringLiteral("選單 (%1 / %2)")
+                              .arg(MenuKeys[0].toString(QKeySequence::NativeText),
+                                   MenuKeys[1].toString(QKeySequence::NativeText)));
 
     iconClickTimer_ = new QTimer(this);
     iconClickTimer_->setSingleShot(true);
@@ -512,6 +519,11 @@ void TfaceForm::ImageIconClick() {
     MainMenu->popup(QCursor::pos() + QPoint(1, 1));
 }
 
+void TfaceForm::PopupMenuUnderIcon() {
+    MainMenu->popup(ImageIcon->mapToGlobal(QPoint(0, ImageIcon->height())));
+    MainMenu->setActiveAction(MainMenu->actions().value(0));
+}
+
 void TfaceForm::ImageIconDblClick() {
     close();
 }
@@ -536,6 +548,9 @@ void TfaceForm::HostModeSwitching(QObject*) {
 }
 
 void TfaceForm::HostModeSwitched(QObject*, QPoint& change) {
+    // Hiding the window takes the focus from it; the player finds it where it was, on the switch's
+    // button when the keyboard pressed it.
+    const QPointer<QWidget> focused = focusWidget();
     frmPet_->hide();
     PanelBkGnd->resize(PanelBkGnd->width(), PanelBkGnd->height() + change.y());
     resize(width(), PanelBkGnd->height() + chromeHeight);
@@ -548,12 +563,19 @@ void TfaceForm::HostModeSwitched(QObject*, QPoint& change) {
     LabelCaption->adjustSize();
     FormResize();
     frmPet_->show();
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
     revealFromCentre();
 }
 
 void TfaceForm::revealFromCentre() {
     activateWindow();
     raise();
+    // A Wayland compositor shows the whole window whatever its mask (the mask only bounds where the
+    // pointer reaches it), so the reveal would not be seen there; and what the window paints while
+    // partly masked stays black on the screen after the mask is gone, however often it repaints.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     // Nothing shows until the frame's first picture after the switch is painted; from the next frame
     // on the reveal grows with the time since then, one step per frame the window draws.
     showRevealed(0.0);

@@ -6,6 +6,7 @@
 #include "ui/shell/skin.h"
 
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -49,6 +50,9 @@ TCaptionButtons CaptionButtonsFor(const TFaceDesign& design);
 // The edges a point at `client` of a frame of `outer` size resizes: 5 pixels at the left and top,
 // 4 at the right and bottom. No edges means the ordinary handling of the point.
 Qt::Edges FrameHitTest(QPoint client, QSize outer);
+
+// The keys that open the frame's menu, as they open a window's own menu.
+inline const QKeySequence MenuKeys[2] = {QKeySequence(Qt::ALT | Qt::Key_Space), QKeySequence(Qt::Key_F10)};
 
 // The frame's size limits: the user and the program can make it no smaller and no larger.
 inline constexpr QSize MinFrameSize(300, 200);
@@ -114,6 +118,8 @@ class TfaceForm : public QWidget {
     void ImageNormalClick();
     void ImageIconClick();
     void ImageIconDblClick();
+    // The icon's menu opened by Alt+Space or F10.
+    void PopupMenuUnderIcon();
     void A1Click();
     void U1Click();
     void X1Click();

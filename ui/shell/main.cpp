@@ -37,7 +37,7 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& 
     const QString cause = startMessages.isEmpty()
                               ? QStringLiteral("no X11 or Wayland display could be reached")
                               : std::get<QString>(startMessages.first()).simplified();
-    std::cerr << "ostravo: cannot open a window: " << cause.toStdString() << std::endl;
+    std::cerr << CannotStartText(cause.toStdString()) << std::endl;
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -25,9 +25,10 @@ QMessageBox::Icon iconOf(unsigned flags) {
 int ShowQtMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     const bool question = (flags & ostravo::MB_TYPEMASK) == ostravo::MB_YESNO;
     // Texts may quote what the player typed or a server sent: ShowChineseBox shows them as they are.
-    const QMessageBox::StandardButton pressed =
-        ShowChineseBox(nullptr, iconOf(flags), QString::fromStdString(caption), QString::fromStdString(text),
-                       question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    const QMessageBox::StandardButton pressed = ShowChineseBox(
+        nullptr, iconOf(flags), QString::fromStdString(caption), QString::fromStdString(text),
+        question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        question && (flags & ostravo::MB_DEFBUTTON2) ? QMessageBox::No : QMessageBox::NoButton);
     if (!question)
         return ostravo::IDOK;
     return pressed == QMessageBox::Yes ? ostravo::IDYES : ostravo::IDNO;

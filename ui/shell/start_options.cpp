@@ -2,6 +2,8 @@
 
 #include "catalogue/program_version.h"
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string_view>
 
@@ -18,7 +20,8 @@ const char* const StartHelp =
     "  -h, --help     print this help and exit\n"
     "  --version      print the program's name and version and exit\n"
     "\n"
-    "Qt's own options, such as -platform or -style, are passed on to Qt.\n"
+    "Qt's own options, such as -platform or -style, are passed on to Qt, and everything after\n"
+    "--webEngineArgs to the browser engine.\n"
     "\n"
     "Exit status:\n"
     "  0  the window was closed\n"
@@ -33,12 +36,49 @@ const char* const StartHelp =
     "\n"
     "  bar.gif, the banner picture: beside the program, else in ostravo/ in the same data folders.\n";
 
+// Qt's own options, which Qt reads after one dash or two (-platform, --platform); each is passed on.
+constexpr std::string_view QtOptions[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qmljsdebugger",
+                                          "qwindowgeometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "reverse",
+                                          "session",
+                                          "display",
+                                          "geometry",
+                                          "style",
+                                          "stylesheet",
+                                          "widgetcount",
+                                          "name",
+                                          "title",
+                                          "visual",
+                                          "ncols",
+                                          "cmap",
+                                          "im",
+                                          "inputstyle",
+                                          "nograb",
+                                          "dograb",
+                                          "sync"};
+
+// The browser engine's options follow this one; the rest of the line is theirs.
+constexpr std::string_view BrowserEngineOptions = "--webEngineArgs";
+
+bool IsQtOption(std::string_view arg) {
+    const std::string_view name = arg.substr(0, arg.find('=')).substr(arg.rfind("--", 0) == 0 ? 2 : 1);
+    return std::find(std::begin(QtOptions), std::end(QtOptions), name) != std::end(QtOptions);
+}
+
 } // namespace
 
 TStartOptions ReadStartOptions(int argc, const char* const* argv) {
     TStartOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == BrowserEngineOptions)
+            break;
         if (arg == "-h" || arg == "--help") {
             options.help = true;
         } else if (arg == "--version") {
@@ -55,9 +95,27 @@ TStartOptions ReadStartOptions(int argc, const char* const* argv) {
                 break;
             }
             options.configPath = std::string(arg.substr(9));
+        } else if (arg.rfind("--", 0) == 0 && !IsQtOption(arg)) {
+            // A single dash is Qt's form (its plugins read options of their own); two are ours.
+            options.error = "unknown option " + std::string(arg);
+            break;
         }
     }
     return options;
+}
+
+std::string CannotStartText(const std::string& cause) {
+    std::string text = "ostravo: cannot open a window: " + cause;
+    // Qt says: Could not find the Qt platform plugin "wayland" in "".
+    constexpr std::string_view missing = "Could not find the Qt platform plugin \"";
+    const std::size_t at = cause.find(missing);
+    if (at == std::string::npos)
+        return text;
+    const std::size_t nameStart = at + missing.size();
+    const std::string plugin = cause.substr(nameStart, cause.find('"', nameStart) - nameStart);
+    // Debian ships the Wayland plugins apart; the others come with Qt's GUI library.
+    const char* package = plugin.rfind("wayland", 0) == 0 ? "qt6-wayland" : "libqt6gui6";
+    return text + " (install the package " + package + ")";
 }
 
 std::optional<int> AnswerWithoutWindows(const TStartOptions& options, std::ostream& out, std::ostream& err) {

@@ -17,6 +17,10 @@ struct TStartOptions {
 // their own.
 TStartOptions ReadStartOptions(int argc, const char* const* argv);
 
+// The line a player reads when Qt could not start a window, from Qt's first complaint (`cause`): a
+// missing window-system plugin names the Debian package that holds it.
+std::string CannotStartText(const std::string& cause);
+
 // Answers --help, --version and a wrong option on the given streams, with the exit status; nothing
 // when the program should start.
 std::optional<int> AnswerWithoutWindows(const TStartOptions& options, std::ostream& out, std::ostream& err);

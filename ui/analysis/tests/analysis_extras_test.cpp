@@ -394,20 +394,30 @@ class AnalysisExtrasTest : public QObject {
         QCOMPARE(FileBytes(folder.filePath("kept.csv")), QByteArray("kept"));
     }
 
+    // The dialog opens in the folder of the last export written: one that failed (its folder gone
+    // meanwhile) leaves it where it was.
     void theFileDialogOpensInTheFolderOfTheLastExport() {
         QTemporaryDir folder;
-        const QString chosen = QFileInfo(folder.filePath("mine.csv")).absoluteFilePath();
-        TWhenModal<QFileDialog> save([&chosen](QFileDialog& dialog) {
-            QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
-            // Typed into the name box, as a player does: selectFile() may be undone while the dialog
-            // still lists its folder.
-            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
-            QVERIFY(name);
-            name->setText(chosen);
-            static_cast<QDialog&>(dialog).accept(); // as the Save button does
-        });
-        QCOMPARE(AskCsvPath(nullptr, "分析結果.csv"), chosen);
-        QVERIFY(save.acted);
+        QTemporaryDir vanishing;
+        const auto choose = [](const QString& path) {
+            TWhenModal<QFileDialog> save([&path](QFileDialog& dialog) {
+                QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+                // Typed into the name box, as a player does: selectFile() may be undone while the
+                // dialog still lists its folder.
+                auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+                QVERIFY(name);
+                name->setText(path);
+                static_cast<QDialog&>(dialog).accept(); // as the Save button does
+            });
+            return AskCsvPath(nullptr, "分析結果.csv");
+        };
+        const QString written = QFileInfo(folder.filePath("mine.csv")).absoluteFilePath();
+        QCOMPARE(choose(written), written);
+        QCOMPARE(SaveExport(written, "a\r\n"), QString());
+        const QString lost = QFileInfo(vanishing.filePath("mine.csv")).absoluteFilePath();
+        QCOMPARE(choose(lost), lost);
+        QVERIFY(vanishing.remove());
+        QCOMPARE(SaveExport(lost, "a\r\n"), QString("資料夾不存在。"));
 
         QString openedIn;
         TWhenModal<QFileDialog> cancel([&openedIn](QFileDialog& dialog) {
@@ -415,7 +425,7 @@ class AnalysisExtrasTest : public QObject {
             dialog.reject();
         });
         QCOMPARE(AskCsvPath(nullptr, "分析結果.csv"), QString());
-        QCOMPARE(openedIn, QFileInfo(chosen).absolutePath());
+        QCOMPARE(openedIn, QFileInfo(written).absolutePath());
     }
 
     void csvQuotesCellsThatNeedIt() {
@@ -611,6 +621,8 @@ class AnalysisExtrasTest : public QObject {
             QCOMPARE(int(no.boxes.size()), 1);
             QCOMPARE(no.boxes[0].text, std::string("要清除全部 3 條最近的寵物記錄嗎?"));
             QCOMPARE(no.boxes[0].flags & MB_TYPEMASK, MB_YESNO);
+            // Enter keeps the list.
+            QVERIFY(no.boxes[0].flags & MB_DEFBUTTON2);
         }
         QCOMPARE(dialog.LB_Recent->rowCount(), 3);
         QCOMPARE(TRecentPets().Runs().size(), 3);

@@ -125,6 +125,12 @@ class GrowTest : public QObject {
         QCOMPARE(Fields(lines[8])[13], QString("1"));
         QCOMPARE(Fields(lines.last())[0], QString("120"));
         QVERIFY(!dialog.M_Result->toPlainText().contains("﹟"));
+
+        // The same record after a detour through an add target: the greyed break list is not read.
+        dialog.CB_Add->setCurrentIndex(2);
+        dialog.CB_Add->setCurrentIndex(0);
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QCOMPARE(MemoLines(dialog), lines);
     }
 
     void chosenBreakTargetTakesTheCappedPoints() {

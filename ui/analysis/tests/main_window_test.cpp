@@ -511,6 +511,39 @@ class MainWindowTest : public QObject {
         QCOMPARE(f.CopyAll(), WithCrLf(Reference("analyze_rows.out")));
     }
 
+    // A run refused for its input never starts: the status bar behind the error box does not say it
+    // is computing.
+    void aRefusedRunNeverSaysItIsComputing() {
+        TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
+        const TMainWindowControls& c = f.controls;
+        f.Type({{c.E_HP, "x"}});
+        QStringList statusBehindBoxes;
+        ostravo::SetMessageBoxHandler(
+            [&statusBehindBoxes, &c](const std::string&, const std::string&, unsigned) {
+                statusBehindBoxes << c.InfoPanel->text();
+                return ostravo::IDOK;
+            });
+        QVERIFY(f.Run());
+        ostravo::SetMessageBoxHandler({});
+        QCOMPARE(statusBehindBoxes.size(), 1);
+        QVERIFY2(!statusBehindBoxes[0].contains("正在計算中"), qPrintable(statusBehindBoxes[0]));
+        QCOMPARE(c.InfoPanel->text(), QString("輸入格式有誤, 請檢查重試!"));
+    }
+
+    // The grid shows that it has the focus even without rows: its frame changes.
+    void theGridShowsItsFocusWithoutRows() {
+        TWindowFixture f;
+        const TMainWindowControls& c = f.controls;
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto* frame = f.window->findChild<QWidget*>("Panel4");
+        c.E_HP->setFocus(Qt::TabFocusReason);
+        const QImage without = frame->grab().toImage();
+        c.LB_result->setFocus(Qt::TabFocusReason);
+        QVERIFY(c.LB_result->hasFocus());
+        QVERIFY(frame->grab().toImage() != without);
+    }
+
     void noSolutionShowsInTheStatusBar() {
         TWindowFixture f(CatalogueWith64("39;40;44;36;30"));
         const TMainWindowControls& c = f.controls;
@@ -526,6 +559,12 @@ class MainWindowTest : public QObject {
 
     // A stats-only prediction of species 64 with its attack typed 10 too high finds no row; with attack
     // 38 it finds three.
+    void aRunWithoutRowsSuggestsTheBoxWhoseActionFillsItAndRunsAgain_data() {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("click") << false;
+        QTest::newRow("Enter on the focused suggestion") << true;
+    }
+
     void aRunWithoutRowsSuggestsTheBoxWhoseActionFillsItAndRunsAgain() {
         TWindowFixture f;
         const TMainWindowControls& c = f.controls;
@@ -540,7 +579,19 @@ class MainWindowTest : public QObject {
         QVERIFY(first->isVisible());
         QCOMPARE(first->text(), QString("攻擊 可能輸錯: 輸入 48, 26–38 有解 (3 組)"));
 
-        QVERIFY(f.Run([first] { QTest::mouseClick(first, Qt::LeftButton); }));
+        QFETCH(bool, byKeyboard);
+        if (byKeyboard) {
+            // Tab from the grid reaches the suggestions first.
+            c.LB_result->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(c.LB_result, Qt::Key_Tab);
+            QCOMPARE(f.window->focusWidget(), first);
+        }
+        QVERIFY(f.Run([first, byKeyboard] {
+            if (byKeyboard)
+                QTest::keyClick(first, Qt::Key_Return);
+            else
+                QTest::mouseClick(first, Qt::LeftButton);
+        }));
         QCOMPARE(c.E_AT->text(), QString("38"));
         QVERIFY(!c.InfoPanel->isVisible());
         QCOMPARE(c.LB_result->rowCount(), 3);
@@ -587,6 +638,25 @@ class MainWindowTest : public QObject {
         QVERIFY(!diagnosed.isEmpty() || diagnosed.wait(60000));
         QVERIFY(!panel->isVisible());
         QCOMPARE(c.InfoPanel->text(), QString("無解! 請檢查資料!"));
+    }
+
+    // The same diagnosis of a fifth of a second: closing the window stops it at once, and nothing
+    // of it is left running behind the closed window.
+    void closingTheWindowStopsTheDiagnosis() {
+        TWindowFixture f(CatalogueWith64("17;17;35;18;17"));
+        const TMainWindowControls& c = f.controls;
+        QTest::mouseClick(c.Button6, Qt::LeftButton);
+        c.CB_AddPoint->setCurrentIndex(6);
+        f.Type({{c.E_HP, "1125"}, {c.E_MP, "1054"}, {c.E_AT, "246"}, {c.E_DF, "356"}, {c.E_SP, "190"}});
+        f.Type(
+            {{c.E_HP_B, "642"}, {c.E_AT_B, "598"}, {c.E_DF_B, "149"}, {c.E_SP_B, "225"}, {c.E_MP_B, "111"}});
+        f.Type({{c.E_Level, "38"}, {c.E_Level_N, "67"}});
+        auto* panel = f.window->findChild<TDiagnosisPanel*>("DiagnosisPanel");
+        QVERIFY(f.Run());
+        QVERIFY(panel->IsDiagnosing());
+        QVERIFY(f.window->close());
+        QVERIFY(!panel->IsDiagnosing());
+        QVERIFY(!panel->isVisible());
     }
 
     void cancellingARunClearsTheGridAndTheNextRunGoesOn_data() {

@@ -26,10 +26,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -189,14 +191,18 @@ void CheckQtTexts(QWidget& dialog, QStringList& problems) {
             }
 }
 
-// The main window's controls in the order of its description: panel by panel, the catch level box
-// last in the panel it stands in, then the result grid.
+// The main window's controls in the order they show: panel by panel from top to bottom, the catch
+// level box under the grade sum in prediction and last in the third panel in analysis, then the
+// result grid and the buttons under it from left to right.
 QStringList MainWindowOrder(int mode) {
-    QStringList order{"CB_SelectPet", "E_MaxBP",       "CB_BPList", "CB_Special",
-                      "CB_AddPoint",  "CB_NoQuestion", "CE_Pet"};
+    QStringList order{"CB_SelectPet", "CE_Pet", "E_MaxBP"};
     if (mode == 0)
         order << "E_Level";
-    order << "E_HP"
+    order << "CB_BPList"
+          << "CB_Special"
+          << "CB_AddPoint"
+          << "CB_NoQuestion"
+          << "E_HP"
           << "E_MP"
           << "E_AT"
           << "E_DF"
@@ -209,7 +215,23 @@ QStringList MainWindowOrder(int mode) {
           << "E_MP_B";
     if (mode == 1)
         order << "E_Level";
-    return order << "LB_result";
+    return order << "LB_result"
+                 << "Button1"
+                 << "Button2"
+                 << "Button5"
+                 << "Button6"
+                 << "Button4"
+                 << "Button3";
+}
+
+// Presses Tab from the focused control until `name` has the focus; false when a round passes first.
+bool TabTo(QWidget& window, const QString& name) {
+    for (int press = 0; press < 60; ++press) {
+        if (window.focusWidget() && window.focusWidget()->objectName() == name)
+            return true;
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    }
+    return false;
 }
 
 // Runs the checks on the modal window of type T that `open` opens, then closes it with Escape.
@@ -228,6 +250,17 @@ QStringList CheckModal(const std::function<void()>& open, const QStringList& ord
 }
 
 } // namespace
+
+// Takes the addresses the program gives the desktop to open.
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+
+  public slots:
+    void Open(const QUrl& url) { opened = url; }
+
+  public:
+    QUrl opened;
+};
 
 class TEveryWindowTest : public QObject {
     Q_OBJECT
@@ -263,6 +296,89 @@ class TEveryWindowTest : public QObject {
         problems << CheckWindow(frame, MainWindowOrder(1));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         frame.hide();
+    }
+
+    // Every action a mouse takes, taken by keys alone: the frame's menu on Alt+Space and F10 and its
+    // items by their letters, the species selection on a drop-down list's keys and on Enter and Space
+    // in the species box, the editor from the selection, the grade table from the editor's grade box,
+    // and the buttons under the grid by Tab, each pressed by Space or Enter.
+    void everyActionByKeyboard() {
+        TMessageBoxRecorder boxes;
+        TConfigFixture config(QStringLiteral(ANALYSIS_TEST_DATA "/config.ini"));
+        TUrlCatcher browser;
+        QDesktopServices::setUrlHandler("http", &browser, "Open");
+        TfaceForm frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        TFrmPet& window = *frame.FrmPet();
+        // The focus shows from the start, on the first control of the Tab order.
+        QVERIFY(frame.focusWidget());
+        QCOMPARE(frame.focusWidget()->objectName(), QString("CB_SelectPet"));
+
+        for (const QKeySequence& keys : MenuKeys) {
+            QTest::keySequence(frame.focusWidget(), keys);
+            QTRY_VERIFY(frame.MainMenu->isVisible());
+            QCOMPARE(frame.MainMenu->activeAction(), frame.A1);
+            QTest::keyClick(frame.MainMenu, Qt::Key_Escape);
+            QTRY_VERIFY(!frame.MainMenu->isVisible());
+        }
+        TWhenModal<TAboutBox> about([](TAboutBox& box) { box.reject(); });
+        QTest::keyClick(frame.focusWidget(), Qt::Key_F10);
+        QTRY_VERIFY(frame.MainMenu->isVisible());
+        QTest::keyClick(frame.MainMenu, Qt::Key_A);
+        QTRY_VERIFY(about.acted);
+
+        auto* species = window.findChild<QLineEdit*>("CE_Pet");
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> openKeys[] = {{Qt::Key_F4, Qt::NoModifier},
+                                                                      {Qt::Key_Down, Qt::AltModifier},
+                                                                      {Qt::Key_Return, Qt::NoModifier},
+                                                                      {Qt::Key_Space, Qt::NoModifier}};
+        for (const auto& [key, modifiers] : openKeys) {
+            species->setFocus(Qt::TabFocusReason);
+            TWhenModal<TDlgSelPet> picker([](TDlgSelPet& dialog) { dialog.reject(); });
+            QTest::keyClick(species, key, modifiers);
+            QVERIFY2(picker.acted, qPrintable(QKeySequence(key | modifiers).toString()));
+        }
+        // Selection → editor (its edit button, reached by Tab) → grade table (F4 in a grade box).
+        bool gradeTableOpened = false;
+        TWhenModal<TDlgSelPet> picker([&gradeTableOpened](TDlgSelPet& dialog) {
+            TWhenModal<TDlgPet> editor([&gradeTableOpened](TDlgPet& pet) {
+                TWhenModal<TDlgLevel> grades([](TDlgLevel& table) { table.reject(); });
+                QTest::keyClick(pet.findChild<QLineEdit*>("CE_H"), Qt::Key_F4);
+                gradeTableOpened = grades.acted;
+                pet.reject();
+            });
+            if (TabTo(dialog, "ToolButton11"))
+                QTest::keyClick(dialog.focusWidget(), Qt::Key_Space);
+            dialog.reject();
+        });
+        species->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(species, Qt::Key_F4);
+        QVERIFY(picker.acted);
+        QVERIFY(gradeTableOpened);
+
+        // The buttons under the grid, from the grid on by Tab.
+        window.findChild<QWidget*>("LB_result")->setFocus(Qt::TabFocusReason);
+        QVERIFY(TabTo(frame, "Button6"));
+        QTest::keyClick(frame.focusWidget(), Qt::Key_Space);
+        QCOMPARE(window.Mode(), 1);
+        QCOMPARE(frame.focusWidget()->objectName(), QString("Button6"));
+        QTest::keyClick(frame.focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(window.Mode(), 0);
+        for (const char* rowButton : {"Button2", "Button5"}) {
+            const std::size_t shown = boxes.boxes.size();
+            QVERIFY(TabTo(frame, rowButton));
+            QTest::keyClick(frame.focusWidget(), Qt::Key_Return);
+            // No row is chosen: the button says so.
+            QTRY_COMPARE(boxes.boxes.size(), shown + 1);
+        }
+        QVERIFY(TabTo(frame, "Button4"));
+        QTest::keyClick(frame.focusWidget(), Qt::Key_Space);
+        QCOMPARE(browser.opened, window.HelpPage);
+        QVERIFY(TabTo(frame, "Button3"));
+        QTest::keyClick(frame.focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!frame.isVisible());
+        QDesktopServices::unsetUrlHandler("http");
     }
 
     void theCatalogueDialogs() {

@@ -13,13 +13,17 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QOpenGLWidget>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +99,44 @@ QImage shownPicture(const QWidget& frame) {
     return static_cast<const QImage*>(device)
         ->copy(QRect(QPoint(), frame.size()))
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// The X11 screen that a nested compositor shows its windows on, as the window system's own picture:
+// OSTRAVO_COMPOSITOR_DISPLAY names it. A null image without it or without ImageMagick's import.
+QImage compositorScreen() {
+    const QString display = qEnvironmentVariable("OSTRAVO_COMPOSITOR_DISPLAY");
+    if (display.isEmpty())
+        return {};
+    QProcess import;
+    import.start(QStringLiteral("import"), {"-display", display, "-window", "root", "png:-"});
+    if (!import.waitForFinished(30000) || import.exitCode() != 0)
+        return {};
+    return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// Where `window` lies in `screen`: the place whose pixels match the window's top-left corner, a piece of
+// the skin no other window shows. A null point when it is nowhere.
+QPoint placeIn(const QImage& screen, const QImage& window) {
+    constexpr int Corner = 24;
+    for (int y = 0; y + window.height() <= screen.height(); ++y)
+        for (int x = 0; x + window.width() <= screen.width(); ++x) {
+            bool same = true;
+            for (int row = 0; row < Corner && same; ++row)
+                same = std::equal(window.constScanLine(row), window.constScanLine(row) + Corner * 4,
+                                  screen.constScanLine(y + row) + x * 4);
+            if (same)
+                return {x, y};
+        }
+    return {};
+}
+
+// The pixels where `shown`, cut from the screen at `at`, differs from `drawn`.
+int differingPixels(const QImage& shown, QPoint at, const QImage& drawn) {
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            differing += shown.pixel(at.x() + x, at.y() + y) != drawn.pixel(x, y);
+    return differing;
 }
 
 } // namespace
@@ -415,15 +457,16 @@ class TFaceFormTest : public QObject {
         QCOMPARE(frame.LabelCaption->text(), window->windowTitle());
         // The task bar keeps the application's title; only the skin follows the main window.
         QCOMPARE(frame.windowTitle(), QStringLiteral("Ostravo"));
-        // The reveal from the centre ends with the whole frame showing.
-        QVERIFY(!frame.mask().isEmpty());
+        // The reveal from the centre (none on Wayland, where no mask hides anything) ends with the
+        // whole frame showing.
+        QCOMPARE(frame.mask().isEmpty(), QGuiApplication::platformName().startsWith("wayland"));
         QTRY_VERIFY(frame.mask().isEmpty());
 
         NamedChild<QToolButton>(*window, "Button6")->click();
         QCOMPARE(frame.height(), 471);
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("Tavrel Version ")));
         QCOMPARE(frame.LabelCaption->text(), window->windowTitle());
-        QCOMPARE(bannerStarts, 1);
+        QTRY_COMPARE(bannerStarts, 1);
         frame.close();
     }
 
@@ -496,6 +539,8 @@ class TFaceFormTest : public QObject {
     // A mode switch reveals the frame from its centre in visible steps, even when its first picture
     // after the switch takes long to paint.
     void modeSwitchRevealsTheFrameFromItsCentre() {
+        if (QGuiApplication::platformName().startsWith("wayland"))
+            QSKIP("a Wayland compositor shows the whole window whatever its mask: no reveal there");
         TShellFixture fixture;
         TfaceForm frame;
         frame.show();
@@ -574,6 +619,42 @@ class TFaceFormTest : public QObject {
         frame.close();
     }
 
+    // What the screen shows after a mode switch is what the frame's widgets draw: no part of the
+    // window is left as it was before the switch or black. Seen on a compositor that shows its windows
+    // on an X11 screen (weston's x11 backend in Xvfb: its headless backend keeps no picture); the
+    // pointer and the blinking text cursor may differ.
+    void aModeSwitchShowsOnScreenWhatTheFrameDraws() {
+        if (qEnvironmentVariableIsEmpty("OSTRAVO_COMPOSITOR_DISPLAY"))
+            QSKIP("OSTRAVO_COMPOSITOR_DISPLAY names no X11 screen of a nested compositor");
+        TShellFixture fixture;
+        TfaceForm frame;
+        // The banner's browser draws through OpenGL, which makes the whole window a picture composed
+        // by OpenGL; an OpenGL widget of its own stands in for it.
+        auto* banner = new QOpenGLWidget(frame.PanelBrowser);
+        banner->setGeometry(frame.PanelBrowser->rect());
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        NamedChild<QToolButton>(*frame.FrmPet(), "Button6")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(frame.mask().isEmpty(), 10000);
+        // Long enough for the reveal and for the compositor to show the window's last picture.
+        QTest::qWait(1500);
+        QImage drawn = frame.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage screen = compositorScreen();
+        QVERIFY2(!screen.isNull(), "no picture of the compositor's screen (is ImageMagick's import there?)");
+        const QPoint at = placeIn(screen, drawn);
+        QVERIFY2(!at.isNull(), "the frame is not on the compositor's screen");
+        // The banner's own picture and the blinking text cursor are taken as the screen shows them.
+        for (const QWidget* own : {static_cast<QWidget*>(banner), frame.focusWidget()})
+            if (own)
+                QPainter(&drawn).drawImage(
+                    QRect(own->mapTo(&frame, QPoint()), own->size()),
+                    screen.copy(QRect(at + own->mapTo(&frame, QPoint()), own->size())));
+        // The pointer covers at most 32×32 pixels.
+        const int differing = differingPixels(screen, at, drawn);
+        QVERIFY2(differing <= 32 * 32, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+        frame.close();
+    }
+
     void programMessageBoxes_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<unsigned>("flags");
@@ -589,6 +670,10 @@ class TFaceFormTest : public QObject {
                                        << "Tavrel" << int(QMessageBox::Information) << ostravo::IDYES;
         QTest::newRow("question, no") << 0 << (ostravo::MB_YESNO | ostravo::MB_ICONINFORMATION) << "No"
                                       << "Tavrel" << int(QMessageBox::Information) << ostravo::IDNO;
+        // A question whose Yes loses something: Enter answers No.
+        QTest::newRow("question, Enter where yes loses")
+            << 0 << (ostravo::MB_YESNO | ostravo::MB_ICONWARNING | ostravo::MB_DEFBUTTON2) << "Enter"
+            << "Tavrel" << int(QMessageBox::Warning) << ostravo::IDNO;
     }
 
     void programMessageBoxes() {
@@ -613,6 +698,10 @@ class TFaceFormTest : public QObject {
                  {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok}) {
                 if (box->button(button))
                     seenButtons << box->button(button)->text();
+            }
+            if (press == QLatin1String("Enter")) {
+                QTest::keyClick(box, Qt::Key_Return);
+                return;
             }
             const auto button = press == QLatin1String("Yes")  ? QMessageBox::Yes
                                 : press == QLatin1String("No") ? QMessageBox::No

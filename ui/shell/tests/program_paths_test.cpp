@@ -90,7 +90,36 @@ class TProgramPathsTest : public QObject {
             << QStringList{"--config=/y/config.ini"} << -1 << QString() << QStringLiteral("/y/config.ini");
         QTest::newRow("config without path") << QStringList{"--config"} << 2 << QString() << QString();
         QTest::newRow("config with empty path") << QStringList{"--config="} << 2 << QString() << QString();
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString() << QString();
+        QTest::newRow("unknown option after a good one")
+            << QStringList{"--config", "/x/config.ini", "--bogus=1"} << 2 << QString()
+            << QStringLiteral("/x/config.ini");
+        // Qt reads its options after one dash or two; the browser engine's follow --webEngineArgs.
+        QTest::newRow("Qt's options")
+            << QStringList{"--platform", "xcb", "--style=fusion", "-reverse", "-someplugin"} << -1
+            << QString() << QString();
+        QTest::newRow("browser engine's options")
+            << QStringList{"--webEngineArgs", "--remote-debugging-port=9000", "--help"} << -1 << QString()
+            << QString();
     }
+    void aMissingWindowSystemPluginNamesItsPackage_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("wayland") << "Could not find the Qt platform plugin \"wayland\" in \"\""
+                                 << "ostravo: cannot open a window: Could not find the Qt platform plugin "
+                                    "\"wayland\" in \"\" (install the package qt6-wayland)";
+        QTest::newRow("xcb") << "Could not find the Qt platform plugin \"xcb\" in \"\""
+                             << "ostravo: cannot open a window: Could not find the Qt platform plugin "
+                                "\"xcb\" in \"\" (install the package libqt6gui6)";
+        QTest::newRow("no display") << "could not connect to display :9"
+                                    << "ostravo: cannot open a window: could not connect to display :9";
+    }
+    void aMissingWindowSystemPluginNamesItsPackage() {
+        QFETCH(QString, cause);
+        QFETCH(QString, line);
+        QCOMPARE(QString::fromStdString(CannotStartText(cause.toStdString())), line);
+    }
+
     void startOptions() {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
