@@ -216,6 +216,10 @@ void PrepareBrowserEngine() {
     // disk turns into a crash) and the frame's window stays as it was made when the page joins it.
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // The engine still makes a GL context to share its pictures through; Mesa's shader cache for it
+    // is not worth a file, and on a full disk writing its mapping raises SIGBUS.
+    if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE"))
+        qputenv("MESA_SHADER_CACHE_DISABLE", "true");
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
