@@ -177,7 +177,7 @@ void TBanner::showAdvertisement() {
     dispWeb->setEnabled(false);
     dispWeb->show();
     // By name: the program itself does not link the browser engine.
-    connect(dispWeb, SIGNAL(loadFinished(bool)), this, SLOT(dispWebDocumentComplete(bool)));
+    connect(dispWeb, SIGNAL(documentShown(bool)), this, SLOT(dispWebDocumentComplete(bool)));
     connect(dispWeb, SIGNAL(renderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus, int)),
             this, SLOT(showBannerPicture()));
     // The address goes out as it stands: a version text such as "1.0&x" is not escaped.

@@ -10,6 +10,7 @@
 #include <QWebEngineCertificateError>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -130,6 +131,10 @@ TWebBrowser::TWebBrowser(TOpenWebAddress openWebAddress, QWidget* parent)
             });
     // No menu: its items would open links and save or print pages on a page's behalf.
     setContextMenuPolicy(Qt::NoContextMenu);
+    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
+        if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+            emit documentShown(load.status() != QWebEngineLoadingInfo::LoadFailedStatus);
+    });
 }
 
 void TWebBrowser::childEvent(QChildEvent* event) {

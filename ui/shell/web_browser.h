@@ -22,6 +22,11 @@ class TWebBrowser : public QWebEngineView {
     TWebBrowser(TOpenWebAddress openWebAddress, QWidget* parent);
     ~TWebBrowser() override;
 
+  signals:
+    // A load ended: shown, or failed (no server, an error page). A load a page's own move ended
+    // early still shows the page it had.
+    void documentShown(bool shown);
+
   protected:
     void childEvent(QChildEvent* event) override;
 

@@ -137,6 +137,61 @@ class TOnlineBannerTest : public QObject {
   private slots:
     void cleanup() { QCOMPARE(VisibleTopLevelCount(), 0); }
 
+    // No server, or a server without the advertisement page: the picture stays, nothing is said, and
+    // the browser engine is never started. (These run first: once a test has started the engine, its
+    // processes stay for the life of the test program.)
+    void withoutTheAdvertisementTheEngineNeverStarts_data() {
+        QTest::addColumn<bool>("serverUp");
+        QTest::newRow("no server") << false;
+        QTest::newRow("a server without the page") << true;
+    }
+    void withoutTheAdvertisementTheEngineNeverStarts() {
+        QFETCH(bool, serverUp);
+        TStandInServer server(advertising("9.9.9"));
+        QVERIFY(!server.Url().isEmpty());
+        if (!serverUp)
+            server.Stop();
+        // The stand-in answers 404 for any path it does not know.
+        TShellFixture config(
+            OnlineConfig(serverUp ? server.Url() + QStringLiteral("/elsewhere") : server.Url()));
+        QTemporaryDir programFolder;
+        TBannerRig rig(programFolder.path());
+
+        rig.watchProbe();
+        rig.banner.StartBanner();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.probes, 1, browserTimeout);
+        QTest::qWait(200);
+        QVERIFY(!rig.banner.dispWeb);
+        QVERIFY(rig.banner.BannerPicture->isVisible());
+        QVERIFY(config.boxes.empty());
+        QVERIFY(!rig.banner.UpdateAsked);
+        QCOMPARE(BrowserEngineProcesses(), 0);
+        QVERIFY(rig.strip.findChildren<QWebEngineView*>().isEmpty());
+    }
+
+    // The frame starts without the browser engine when no server answers: one native window, made
+    // once, and no engine process.
+    void theFrameStartsWithoutTheEngine() {
+        TShellFixture fixture(QStringLiteral("[SYSTEM]\nserver=http://127.0.0.1:9\n"));
+        TfaceForm frame;
+        InstallOnlineServices(frame);
+        frame.show();
+        QWindow* window = frame.windowHandle();
+        QVERIFY(window);
+        const QPlatformWindow* native = window->handle();
+        TSurfaceWatch surfaces(window);
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        auto* banner = frame.PanelBrowser->findChild<TBanner*>();
+        QVERIFY(banner);
+        QTRY_VERIFY_WITH_TIMEOUT(banner->BannerPicture->isVisible() && !banner->Probe->Busy(), 30000);
+        QTest::qWait(200);
+        QCOMPARE(surfaces.destroyed, 0);
+        QCOMPARE(window->handle(), native);
+        QVERIFY(!banner->dispWeb);
+        QCOMPARE(BrowserEngineProcesses(), 0);
+        frame.close();
+    }
+
     void probeShowsTheAdvertisementAndAsksOnlyAboutANewerVersion_data() {
         QTest::addColumn<QByteArray>("serverVersion");
         QTest::addColumn<bool>("asked");
@@ -188,37 +243,6 @@ class TOnlineBannerTest : public QObject {
         QCOMPARE(bannerPictureWidth(rig.banner), 468);
     }
 
-    // No server, or a server without the advertisement page: the picture stays, nothing is said, and
-    // the browser engine is never started.
-    void withoutTheAdvertisementTheEngineNeverStarts_data() {
-        QTest::addColumn<bool>("serverUp");
-        QTest::newRow("no server") << false;
-        QTest::newRow("a server without the page") << true;
-    }
-    void withoutTheAdvertisementTheEngineNeverStarts() {
-        QFETCH(bool, serverUp);
-        TStandInServer server(advertising("9.9.9"));
-        QVERIFY(!server.Url().isEmpty());
-        if (!serverUp)
-            server.Stop();
-        // The stand-in answers 404 for any path it does not know.
-        TShellFixture config(
-            OnlineConfig(serverUp ? server.Url() + QStringLiteral("/elsewhere") : server.Url()));
-        QTemporaryDir programFolder;
-        TBannerRig rig(programFolder.path());
-
-        rig.watchProbe();
-        rig.banner.StartBanner();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.probes, 1, browserTimeout);
-        QTest::qWait(200);
-        QVERIFY(!rig.banner.dispWeb);
-        QVERIFY(rig.banner.BannerPicture->isVisible());
-        QVERIFY(config.boxes.empty());
-        QVERIFY(!rig.banner.UpdateAsked);
-        QCOMPARE(BrowserEngineProcesses(), 0);
-        QVERIFY(rig.strip.findChildren<QWebEngineView*>().isEmpty());
-    }
-
     void bannerPictureIsTheLocalFileWhenThereIsOne_data() {
         QTest::addColumn<bool>("local");
         QTest::newRow("bar.gif beside the program") << true;
@@ -263,29 +287,6 @@ class TOnlineBannerTest : public QObject {
         QVERIFY(rig.banner.StatusLine->isVisible());
         QCOMPARE(rig.banner.StatusLine->text(),
                  QStringLiteral("找不到開啟網頁的瀏覽器 (請安裝 xdg-utils): ") + ProductPageAddress());
-    }
-
-    // The frame starts without the browser engine when no server answers: one native window, made
-    // once, and no engine process.
-    void theFrameStartsWithoutTheEngine() {
-        TShellFixture fixture(QStringLiteral("[SYSTEM]\nserver=http://127.0.0.1:9\n"));
-        TfaceForm frame;
-        InstallOnlineServices(frame);
-        frame.show();
-        QWindow* window = frame.windowHandle();
-        QVERIFY(window);
-        const QPlatformWindow* native = window->handle();
-        TSurfaceWatch surfaces(window);
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        auto* banner = frame.PanelBrowser->findChild<TBanner*>();
-        QVERIFY(banner);
-        QTRY_VERIFY_WITH_TIMEOUT(banner->BannerPicture->isVisible() && !banner->Probe->Busy(), 30000);
-        QTest::qWait(200);
-        QCOMPARE(surfaces.destroyed, 0);
-        QCOMPARE(window->handle(), native);
-        QVERIFY(!banner->dispWeb);
-        QCOMPARE(BrowserEngineProcesses(), 0);
-        frame.close();
     }
 
     // Every scheme by every route a page has: only http and https addresses reach the desktop, and only

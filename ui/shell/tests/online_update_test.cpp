@@ -3,6 +3,7 @@
 #include "catalogue/tests/update_page_builder.h"
 #include "ui/shell/banner.h"
 #include "ui/shell/face_form.h"
+#include "ui/shell/page_fetch.h"
 #include "ui/shell/tests/online_fixture.h"
 #include "ui/shell/tests/shell_fixture.h"
 #include "ui/shell/update_dialog.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <utility>
@@ -173,6 +175,8 @@ class TOnlineUpdateTest : public QObject {
         TdlgUpdate dialog;
         dialog.CurVersion = "1.2.3";
         dialog.open();
+        // The page below stands in for the answer to the load the opening started.
+        dialog.PageFetch->Cancel();
         TBoxCatcher catcher;
 
         dialog.UpdatePageComplete(
@@ -328,7 +332,10 @@ class TOnlineUpdateTest : public QObject {
         QCOMPARE(others, QStringList());
         QCOMPARE(server.Requests(QStringLiteral("/halden/product/pet/update/get.php")), 1);
         QCOMPARE(server.Requests(QStringLiteral("/halden/product/pet/ostravo.htm")), 0);
-        QCOMPARE(BrowserEngineProcesses(), 0);
+        // No browser read it.
+        const auto widgets = QApplication::allWidgets();
+        QVERIFY(std::none_of(widgets.cbegin(), widgets.cend(),
+                             [](QWidget* widget) { return qobject_cast<QWebEngineView*>(widget); }));
     }
 
     // The update page is read once: a page that sends the browser on (a meta refresh and a Refresh
