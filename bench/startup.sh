@@ -72,7 +72,7 @@ measure() {
         done
         local rss children
         rss=$(awk '/^VmRSS/ {print int($2 / 1024)}' "/proc/$pid/status")
-        children=$(ps --ppid "$pid" -o comm= | wc -l)
+        children=$({ ps --ppid "$pid" -o comm= || true; } | wc -l)
         kill "$pid"
         wait "$pid" || true
         local ms=$(((mapped - start) / 1000000))
