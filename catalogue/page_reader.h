@@ -16,12 +16,12 @@
 namespace ostravo {
 
 // The largest page read at all: ten times the largest update page the maker has offered.
-inline constexpr std::size_t MaxPageBytes = 32 * 1024 * 1024;
+inline constexpr std::size_t MaxPageBytes = std::size_t{32} * 1024 * 1024;
 
 struct TPageLimits {
     std::size_t bytes = MaxPageBytes;
     // What the parser may hold of the page's tree at once.
-    std::size_t parserBytes = 512 * 1024 * 1024;
+    std::size_t parserBytes = std::size_t{512} * 1024 * 1024;
     // Elements nested inside one another; a page deeper than this is no page of data.
     int depth = 512;
     // The whole read, on the clock: a page that takes longer is refused, not waited for.

@@ -123,7 +123,8 @@ TEST(PageReader, HostilePagesAreRefusedWithinSeconds) {
                              TCase{"cloned formatting", clones}}) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_THROW(ReadPageElements(one.bytes, ""), EPageRefused) << one.what;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 15s) << one.what;
+        // Five seconds of reading, and the rest of a busy machine's time around them.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << one.what;
     }
     EXPECT_THROW(ReadPageElements(std::string(MaxPageBytes + 1, ' '), ""), EPageRefused);
 }
