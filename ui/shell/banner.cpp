@@ -36,11 +36,12 @@ const QRect loadingPlace(-2, 114, 65, 65);
 constexpr qint64 maxPictureBytes = 1024 * 1024;
 
 // A new browser from the browser plugin, which is loaded on first use: beside the program (a build
-// folder), else where the package installs it. Null when there is no plugin.
+// folder), else where the package installs it beside the program's folder. Null when there is none.
 QWidget* newBrowser(QWidget* parent) {
     static const auto create = [] {
+        const QDir program(QCoreApplication::applicationDirPath());
         for (const QString& folder :
-             {QCoreApplication::applicationDirPath(), QStringLiteral(OSTRAVO_BROWSER_PLUGIN_DIR)}) {
+             {program.path(), program.filePath(QStringLiteral(OSTRAVO_BROWSER_PLUGIN_DIR))}) {
             QLibrary plugin(QDir(folder).filePath(QStringLiteral("ostravo-browser")));
             // Loaded after the application object, the engine's library warns that it should have
             // been set up before it; the program sets it up itself (OstravoNewBrowser), so the
