@@ -25,6 +25,8 @@ page, to show what such a server can and cannot do:
                   one a script inserts, a Refresh header, location.href while the page is parsed,
                   location.replace in onload (all to the product page), location.reload() and
                   history.go(0) (to itself)
+  --ads color     the advertisement page is covered by a colour input (which a click would open as a
+                  colour picker); its clicks are counted in the body's data-clicks
   --ads late-open the advertisement page opens an empty window at a click and, a second later, sends that
                   window to http://127.0.0.1:9/late
   --update scripted  the update page carries a script that changes the first species' name, asks an
@@ -34,6 +36,8 @@ page, to show what such a server can and cannot do:
   --update broken-refresh  an update page without any element that reloads itself every 0.3 s
   --update slow   the update page comes after 3 s, and carries a "version" element as the advertisement
                   does
+  --update elements  an update page of 2,000,000 elements
+  --update nested    an update page of 200,000 elements nested in one another
   --redirects N   the advertisement address answers with N HTTP redirects, one after the other, before
                   the page itself
   --generate N    the update page offers N more species in a group of version 1.00.001 (IDs from 1000)
@@ -42,6 +46,8 @@ For the tests, /stand-in/requests answers how many requests each path has had so
 
 The species file (JSON) is read again for every request, so it can be edited while the server runs:
   {"version": "1.00.002",                 (optional; the newest group's version when left out)
+   "answer": "204",                       (optional: the update page answers "204" No Content, or
+                                           "download", the page as an attachment to save)
    "groups": [{"version": "1.00.001",
                "species": [{"id": 501, "type": 5, "name": "...", "size": "30.25.20.15.10"}]}]}
 Values go onto the pages as they stand, so a file can also describe a damaged page.
@@ -147,6 +153,9 @@ document.title = 'dialogs done ' + JSON.stringify(answers);
 <input id="chooser" type="file" style="position:absolute;left:0;top:0;width:60px;height:40px">
 """
 
+COLOR_INPUT = """<input id="picker" type="color" style="position:absolute;left:0;top:0;width:468px;height:60px"
+ onclick="document.body.dataset.clicks = String(Number(document.body.dataset.clicks || 0) + 1);">"""
+
 LEAVES_SCRIPT = """<script>setTimeout(function () { location.href = '/halden/product/pet/ostravo.htm'; }, 500);
 </script>"""
 
@@ -178,7 +187,7 @@ location.href = '/halden/product/pet/ostravo.htm';
 def advertisement_page(catalogue, kind="normal"):
     version = newest_version(catalogue)
     extra = {"schemes": scheme_links(), "dialogs": DIALOGS_SCRIPT, "leaves": LEAVES_SCRIPT,
-             "late-open": LATE_OPEN}.get(kind, MOVES.get(kind, ""))
+             "late-open": LATE_OPEN, "color": COLOR_INPUT}.get(kind, MOVES.get(kind, ""))
     return page("Ostravo", (
         '<div style="width:468px;height:60px;background:#1d3566;color:#fad660;font:bold 18px sans-serif;'
         'display:flex;align-items:center;justify-content:center">'
@@ -198,6 +207,10 @@ def update_page(catalogue, current, kind="normal", generate=0, again=False):
         groups = [{"version": g.get("version", ""),
                    "species": [dict(pet, name="第二頁狼", size="0.1.1.1.1") if str(pet.get("id")) == "64" else pet
                                for pet in g.get("species", [])]} for g in groups]
+    if kind == "elements":
+        return page("Ostravo updates", element("count", 0) + "<p>" * 2000000)
+    if kind == "nested":
+        return page("Ostravo updates", element("count", 0) + "<div>" * 200000)
     parts = [element("count", len(groups))]
     for n, group in enumerate(groups):
         species = group.get("species", [])
@@ -261,6 +274,13 @@ class Handler(BaseHTTPRequestHandler):
                 time.sleep(3)
             headers = ({"Refresh": f"1; url={refresh_target(current)}"}
                        if self.update == "refresh" and not again else {})
+            answer = self.catalogue().get("answer")
+            if answer == "204":
+                self.send_response(204)
+                self.end_headers()
+                return
+            if answer == "download":
+                headers["Content-Disposition"] = 'attachment; filename="get.php"'
             self.reply(update_page(self.catalogue(), current, self.update, self.generate, again), headers=headers)
         elif address.path.startswith("/halden/private/"):
             # Asks for a password, as a server may for any address.
@@ -302,10 +322,11 @@ def main():
     parser.add_argument("--banner", type=pathlib.Path, default=HERE.parent / "data" / "bar.gif",
                         help="the banner picture to serve")
     parser.add_argument("--quiet", action="store_true", help="do not log requests")
-    parser.add_argument("--ads", choices=("normal", "schemes", "dialogs", "leaves", "late-open", *MOVES),
+    parser.add_argument("--ads", choices=("normal", "schemes", "dialogs", "leaves", "late-open", "color", *MOVES),
                         default="normal",
                         help="which advertisement page to serve (default normal)")
-    parser.add_argument("--update", choices=("normal", "scripted", "refresh", "broken-refresh", "slow"),
+    parser.add_argument("--update", choices=("normal", "scripted", "refresh", "broken-refresh", "slow", "elements",
+                                 "nested"),
                         default="normal",
                         help="which update page to serve (default normal)")
     parser.add_argument("--redirects", type=int, default=0, metavar="N",

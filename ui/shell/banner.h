@@ -1,20 +1,23 @@
-// The banner strip of the frame and the version probe. The display browser shows the program's own
-// banner page; the probe browser, outside the visible strip, loads the maker's advertisement page.
-// Once that page has loaded, its version is compared with the program's, the player is asked once per
-// run whether to update, and the two browsers exchange roles so that the advertisement becomes the
-// visible page.
+// The banner strip of the frame and the version probe. The strip shows the program's banner picture,
+// linking to the product page. Once the frame is up, the probe reads the maker's advertisement page as
+// data; only when that page has answered with a version does the browser engine start, to show that
+// page alone in the strip. The version is compared with the program's and the player is asked once per
+// run whether to update. Without a server, or with a server without the page, the engine never starts.
 #pragma once
 
 #include "catalogue/document_elements.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <optional>
 #include <string>
 
-class TWebBrowser;
+class QLabel;
+class QNetworkAccessManager;
+class TPageFetch;
 class TfaceForm;
-class QWebEngineProfile;
 
 // The product page, which the banner links to; fixed, not taken from config.ini's "update" key.
 QString ProductPageAddress();
@@ -22,61 +25,68 @@ QString ProductPageAddress();
 QString ServerBannerPictureAddress();
 // The advertisement page, told the program's version exactly as stored.
 QString AdvertisementAddress(const std::string& version);
-// The banner page written into the display browser: the picture linking to the product page.
-QString BannerPage(const QString& pictureAddress);
 
 inline constexpr const char* UpdateQuestion = "發現計算器的更新版本, 是否進行更新?";
-
-// Loads of the advertisement page a run makes at most. A strip that keeps losing its page starts the
-// probe again each time; past this number the banner simply stays.
-inline constexpr int MaxProbeLoads = 3;
+inline constexpr const char* BannerTitle = "點擊察看最新發佈的計算器";
+// Said in the strip when the desktop has no program to open a web address with.
+inline constexpr const char* NoWebOpenerText = "找不到開啟網頁的瀏覽器 (請安裝 xdg-utils): ";
 
 class TBanner : public QObject {
     Q_OBJECT
 
   public:
-    // The browsers live in `strip`; a local "bar.gif" is looked for in `programFolder`.
+    // The picture and the advertisement live in `strip`; a local "bar.gif" is looked for in
+    // `programFolder`.
     TBanner(QWidget* strip, const QString& programFolder);
     ~TBanner() override;
 
-    // The current display and probe browsers; they exchange at every successful probe. Both are
-    // created by StartBanner.
-    TWebBrowser* dispWeb = nullptr;
-    TWebBrowser* operateWeb = nullptr;
+    // The banner picture; a click opens the product page in the player's browser.
+    QLabel* BannerPicture;
+    // One line over the picture, for what the player must know about a click (no browser to open).
+    QLabel* StatusLine;
+    // The advertisement in the browser engine (a QWebEngineView of the browser plugin); made only
+    // once the probe has read a page with a version, and gone again when it fails.
+    QWidget* dispWeb = nullptr;
+    // Reads the advertisement page as data.
+    TPageFetch* Probe;
     // The update question has been asked; it is asked at most once per run.
     bool UpdateAsked = false;
-    // Loads of the advertisement page so far.
-    int ProbeLoads = 0;
 
-    // Creates the browsers and sends the display browser to an empty local page, whose completion
-    // writes the banner and starts the probe. Runs once, after the frame is first shown.
+    // Shows the banner picture and starts the probe. Runs once, after the frame is first shown.
     void StartBanner();
-    // "檢查更新(&U)...": the update dialog on the probe browser.
+    // "檢查更新(&U)...": the update dialog.
     void CheckForUpdates();
 
-    // The local "bar.gif" (beside the program, else in the data folders) as a file address when there
-    // is one, else the server's picture.
-    QString BannerPictureAddress() const;
+    // The probe's answer: the advertisement page's elements, or nothing when it could not be read.
+    void operateWebDocumentComplete(const std::optional<ostravo::TDocumentElements>& page);
 
-    void dispWebDocumentComplete(TWebBrowser* sender, const ostravo::TDocumentElements& document,
-                                 const QString& address);
-    void operateWebDocumentComplete(TWebBrowser* sender, const ostravo::TDocumentElements& document,
-                                    const QString& address);
+  public slots:
+    // The advertisement browser finished a load.
+    void dispWebDocumentComplete(bool succeeded);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private slots:
+    // The advertisement is gone (it failed to load, or its page process ended): the picture again.
+    void showBannerPicture();
 
   private:
-    void exchangeRoles();
-    void keepProbeOutOfTabRound();
-    void probe();
-    // The update dialog on the probe browser. While it holds the browser, no probe touches it; once
-    // it has closed, whatever page it left loading there is nobody's.
-    void showUpdateDialog();
+    void openProductPage();
+    void showAdvertisement();
+    void loadServerPicture();
 
-    bool probing_ = false; // the probe browser is loading the advertisement for the banner
-    bool updateDialogOpen_ = false;
+    bool started_ = false;
+    bool advertisementShown_ = false;
     QWidget* strip_;
     QString programFolder_;
-    QWebEngineProfile* profile_ = nullptr;
+    QNetworkAccessManager* pictureNetwork_ = nullptr;
+    QPointer<QWidget> discarded_; // a failed advertisement on its way out
 };
+
+// Prepares the browser engine before the application object is created: it draws in software, and
+// for root, for whom it cannot sandbox its page processes, without the sandbox.
+void PrepareBrowserEngine();
 
 // Puts the banner into the frame's strip, starts it once the frame has first painted, and connects
 // "檢查更新(&U)..." to the update dialog.

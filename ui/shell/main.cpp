@@ -10,7 +10,6 @@
 #include "ui/shell/recent_pets_menu.h"
 #include "ui/shell/skin.h"
 #include "ui/shell/start_options.h"
-#include "ui/shell/web_browser.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -10,8 +10,8 @@
 #include "ui/common/dialog_parts.h"
 #include "ui/common/kept_dialog.h"
 #include "ui/common/window_style.h"
+#include "ui/shell/page_fetch.h"
 #include "ui/shell/web_addresses.h"
-#include "ui/shell/web_browser.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,7 +20,6 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
-#include <QWebEnginePage>
 
 #include <array>
 #include <utility>
@@ -88,6 +87,11 @@ TdlgUpdate::TdlgUpdate() {
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, SpeedButton1);
     setTabOrder(SpeedButton1, CLB_News);
+
+    PageFetch = new TPageFetch(this);
+    PageFetch->OnRead = [this](const std::optional<TDocumentElements>& page, const QUrl&) {
+        UpdatePageComplete(page.value_or(TDocumentElements()));
+    };
 }
 
 TdlgUpdate::~TdlgUpdate() = default;
@@ -104,10 +108,7 @@ void TdlgUpdate::showEvent(QShowEvent* event) {
 
 void TdlgUpdate::SpeedButton1Click() {
     ShowWait(QString::fromUtf8(UpdateCaption), QStringLiteral("正在讀取更新訊息"));
-    if (Browser) {
-        PageRequested = true;
-        Browser->Navigate(UpdatePageAddress(CurVersion));
-    }
+    PageFetch->Fetch(UpdatePageAddress(CurVersion));
 }
 
 void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
@@ -147,7 +148,8 @@ void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
 
 void TdlgUpdate::done(int result) {
     HideWait();
-    PageRequested = false;
+    // A page still on its way is nobody's answer once the dialog has closed.
+    PageFetch->Cancel();
     if (result == QDialog::Accepted)
         mergeCheckedSpecies();
     QDialog::done(result);
@@ -195,22 +197,8 @@ void TdlgUpdate::showMessage(const QString& text, QMessageBox::Icon icon) {
     ShowChineseBox(this, icon, QString::fromUtf8(UpdateCaption), text);
 }
 
-void ShowUpdateDialog(TWebBrowser* browser, const std::string& version) {
+void ShowUpdateDialog(const std::string& version) {
     TdlgUpdate& dialog = KeptDialog<TdlgUpdate>();
-    dialog.Browser = browser;
     dialog.CurVersion = version;
-    const TWebBrowser::TDocumentComplete ownHandler = browser->OnDocumentComplete;
-    browser->OnDocumentComplete = [&dialog](TWebBrowser*, const ostravo::TDocumentElements& document,
-                                            const QString&) {
-        if (std::exchange(dialog.PageRequested, false))
-            dialog.UpdatePageComplete(document);
-    };
-    // The update page only delivers data: none of its scripts run, and it cannot send the browser
-    // elsewhere, while the dialog reads it.
-    browser->SetDataOnly(true);
     dialog.exec();
-    // A page still on its way after "取消" is nobody's: it must not arrive in the strip.
-    browser->triggerPageAction(QWebEnginePage::Stop);
-    browser->SetDataOnly(false);
-    browser->OnDocumentComplete = ownHandler;
 }

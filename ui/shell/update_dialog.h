@@ -20,8 +20,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QToolButton;
+class TPageFetch;
 class TWaitFm;
-class TWebBrowser;
 
 // The update page, told the program's version exactly as stored.
 QString UpdatePageAddress(const std::string& version);
@@ -58,18 +58,18 @@ class TdlgUpdate : public QDialog {
     QListWidget* CLB_News;
     QLabel* Label1;
 
+    // Loads and reads the update page; each opening and each refresh reads only its own answer.
+    TPageFetch* PageFetch;
     // Set on every opening by ShowUpdateDialog.
-    TWebBrowser* Browser = nullptr;
     std::string CurVersion;
     // The version recorded on "更新".
     std::string NewVersion;
 
-    // Refresh: loads the update page into Browser with the wait window up.
+    // Refresh: loads the update page with the wait window up. The page is read once, so that nothing
+    // but the player's own refresh changes the list the player is reviewing.
     void SpeedButton1Click();
-    // Whether the browser's next completed document is the page asked for: it is read once, so that
-    // nothing but the player's own refresh changes the list the player is reviewing.
-    bool PageRequested = false;
-    // Reads a loaded update page into the list.
+    // Reads a loaded update page into the list; a page that could not be loaded comes as one without
+    // elements.
     void UpdatePageComplete(const ostravo::TDocumentElements& document);
     // Every closing passes here; "更新" merges the checked species and records the new version.
     void done(int result) override;
@@ -87,6 +87,5 @@ class TdlgUpdate : public QDialog {
     std::unique_ptr<TWaitFm> WaitWindow;
 };
 
-// Opens the update dialog modally on `browser`, borrowing the browser's completion handler until the
-// dialog closes.
-void ShowUpdateDialog(TWebBrowser* browser, const std::string& version);
+// Opens the update dialog modally for a program of `version`.
+void ShowUpdateDialog(const std::string& version);

@@ -58,6 +58,5 @@ bool OpenWebAddress(const QString& address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     if (!isWebAddress(url))
         return false;
-    QDesktopServices::openUrl(url);
-    return true;
+    return QDesktopServices::openUrl(url);
 }

@@ -23,5 +23,5 @@ QString TheoryForumAddress();
 
 // Asks the desktop to open `address` in the user's browser, but only a well-formed http or https
 // address: handing the desktop any other text could start a program or open a local file. Answers
-// whether the address was handed on.
+// whether the address was handed on to a program that opens it.
 bool OpenWebAddress(const QString& address);

@@ -1,71 +1,29 @@
 #include "ui/shell/web_browser.h"
 
-#include "ui/shell/web_addresses.h"
-
 #include <QAuthenticator>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QPointer>
+#include <QDialog>
+#include <QLoggingCategory>
+#include <QOpenGLContext>
 #include <QWebEngineCertificateError>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
-#include <QWebEngineScript>
 #include <QWebEngineSettings>
 
-#include <unistd.h> // geteuid
+// Qt's own hold on the application's shared GL context, which the engine reads.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+QT_END_NAMESPACE
 
 namespace {
-
-// Every named element of the document as [name, is an object, value or null], as the `all` collection
-// answers the maker's pages for each name: an element whose id is the name, or, for the kinds of
-// element that `all` also finds by name, whose name attribute is; several such elements make a
-// collection, which has no value. One pass over the document, so that a page of ten thousand elements
-// reads as quickly as one of ten. It runs in a world of its own, so the page's own scripts cannot change
-// what it sees of the language, and it runs when they are switched off.
-constexpr auto ElementTableScript = R"((function () {
-    var byName = {a: 1, button: 1, embed: 1, form: 1, frame: 1, frameset: 1, iframe: 1, img: 1, input: 1,
-                  map: 1, meta: 1, object: 1, select: 1, textarea: 1};
-    var all = document.all, found = new Map();
-    for (var i = 0; i < all.length; ++i) {
-        var element = all[i], id = element.id, name = element.getAttribute('name');
-        var keys = id ? [id] : [];
-        if (name && name !== id && byName[element.localName] === 1) keys.push(name);
-        for (var k = 0; k < keys.length; ++k) {
-            var entry = found.get(keys[k]);
-            if (entry) ++entry.count; else found.set(keys[k], {element: element, count: 1});
-        }
-    }
-    var table = [];
-    found.forEach(function (entry, name) {
-        var value = entry.count === 1 ? entry.element.value : null;
-        table.push([name, true, value !== null && value !== undefined ? String(value) : null]);
-    });
-    return JSON.stringify(table);
-})())";
-
-// The table comes as one JSON text: a single string crosses from the page's process far faster than
-// tens of thousands of small values do.
-ostravo::TDocumentElements ElementsFrom(const QVariant& table) {
-    ostravo::TDocumentElements document;
-    const QJsonArray rows = QJsonDocument::fromJson(table.toString().toUtf8()).array();
-    for (const QJsonValue& row : rows) {
-        const QJsonArray fields = row.toArray();
-        if (fields.size() != 3)
-            continue;
-        ostravo::TDocumentElement element;
-        element.IsObject = fields[1].toBool();
-        if (fields[2].isString())
-            element.Value = fields[2].toString().toStdString();
-        document.Add(fields[0].toString().toStdString(), std::move(element));
-    }
-    return document;
-}
 
 bool isWebScheme(const QUrl& url) {
     return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
@@ -101,8 +59,6 @@ class TBrowserPage : public QWebEnginePage {
                 [](QWebEngineCertificateError error) { error.rejectCertificate(); });
     }
 
-    bool dataOnly = false;
-
   protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         // Only the program loads a document into its browsers (no page can make a load of this type).
@@ -114,7 +70,7 @@ class TBrowserPage : public QWebEnginePage {
         if (!isWebScheme(url))
             return false;
         if (!isMainFrame)
-            return !dataOnly;
+            return true;
         // A server may send one of the program's loads on to another address, a few times. The engine
         // reports a page's own moves (a meta refresh, a Refresh header, a script changing location
         // while the page loads, a reload) as redirects too; those come once the page has committed its
@@ -150,73 +106,8 @@ class TBrowserPage : public QWebEnginePage {
     TCommitted loadBegan_;
 };
 
-} // namespace
-
-TWebBrowser::TWebBrowser(QWebEngineProfile* profile, QWidget* parent) : QWebEngineView(parent) {
-    auto* page = new TBrowserPage(profile, this);
-    setPage(page);
-    // A new window the player asked for by a click: its address as known at the click (the link's own,
-    // or the first address of a script's window.open) goes to the user's browser, if it is a web one.
-    // The window itself is never made, so nothing a script later does with it reaches the desktop.
-    connect(page, &QWebEnginePage::newWindowRequested, this, [page](QWebEngineNewWindowRequest& request) {
-        if (!page->dataOnly)
-            OpenWebAddress(request.requestedUrl().toString());
-    });
-    // No menu: its items would open links and save or print pages on a page's behalf.
-    setContextMenuPolicy(Qt::NoContextMenu);
-    connect(page, &QWebEnginePage::loadFinished, this,
-            [this] { reportDocument(this->page()->url().toString()); });
-}
-
-void TWebBrowser::Navigate(const QString& address) {
-    ++navigations_;
-    // The address goes out as it stands: a version text such as "1.0&x" is not escaped.
-    load(QUrl(address, QUrl::TolerantMode));
-}
-
-void TWebBrowser::SetDataOnly(bool dataOnly) {
-    static_cast<TBrowserPage*>(page())->dataOnly = dataOnly;
-    page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, !dataOnly);
-}
-
-void TWebBrowser::WriteDocument(const QString& html) {
-    const QString argument =
-        QString::fromUtf8(QJsonDocument(QJsonArray{html}).toJson(QJsonDocument::Compact));
-    page()->runJavaScript(
-        QStringLiteral("document.open(); document.write(%1[0]); document.close();").arg(argument),
-        QWebEngineScript::ApplicationWorld);
-}
-
-void TWebBrowser::reportDocument(const QString& address) {
-    // The engine also answers, with nothing, when the page goes with its browser: by then the browser
-    // is only a QWidget in its destructor, so it is watched as a plain QObject (a QPointer to the
-    // browser's own class would cast it to what it no longer is). The queued call dies with it.
-    QPointer<QObject> alive(this);
-    const int navigation = navigations_;
-    page()->runJavaScript(QString::fromUtf8(ElementTableScript), QWebEngineScript::ApplicationWorld,
-                          [this, alive, address, navigation](const QVariant& table) {
-                              if (!alive)
-                                  return;
-                              // Handlers open modal windows; the engine serves no page while its own callback
-                              // waits for one, so the handler runs from the event loop instead.
-                              QMetaObject::invokeMethod(
-                                  alive,
-                                  [this, alive, address, navigation, document = ElementsFrom(table)] {
-                                      // Looked up now: the update dialog may have borrowed the handler
-                                      // meanwhile. A document the program has since sent the browser
-                                      // away from is no answer to anyone's load.
-                                      if (alive && navigation == navigations_ && OnDocumentComplete)
-                                          OnDocumentComplete(this, document, address);
-                                  },
-                                  Qt::QueuedConnection);
-                          });
-}
-
-QWebEngineProfile* NewBrowserProfile(QObject* parent) {
+QWebEngineProfile* newBrowserProfile(QObject* parent) {
     auto* profile = new QWebEngineProfile(parent); // no storage name: off the record
-    // The banner page is the program's own local document; it shows the server's picture when no
-    // local one is there.
-    profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     // Only the player's click opens a window: a page's own script must not send the user's browser
     // anywhere.
     profile->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
@@ -225,8 +116,55 @@ QWebEngineProfile* NewBrowserProfile(QObject* parent) {
     return profile;
 }
 
-void PrepareBrowserEngine() {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+} // namespace
+
+TWebBrowser::TWebBrowser(TOpenWebAddress openWebAddress, QWidget* parent)
+    : QWebEngineView(parent), profile_(newBrowserProfile(this)) {
+    auto* page = new TBrowserPage(profile_, this);
+    setPage(page);
+    // A new window the player asked for by a click: its address as known at the click (the link's own,
+    // or the first address of a script's window.open) goes to the user's browser, if it is a web one.
+    // The window itself is never made, so nothing a script later does with it reaches the desktop.
+    connect(page, &QWebEnginePage::newWindowRequested, this,
+            [openWebAddress](QWebEngineNewWindowRequest& request) {
+                openWebAddress(request.requestedUrl().toString());
+            });
+    // No menu: its items would open links and save or print pages on a page's behalf.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
+        if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+            emit documentShown(load.status() != QWebEngineLoadingInfo::LoadFailedStatus);
+    });
+}
+
+void TWebBrowser::childEvent(QChildEvent* event) {
+    // The engine opens a page's colour picker (an <input type=color>, or its showPicker()) as a dialog
+    // of this view, with no hook to refuse it: it is closed before it is ever shown, as if the player
+    // had cancelled it.
+    if (event->type() == QEvent::ChildPolished) {
+        if (auto* dialog = qobject_cast<QDialog*>(event->child())) {
+            dialog->setAttribute(Qt::WA_DontShowOnScreen);
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        }
+    }
+    QWebEngineView::childEvent(event);
+}
+
+TWebBrowser::~TWebBrowser() {
+    // The page must go before the profile it was made from.
+    delete page();
+}
+
+QWidget* OstravoNewBrowser(QWidget* parent, TOpenWebAddress openWebAddress) {
+    // The engine shares its textures through the application's shared GL context, which Qt makes at
+    // start only when asked before the application exists. The program does not ask, so that a start
+    // without an advertisement loads no GL driver: the context is made here, with the first browser.
+    // Its settings, printed at its start, are no news to a player in a terminal.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    if (!qt_gl_global_share_context()) {
+        auto* context = new QOpenGLContext(QCoreApplication::instance());
+        context->create();
+        qt_gl_set_global_share_context(context);
+    }
+    return new TWebBrowser(openWebAddress, parent);
 }

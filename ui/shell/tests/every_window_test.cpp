@@ -17,6 +17,7 @@
 #include "ui/shell/about_box.h"
 #include "ui/shell/face_form.h"
 #include "ui/shell/message_box_dialog.h"
+#include "ui/shell/page_fetch.h"
 #include "ui/shell/update_dialog.h"
 #include "ui/testing/main_window_controls.h"
 #include "ui/testing/window_test_support.h"
@@ -457,6 +458,8 @@ class TEveryWindowTest : public QObject {
         TConfigFixture config(QStringLiteral(ANALYSIS_TEST_DATA "/config.ini"));
         QStringList problems = CheckModal<TAboutBox>([] { ShowAbout(); });
         TdlgUpdate update;
+        // Only the window is looked at here: whatever its page load answers is not reported.
+        update.PageFetch->OnRead = {};
         update.show();
         QVERIFY(QTest::qWaitForWindowExposed(&update));
         update.activateWindow();

@@ -1,12 +1,15 @@
 #include "catalogue/message_boxes.h"
 #include "ui/analysis/main_window.h"
+#include "ui/shell/banner.h"
 #include "ui/shell/face_form.h"
 #include "ui/shell/message_box_dialog.h"
+#include "ui/shell/page_fetch.h"
 #include "ui/shell/tests/shell_fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBackingStore>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -717,6 +720,29 @@ class TFaceFormTest : public QObject {
         const QStringList buttons =
             (flags & ostravo::MB_YESNO) ? QStringList{"是", "否"} : QStringList{"確定"};
         QCOMPARE(seenButtons, buttons);
+    }
+
+    // Without a server the frame starts, banner and all, without the browser engine and without a
+    // graphics driver: on a desktop with OpenGL the driver would map a shader cache that a full disk
+    // turns into SIGBUS at start, and the two of them are most of the start's memory.
+    void aStartWithoutServerLoadsNoBrowserEngineOrGraphicsDriver() {
+        TShellFixture config(QStringLiteral("[SYSTEM]\nserver=http://127.0.0.1:9\n"));
+        TfaceForm frame;
+        InstallOnlineServices(frame);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        auto* banner = frame.PanelBrowser->findChild<TBanner*>();
+        QVERIFY(banner);
+        QTRY_VERIFY_WITH_TIMEOUT(banner->BannerPicture->isVisible() && !banner->Probe->Busy(), 30000);
+        QTest::qWait(200);
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QString mapped = QString::fromUtf8(maps.readAll());
+        for (const char* library :
+             {"libQt6WebEngineCore", "libLLVM", "_dri.so", "libGLX_mesa", "libEGL_mesa"})
+            QVERIFY2(!mapped.contains(QLatin1String(library)), library);
+        QVERIFY(!banner->dispWeb);
+        frame.close();
     }
 };
 

@@ -1,25 +1,30 @@
 #include "catalogue/message_boxes.h"
 #include "ui/shell/banner.h"
 #include "ui/shell/face_form.h"
+#include "ui/shell/page_fetch.h"
 #include "ui/shell/tests/online_fixture.h"
 #include "ui/shell/tests/shell_fixture.h"
-#include "ui/shell/web_browser.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
-#include <QOpenGLContext>
+#include <QImage>
+#include <QLabel>
 #include <QPlatformSurfaceEvent>
 #include <QTest>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+
+#include <signal.h> // kill
 
 namespace {
 
@@ -29,19 +34,16 @@ QByteArray advertising(const char* version) {
     return QByteArray(R"({"version": ")") + version + R"(", "groups": []})";
 }
 
-// The banner picture of a browser's document: its address and, once loaded, its width.
-QVariantList bannerPicture(TWebBrowser* browser) {
-    return RunScript(browser,
-                     QStringLiteral("document.images.length ? [document.images[0].getAttribute('src'), "
-                                    "document.images[0].naturalWidth] : []"))
-        .toList();
+// What the strip shows as its banner: the picture and its width, once loaded.
+int bannerPictureWidth(const TBanner& banner) {
+    return banner.BannerPicture->pixmap().width();
 }
 
 // Every load a browser ends, and how, from when the log is made: a stopped load is one that was refused
 // before it began.
 class TLoadLog : public QObject {
   public:
-    explicit TLoadLog(TWebBrowser* browser) {
+    explicit TLoadLog(QWebEngineView* browser) {
         connect(browser->page(), &QWebEnginePage::loadingChanged, this,
                 [this](const QWebEngineLoadingInfo& load) {
                     if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus)
@@ -108,7 +110,7 @@ QPoint cellOf(const QString& scheme, const QString& route) {
             static_cast<int>(pageRoutes.indexOf(route)) * 20 + 9};
 }
 
-int clicksCounted(TWebBrowser* browser) {
+int clicksCounted(QWebEngineView* browser) {
     return RunScript(browser, QStringLiteral("Number(document.body.dataset.clicks || 0)")).toInt();
 }
 
@@ -135,6 +137,61 @@ class TOnlineBannerTest : public QObject {
   private slots:
     void cleanup() { QCOMPARE(VisibleTopLevelCount(), 0); }
 
+    // No server, or a server without the advertisement page: the picture stays, nothing is said, and
+    // the browser engine is never started. (These run first: once a test has started the engine, its
+    // processes stay for the life of the test program.)
+    void withoutTheAdvertisementTheEngineNeverStarts_data() {
+        QTest::addColumn<bool>("serverUp");
+        QTest::newRow("no server") << false;
+        QTest::newRow("a server without the page") << true;
+    }
+    void withoutTheAdvertisementTheEngineNeverStarts() {
+        QFETCH(bool, serverUp);
+        TStandInServer server(advertising("9.9.9"));
+        QVERIFY(!server.Url().isEmpty());
+        if (!serverUp)
+            server.Stop();
+        // The stand-in answers 404 for any path it does not know.
+        TShellFixture config(
+            OnlineConfig(serverUp ? server.Url() + QStringLiteral("/elsewhere") : server.Url()));
+        QTemporaryDir programFolder;
+        TBannerRig rig(programFolder.path());
+
+        rig.watchProbe();
+        rig.banner.StartBanner();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.probes, 1, browserTimeout);
+        QTest::qWait(200);
+        QVERIFY(!rig.banner.dispWeb);
+        QVERIFY(rig.banner.BannerPicture->isVisible());
+        QVERIFY(config.boxes.empty());
+        QVERIFY(!rig.banner.UpdateAsked);
+        QCOMPARE(BrowserEngineProcesses(), 0);
+        QVERIFY(rig.strip.findChildren<QWebEngineView*>().isEmpty());
+    }
+
+    // The frame starts without the browser engine when no server answers: one native window, made
+    // once, and no engine process.
+    void theFrameStartsWithoutTheEngine() {
+        TShellFixture fixture(QStringLiteral("[SYSTEM]\nserver=http://127.0.0.1:9\n"));
+        TfaceForm frame;
+        InstallOnlineServices(frame);
+        frame.show();
+        QWindow* window = frame.windowHandle();
+        QVERIFY(window);
+        const QPlatformWindow* native = window->handle();
+        TSurfaceWatch surfaces(window);
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        auto* banner = frame.PanelBrowser->findChild<TBanner*>();
+        QVERIFY(banner);
+        QTRY_VERIFY_WITH_TIMEOUT(banner->BannerPicture->isVisible() && !banner->Probe->Busy(), 30000);
+        QTest::qWait(200);
+        QCOMPARE(surfaces.destroyed, 0);
+        QCOMPARE(window->handle(), native);
+        QVERIFY(!banner->dispWeb);
+        QCOMPARE(BrowserEngineProcesses(), 0);
+        frame.close();
+    }
+
     void probeShowsTheAdvertisementAndAsksOnlyAboutANewerVersion_data() {
         QTest::addColumn<QByteArray>("serverVersion");
         QTest::addColumn<bool>("asked");
@@ -153,64 +210,37 @@ class TOnlineBannerTest : public QObject {
         TServedBanner online(advertising(serverVersion.constData()));
         QVERIFY(!online.server.Url().isEmpty());
         TBannerRig& rig = online.rig;
-        const QString localPicture = online.programFolder.filePath(QStringLiteral("bar.gif"));
-        QVERIFY(QFile::copy(QStringLiteral(BANNER_PICTURE), localPicture));
+        QVERIFY(QFile::copy(QStringLiteral(BANNER_PICTURE),
+                            online.programFolder.filePath(QStringLiteral("bar.gif"))));
 
         rig.banner.StartBanner();
-        TWebBrowser* first = rig.banner.dispWeb;
-        TWebBrowser* second = rig.banner.operateWeb;
-        QCOMPARE(first->geometry(), QRect(-2, -2, 500, 100));
-        QCOMPARE(second->geometry(), QRect(-2, 114, 65, 65));
-        // Tab reaches the browser in sight only.
-        QVERIFY(first->isEnabled());
-        QVERIFY(!second->isEnabled());
+        // The picture first, without the browser engine.
+        QVERIFY(rig.banner.BannerPicture->isVisible());
+        QCOMPARE(bannerPictureWidth(rig.banner), 468);
+        QCOMPARE(rig.banner.BannerPicture->geometry(), QRect(0, 0, 468, 60));
 
-        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
-        QCOMPARE(second->url().toString(),
+        QTRY_VERIFY_WITH_TIMEOUT(rig.AdvertisementShown(), browserTimeout);
+        auto* ad = qobject_cast<QWebEngineView*>(rig.banner.dispWeb);
+        QVERIFY(ad);
+        QCOMPARE(ad->url().toString(),
                  online.server.Url() + QStringLiteral("/halden/ads/ads.php?pid=1001&curversion=1.2.3"));
-        QCOMPARE(second->geometry(), QRect(-2, -2, 600, 100));
-        QCOMPARE(first->geometry(), QRect(-2, 114, 500, 100));
-        QVERIFY(second->isEnabled());
-        QVERIFY(!first->isEnabled());
+        QVERIFY(!rig.banner.BannerPicture->isVisible());
+        QVERIFY(ad->isEnabled());
         QCOMPARE(online.config.boxes.size(), std::size_t(asked ? 1 : 0));
         if (asked) {
             QCOMPARE(online.config.boxes[0].text, std::string(UpdateQuestion));
             QCOMPARE(online.config.boxes[0].flags, ostravo::MB_YESNO | ostravo::MB_ICONINFORMATION);
             QVERIFY(rig.banner.UpdateAsked);
         }
-        // The banner page went to the browser that now probes.
-        QVERIFY(RunScript(first, QStringLiteral("document.body.innerHTML"))
-                    .toString()
-                    .contains(ProductPageAddress()));
+        QVERIFY(BrowserEngineProcesses() > 0);
 
-        // A page without a version element in the visible browser brings the banner back and probes
-        // again; the roles exchange again, but the question is not repeated.
-        second->Navigate(ProductPageAddress());
-        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, first, browserTimeout);
-        QVERIFY(first->url().toString().contains(QLatin1String("/halden/ads/ads.php")));
-        QCOMPARE(online.config.boxes.size(), std::size_t(asked ? 1 : 0));
-        // The banner came back into what was a server's page, local picture and all.
-        QTRY_COMPARE_WITH_TIMEOUT(bannerPicture(second),
-                                  (QVariantList{QStringLiteral("file://") + localPicture, 468}),
-                                  browserTimeout);
-    }
-
-    void withoutServerTheBannerStaysAndNothingIsSaid() {
-        TStandInServer server(advertising("9.9.9"));
-        const QString gone = server.Url();
-        server.Stop();
-        TShellFixture config(OnlineConfig(gone));
-        QTemporaryDir programFolder;
-        TBannerRig rig(programFolder.path());
-
-        rig.banner.StartBanner();
-        TWebBrowser* display = rig.banner.dispWeb;
-        rig.watchProbe();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.probes, 1, browserTimeout);
-        QCOMPARE(rig.banner.dispWeb, display);
-        QVERIFY(config.boxes.empty());
-        QVERIFY(!rig.banner.UpdateAsked);
-        QCOMPARE(bannerPicture(display).value(0).toString(), ServerBannerPictureAddress());
+        // The page's own process ending (out of memory, say) gives the strip its picture back.
+        const qint64 renderer = ad->page()->renderProcessPid();
+        QVERIFY(renderer > 0);
+        QCOMPARE(::kill(pid_t(renderer), SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.banner.BannerPicture->isVisible(), browserTimeout);
+        QVERIFY(!rig.banner.dispWeb);
+        QCOMPARE(bannerPictureWidth(rig.banner), 468);
     }
 
     void bannerPictureIsTheLocalFileWhenThereIsOne_data() {
@@ -221,22 +251,17 @@ class TOnlineBannerTest : public QObject {
 
     void bannerPictureIsTheLocalFileWhenThereIsOne() {
         QFETCH(bool, local);
+        // The stand-in's own picture is the same file, so the local one is told apart by its size.
         TServedBanner online(advertising("1.2.3"));
         QVERIFY(!online.server.Url().isEmpty());
         TBannerRig& rig = online.rig;
-        const QString localPicture = online.programFolder.filePath(QStringLiteral("bar.gif"));
         if (local)
-            QVERIFY(QFile::copy(QStringLiteral(BANNER_PICTURE), localPicture));
-
-        const QString expected =
-            local ? QStringLiteral("file://") + localPicture : ServerBannerPictureAddress();
-        QCOMPARE(rig.banner.BannerPictureAddress(), expected);
-        QVERIFY(expected.startsWith(local ? QLatin1String("file:///") : QLatin1String("http://")));
-
+            QVERIFY(QImage(QStringLiteral(BANNER_PICTURE))
+                        .scaled(100, 20)
+                        .save(online.programFolder.filePath(QStringLiteral("bar.gif")), "PNG"));
         rig.banner.StartBanner();
-        TWebBrowser* banner = rig.banner.dispWeb;
-        // The picture is shown, not only named: the engine refuses local files in pages from elsewhere.
-        QTRY_COMPARE_WITH_TIMEOUT(bannerPicture(banner), (QVariantList{expected, 468}), browserTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(bannerPictureWidth(rig.banner), local ? 100 : 468, browserTimeout);
+        QCOMPARE(online.server.Requests(QStringLiteral("/halden/product/pet/bar.gif")), local ? 0 : 1);
     }
 
     void bannerLinkOpensTheProductPageInTheUsersBrowser() {
@@ -245,52 +270,23 @@ class TOnlineBannerTest : public QObject {
         QVERIFY(
             QFile::copy(QStringLiteral(BANNER_PICTURE), programFolder.filePath(QStringLiteral("bar.gif"))));
         TBannerRig rig(programFolder.path());
-        TDesktopRecorder desktop;
-
         rig.banner.StartBanner();
-        TWebBrowser* banner = rig.banner.dispWeb;
-        QTRY_COMPARE_WITH_TIMEOUT(bannerPicture(banner).value(1).toInt(), 468, browserTimeout);
-        const QString shown = banner->url().toString();
-
-        QWidget* surface = banner->focusProxy();
-        QVERIFY(surface);
-        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(200, 30));
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.opened, QList<QUrl>{QUrl(ProductPageAddress())}, browserTimeout);
-        QCOMPARE(banner->url().toString(), shown);
-
-        // A script of the page, without the player's click, opens nothing: the player's next click
-        // is the only thing that reaches the desktop.
-        QCOMPARE(
-            RunScript(banner, QStringLiteral("window.open('http://127.0.0.1:9/elsewhere', '_blank'); 1")),
-            QVariant(1));
-        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(200, 30));
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 2, browserTimeout);
-        QCOMPARE(desktop.opened, (QList<QUrl>{QUrl(ProductPageAddress()), QUrl(ProductPageAddress())}));
-    }
-
-    // The banner's browsers join the frame without the frame's window being made anew: its native
-    // surface, made for the browsers from the start, is never destroyed while the frame is shown.
-    void theFramesWindowIsCreatedOnce() {
-        TShellFixture fixture(QStringLiteral("[SYSTEM]\nserver=http://127.0.0.1:9\n"));
-        TfaceForm frame;
-        InstallOnlineServices(frame);
-        frame.show();
-        QWindow* window = frame.windowHandle();
-        QVERIFY(window);
-        const QPlatformWindow* native = window->handle();
-        if (QGuiApplication::platformName() == QLatin1String("xcb") && QOpenGLContext::globalShareContext())
-            QCOMPARE(window->surfaceType(), QSurface::OpenGLSurface);
-        TSurfaceWatch surfaces(window);
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        auto* banner = frame.PanelBrowser->findChild<TBanner*>();
-        QVERIFY(banner);
-        QTRY_VERIFY_WITH_TIMEOUT(banner->dispWeb && banner->ProbeLoads == 1, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!banner->dispWeb->findChildren<QWidget*>().isEmpty(), 30000);
-        QTest::qWait(200);
-        QCOMPARE(surfaces.destroyed, 0);
-        QCOMPARE(frame.windowHandle(), window);
-        QCOMPARE(window->handle(), native);
-        frame.close();
+        QCOMPARE(rig.banner.BannerPicture->toolTip(), QStringLiteral("點擊察看最新發佈的計算器"));
+        {
+            TDesktopRecorder desktop;
+            QTest::mouseClick(rig.banner.BannerPicture, Qt::LeftButton, {}, QPoint(200, 30));
+            QCOMPARE(desktop.opened, QList<QUrl>{QUrl(ProductPageAddress())});
+            QVERIFY(!rig.banner.StatusLine->isVisible());
+        }
+        // A desktop without a program that opens web addresses: the player is told, in the strip.
+        QTemporaryDir noPrograms;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", noPrograms.path().toUtf8());
+        QTest::mouseClick(rig.banner.BannerPicture, Qt::LeftButton, {}, QPoint(200, 30));
+        qputenv("PATH", path);
+        QVERIFY(rig.banner.StatusLine->isVisible());
+        QCOMPARE(rig.banner.StatusLine->text(),
+                 QStringLiteral("找不到開啟網頁的瀏覽器 (請安裝 xdg-utils): ") + ProductPageAddress());
     }
 
     // Every scheme by every route a page has: only http and https addresses reach the desktop, and only
@@ -300,7 +296,8 @@ class TOnlineBannerTest : public QObject {
         QVERIFY(!online.server.Url().isEmpty());
         TDesktopRecorder desktop;
         QVERIFY(online.rig.ShowAdvertisement());
-        TWebBrowser* ad = online.rig.banner.dispWeb;
+        auto* ad = qobject_cast<QWebEngineView*>(online.rig.banner.dispWeb);
+        QVERIFY(ad);
         const QUrl adAddress = ad->url();
         QWidget* surface = ad->focusProxy();
         QVERIFY(surface);
@@ -349,6 +346,7 @@ class TOnlineBannerTest : public QObject {
             }
         }
         QCOMPARE(online.rig.banner.dispWeb, ad);
+        QVERIFY(online.rig.AdvertisementShown());
         QCOMPARE(
             RunScript(ad, QStringLiteral("document.title")).toString().contains(QLatin1String("javascript")),
             false);
@@ -361,7 +359,8 @@ class TOnlineBannerTest : public QObject {
         TServedBanner online(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("dialogs")});
         QVERIFY(!online.server.Url().isEmpty());
         QVERIFY(online.rig.ShowAdvertisement());
-        TWebBrowser* ad = online.rig.banner.dispWeb;
+        auto* ad = qobject_cast<QWebEngineView*>(online.rig.banner.dispWeb);
+        QVERIFY(ad);
         // Only loads of the product page, which the test starts itself, are looked at.
         const TLoadLog adLoads(ad);
         // The page's script ran to its end: every alert came back at once, the questions answered no.
@@ -400,10 +399,9 @@ class TOnlineBannerTest : public QObject {
         }
         QVERIFY(chooserClicks() > 0);
 
-        // The question before leaving a page the player has clicked: the program leaves anyway. (The
-        // product page is then replaced by the banner at once, so its load is what shows it was left.)
+        // The question before leaving a page the player has clicked: the program leaves anyway.
         const QUrl productPage(ProductPageAddress());
-        ad->Navigate(productPage.toString());
+        ad->load(productPage);
         QTRY_COMPARE_WITH_TIMEOUT(adLoads.Ended(productPage), 1, browserTimeout);
         QCOMPARE(adLoads.LastEnd(productPage), QWebEngineLoadingInfo::LoadSucceededStatus);
         QCOMPARE(modals.seen, QStringList());
@@ -423,24 +421,24 @@ class TOnlineBannerTest : public QObject {
         TServedBanner online(advertising("1.2.3"), {QStringLiteral("--ads"), move});
         QVERIFY(!online.server.Url().isEmpty());
         TBannerRig& rig = online.rig;
-        rig.banner.StartBanner();
-        TWebBrowser* second = rig.banner.operateWeb;
-        const TLoadLog loads(second);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
-        const QUrl ad = second->url();
-        QVERIFY(ad.path().endsWith(QLatin1String("/ads.php")));
+        QVERIFY(rig.ShowAdvertisement());
+        auto* ad = qobject_cast<QWebEngineView*>(rig.banner.dispWeb);
+        QVERIFY(ad);
+        const TLoadLog loads(ad);
+        const QUrl address = ad->url();
+        QVERIFY(address.path().endsWith(QLatin1String("/ads.php")));
         // A mark in the document shows that it is still the one shown, not a fresh copy of it.
-        QCOMPARE(RunScript(second, QStringLiteral("window.shown = 'first'; 1")), QVariant(1));
+        QCOMPARE(RunScript(ad, QStringLiteral("window.shown = 'first'; 1")), QVariant(1));
         // Each page tries its move within half a second.
         QTest::qWait(1500);
-        QCOMPARE(rig.banner.dispWeb, second);
-        QCOMPARE(second->url(), ad);
-        QCOMPARE(RunScript(second, QStringLiteral("window.shown")), QVariant(QStringLiteral("first")));
-        // A move the page tried while it was loading ends its load, not as a success but in place.
-        QVERIFY(loads.Succeeded(ad) <= 1);
+        QCOMPARE(rig.banner.dispWeb, ad);
+        QVERIFY(rig.AdvertisementShown());
+        QCOMPARE(ad->url(), address);
+        QCOMPARE(RunScript(ad, QStringLiteral("window.shown")), QVariant(QStringLiteral("first")));
         QCOMPARE(loads.Succeeded(QUrl(ProductPageAddress())), 0);
-        QCOMPARE(rig.banner.ProbeLoads, 1);
-        QCOMPARE(online.server.Requests(QStringLiteral("/halden/ads/ads.php")), 1);
+        QCOMPARE(loads.Succeeded(address), 0);
+        // Read once by the probe, loaded once by the browser.
+        QCOMPARE(online.server.Requests(QStringLiteral("/halden/ads/ads.php")), 2);
     }
 
     // The server may send the program's load of the advertisement on, up to five times; the sixth
@@ -458,16 +456,18 @@ class TOnlineBannerTest : public QObject {
                              {QStringLiteral("--redirects"), QString::number(redirects)});
         QVERIFY(!online.server.Url().isEmpty());
         TBannerRig& rig = online.rig;
-        rig.banner.StartBanner();
-        TWebBrowser* display = rig.banner.dispWeb;
-        TWebBrowser* second = rig.banner.operateWeb;
         rig.watchProbe();
+        rig.banner.StartBanner();
         QTRY_COMPARE_WITH_TIMEOUT(rig.probes, 1, browserTimeout);
-        QCOMPARE(rig.banner.dispWeb, shown ? second : display);
-        QCOMPARE(online.server.Requests(QStringLiteral("/halden/ads/ads.php")),
-                 shown ? redirects + 1 : redirects);
-        if (shown)
-            QCOMPARE(second->url().query(), QStringLiteral("curversion=1.2.3&hop=5"));
+        if (!shown) {
+            QCOMPARE(online.server.Requests(QStringLiteral("/halden/ads/ads.php")), redirects);
+            QVERIFY(!rig.banner.dispWeb);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(rig.AdvertisementShown(), browserTimeout);
+        QCOMPARE(online.server.Requests(QStringLiteral("/halden/ads/ads.php")), 2 * (redirects + 1));
+        QCOMPARE(rig.banner.dispWeb->property("url").toUrl().query(),
+                 QStringLiteral("curversion=1.2.3&hop=5"));
     }
 
     // One click does not let a script reach the desktop later: the empty window it opens at the click
@@ -477,7 +477,8 @@ class TOnlineBannerTest : public QObject {
         QVERIFY(!online.server.Url().isEmpty());
         TDesktopRecorder desktop;
         QVERIFY(online.rig.ShowAdvertisement());
-        TWebBrowser* ad = online.rig.banner.dispWeb;
+        auto* ad = qobject_cast<QWebEngineView*>(online.rig.banner.dispWeb);
+        QVERIFY(ad);
         const QUrl adAddress = ad->url();
         // A click that reaches the page before it takes input is lost: click until the page counts one.
         for (int click = 0; click < 10 && clicksCounted(ad) == 0; ++click) {
@@ -491,52 +492,47 @@ class TOnlineBannerTest : public QObject {
         QCOMPARE(ad->url(), adAddress);
     }
 
-    // An advertisement that tries to leave the strip stays where it is; a strip that keeps losing its
-    // page is probed only a few times, after which the banner stays.
-    void theStripCannotBeMovedInALoop() {
+    // A click on a colour input opens no colour picker: no dialog is shown, none is left open, and
+    // the frame's own buttons keep working.
+    void aColourInputOpensNoPicker() {
+        TModalRecorder modals;
+        TServedBanner online(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("color")});
+        QVERIFY(!online.server.Url().isEmpty());
+        QVERIFY(online.rig.ShowAdvertisement());
+        auto* ad = qobject_cast<QWebEngineView*>(online.rig.banner.dispWeb);
+        QVERIFY(ad);
+        // A click that reaches the page before it takes input is lost: click until the page counts one.
+        for (int click = 0; click < 10 && clicksCounted(ad) == 0; ++click) {
+            QTest::mouseClick(ad->focusProxy(), Qt::LeftButton, {}, QPoint(100, 30));
+            if (QTest::qWaitFor([ad] { return clicksCounted(ad) > 0; }, 3000))
+                break;
+        }
+        QVERIFY(clicksCounted(ad) > 0);
+        QTest::qWait(1500);
+        QCOMPARE(modals.seen, QStringList());
+        QVERIFY(!QApplication::activeModalWidget());
+        const auto dialogs = ad->findChildren<QDialog*>();
+        QVERIFY(std::none_of(dialogs.cbegin(), dialogs.cend(),
+                             [](QDialog* dialog) { return dialog->isVisible(); }));
+    }
+
+    // An advertisement that tries to leave the strip after it is shown stays where it is.
+    void anAdvertisementCannotLeaveLater() {
         TServedBanner online(advertising("1.2.3"), {QStringLiteral("--ads"), QStringLiteral("leaves")});
         QVERIFY(!online.server.Url().isEmpty());
         TBannerRig& rig = online.rig;
-        rig.banner.StartBanner();
-        TWebBrowser* second = rig.banner.operateWeb;
-        const TLoadLog firstLoads(rig.banner.dispWeb);
-        const TLoadLog secondLoads(second);
+        QVERIFY(rig.ShowAdvertisement());
+        auto* ad = qobject_cast<QWebEngineView*>(rig.banner.dispWeb);
+        QVERIFY(ad);
+        const TLoadLog loads(ad);
         const QUrl productPage(ProductPageAddress());
-
-        QTRY_COMPARE_WITH_TIMEOUT(rig.banner.dispWeb, second, browserTimeout);
         // The page's own timer tries to leave for the product page after half a second: that load is
         // stopped before it starts, and the advertisement stays.
-        QTRY_COMPARE_WITH_TIMEOUT(secondLoads.Ended(productPage), 1, browserTimeout);
-        QCOMPARE(secondLoads.LastEnd(productPage), QWebEngineLoadingInfo::LoadStoppedStatus);
-        QVERIFY(second->url().path().endsWith(QLatin1String("/ads.php")));
-        QCOMPARE(rig.banner.dispWeb, second);
-        QCOMPARE(rig.banner.ProbeLoads, 1);
-
-        // The program itself moves the strip away again and again: the probe runs a bounded number of
-        // times, then the banner stays in the strip.
-        for (int round = 0; round < MaxProbeLoads + 2; ++round) {
-            TWebBrowser* shown = rig.banner.dispWeb;
-            const TLoadLog& loads = shown == second ? secondLoads : firstLoads;
-            const int probes = rig.banner.ProbeLoads;
-            const QUrl blank =
-                QUrl::fromLocalFile(QDir(online.programFolder.path()).absolutePath() + QLatin1Char('/'));
-            const auto blanksBefore = loads.Ended(blank);
-            shown->Navigate(ProductPageAddress());
-            if (probes < MaxProbeLoads) {
-                QTRY_VERIFY_WITH_TIMEOUT(rig.banner.dispWeb != shown, browserTimeout);
-                QCOMPARE(rig.banner.ProbeLoads, probes + 1);
-            } else {
-                // The banner is written into the blank page that follows the product page; whether the
-                // probe starts again is settled in the same step.
-                QTRY_VERIFY_WITH_TIMEOUT(loads.Ended(blank) > blanksBefore, browserTimeout);
-                QTRY_COMPARE_WITH_TIMEOUT(bannerPicture(shown).value(0).toString(),
-                                          ServerBannerPictureAddress(), browserTimeout);
-                QCOMPARE(rig.banner.ProbeLoads, probes);
-                QVERIFY(!rig.banner.operateWeb->page()->isLoading());
-                QCOMPARE(rig.banner.dispWeb, shown);
-            }
-        }
-        QCOMPARE(rig.banner.ProbeLoads, MaxProbeLoads);
+        QTRY_COMPARE_WITH_TIMEOUT(loads.Ended(productPage), 1, browserTimeout);
+        QCOMPARE(loads.LastEnd(productPage), QWebEngineLoadingInfo::LoadStoppedStatus);
+        QVERIFY(ad->url().path().endsWith(QLatin1String("/ads.php")));
+        QCOMPARE(rig.banner.dispWeb, ad);
+        QVERIFY(rig.AdvertisementShown());
     }
 };
 

@@ -1,8 +1,9 @@
 #include "ui/shell/tests/online_fixture.h"
 
-#include "ui/shell/web_browser.h"
+#include "ui/shell/page_fetch.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -46,6 +47,12 @@ TStandInServer::TStandInServer(const QByteArray& speciesFile, const QStringList&
         url_ = line.mid(prefix.size());
 }
 
+void TStandInServer::SetSpeciesFile(const QByteArray& speciesFile) {
+    QFile file(dir_.filePath(QStringLiteral("species.json")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(speciesFile);
+}
+
 TStandInServer::~TStandInServer() {
     Stop();
 }
@@ -78,19 +85,39 @@ TBannerRig::~TBannerRig() {
 }
 
 void TBannerRig::watchProbe() {
-    TWebBrowser::TDocumentComplete probe = banner.operateWeb->OnDocumentComplete;
-    banner.operateWeb->OnDocumentComplete = [this, probe](TWebBrowser* sender,
-                                                          const ostravo::TDocumentElements& document,
-                                                          const QString& address) {
-        probe(sender, document, address);
+    TPageFetch::TRead probe = banner.Probe->OnRead;
+    banner.Probe->OnRead = [this, probe](const std::optional<ostravo::TDocumentElements>& page,
+                                         const QUrl& address) {
+        probe(page, address);
         ++probes;
     };
 }
 
+bool TBannerRig::AdvertisementShown() const {
+    return banner.dispWeb && banner.dispWeb->isEnabled() &&
+           banner.dispWeb->geometry() == QRect(-2, -2, 600, 100);
+}
+
 bool TBannerRig::ShowAdvertisement() {
     banner.StartBanner();
-    TWebBrowser* probe = banner.operateWeb;
-    return QTest::qWaitFor([this, probe] { return banner.dispWeb == probe; }, advertisementTimeoutMs);
+    return QTest::qWaitFor([this] { return AdvertisementShown(); }, advertisementTimeoutMs);
+}
+
+int BrowserEngineProcesses() {
+    // The engine's helper processes are children of this one, named after their program.
+    int count = 0;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString line = QString::fromUtf8(stat.readAll());
+        // "pid (name) state ppid ...": the name may hold blanks, the parent follows its ")".
+        const QStringList after = line.mid(line.lastIndexOf(u')') + 2).split(u' ');
+        if (after.value(1) == self && line.contains(QLatin1String("(QtWebEngineProc")))
+            ++count;
+    }
+    return count;
 }
 
 TServedBanner::TServedBanner(const QByteArray& speciesFile, const QStringList& serverOptions)

@@ -17,7 +17,6 @@
 
 class QTimer;
 class QWebEngineView;
-class TWebBrowser;
 
 // tools/stand_in_server.py on a port the system chooses, serving the given species file (JSON), with
 // further options of the server (a hostile page, say). It is stopped when the object goes.
@@ -28,6 +27,8 @@ class TStandInServer {
 
     // "http://127.0.0.1:PORT"; empty when the server did not start.
     QString Url() const { return url_; }
+    // Replaces the species file, which the server reads again for every request.
+    void SetSpeciesFile(const QByteArray& speciesFile);
     // How many requests for `path` the server has had so far.
     int Requests(const QString& path) const;
     void Stop();
@@ -46,11 +47,13 @@ struct TBannerRig {
     explicit TBannerRig(const QString& programFolder);
     ~TBannerRig();
 
-    // Marks when the probe browser has read the page it was sent to.
+    // Marks when the probe has read, or failed to read, the advertisement page.
     void watchProbe();
-    // Starts the banner and waits until the advertisement has taken the strip: the probe browser the
-    // banner started with, having read it, is the one shown. False when it is not within 30 s.
+    // Starts the banner and waits until the advertisement has taken the strip. False when it is not
+    // shown within 30 s.
     bool ShowAdvertisement();
+    // Whether the advertisement is what the strip shows.
+    bool AdvertisementShown() const;
 
     QWidget strip;
     TBanner banner;
@@ -67,6 +70,9 @@ struct TServedBanner {
     QTemporaryDir programFolder;
     TBannerRig rig;
 };
+
+// How many browser-engine processes this process has started and still runs.
+int BrowserEngineProcesses();
 
 // The browser's answer to `script` on its current document; invalid after 10 s without one.
 QVariant RunScript(QWebEngineView* view, const QString& script);

@@ -3,10 +3,11 @@
 #include "catalogue/tests/update_page_builder.h"
 #include "ui/shell/banner.h"
 #include "ui/shell/face_form.h"
+#include "ui/shell/page_fetch.h"
 #include "ui/shell/tests/online_fixture.h"
 #include "ui/shell/tests/shell_fixture.h"
 #include "ui/shell/update_dialog.h"
-#include "ui/shell/web_browser.h"
+#include <QWebEngineView>
 
 #include <QAction>
 #include <QApplication>
@@ -17,8 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QWebEnginePage>
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <utility>
@@ -123,19 +124,6 @@ constexpr double BigPageLeeway = 1.0;
 
 } // namespace
 
-// The update dialog's browser in a strip of its own, as the frame holds its probe.
-struct TBrowserStrip {
-    TBrowserStrip() {
-        strip.setGeometry(0, 0, 468, 60);
-        strip.show();
-        browser = new TWebBrowser(NewBrowserProfile(&strip), &strip);
-    }
-    ~TBrowserStrip() { strip.close(); }
-
-    QWidget strip;
-    TWebBrowser* browser = nullptr;
-};
-
 class TOnlineUpdateTest : public QObject {
     Q_OBJECT
 
@@ -187,6 +175,8 @@ class TOnlineUpdateTest : public QObject {
         TdlgUpdate dialog;
         dialog.CurVersion = "1.2.3";
         dialog.open();
+        // The page below stands in for the answer to the load the opening started.
+        dialog.PageFetch->Cancel();
         TBoxCatcher catcher;
 
         dialog.UpdatePageComplete(
@@ -308,13 +298,9 @@ class TOnlineUpdateTest : public QObject {
             }
         });
         banner.StartBanner();
-        TWebBrowser* probe = banner.operateWeb;
         QTRY_COMPARE_WITH_TIMEOUT(finalBox, QStringLiteral("更新完畢!"), 60000);
         QCOMPARE(questions, std::vector<std::string>{UpdateQuestion});
-        QVERIFY(
-            probe->url().toString().startsWith(online.server.Url() + QStringLiteral("/halden/ads/ads.php")));
-        QCOMPARE(banner.operateWeb->url().toString(),
-                 online.server.Url() + QStringLiteral("/halden/product/pet/update/get.php?curversion=1.2.3"));
+        QCOMPARE(online.server.Requests(QStringLiteral("/halden/product/pet/update/get.php")), 1);
         QCOMPARE(ostravo::ConfigInfo().GetVersion(), std::string("1.2.4"));
         QVERIFY(ostravo::ConfigInfo().Pets.FindByID(501));
     }
@@ -327,8 +313,6 @@ class TOnlineUpdateTest : public QObject {
                               {QStringLiteral("--update"), QStringLiteral("scripted")});
         QVERIFY(!server.Url().isEmpty());
         TShellFixture config(OnlineConfig(server.Url()));
-        TBrowserStrip rig;
-        TWebBrowser* browser = rig.browser;
 
         QStringList listed;
         QStringList others;
@@ -343,10 +327,15 @@ class TOnlineUpdateTest : public QObject {
             others << modal->windowTitle();
             modal->close();
         });
-        ShowUpdateDialog(browser, "1.2.3");
+        ShowUpdateDialog("1.2.3");
         QCOMPARE(listed, QStringList{QStringLiteral("焰鬃狐[501,5](24 30 18 31 15)")});
         QCOMPARE(others, QStringList());
-        QCOMPARE(browser->url().path(), QStringLiteral("/halden/product/pet/update/get.php"));
+        QCOMPARE(server.Requests(QStringLiteral("/halden/product/pet/update/get.php")), 1);
+        QCOMPARE(server.Requests(QStringLiteral("/halden/product/pet/ostravo.htm")), 0);
+        // No browser read it.
+        const auto widgets = QApplication::allWidgets();
+        QVERIFY(std::none_of(widgets.cbegin(), widgets.cend(),
+                             [](QWidget* widget) { return qobject_cast<QWebEngineView*>(widget); }));
     }
 
     // The update page is read once: a page that sends the browser on (a meta refresh and a Refresh
@@ -361,7 +350,6 @@ class TOnlineUpdateTest : public QObject {
         TShellFixture config(OnlineConfig(server.Url()));
         const QString path = QString::fromStdString(ostravo::ConfigInfo().Path());
         const ostravo::TPetDefine wolfBefore = *ostravo::ConfigInfo().Pets.FindByID(64);
-        TBrowserStrip rig;
         const QStringList offered{QStringLiteral("石背狼[64,0](21 24 23 25 8)"),
                                   QStringLiteral("焰鬃狐[501,5](24 30 18 31 15)")};
 
@@ -385,7 +373,7 @@ class TOnlineUpdateTest : public QObject {
                 dialog->BitBtn1->click();
             }
         });
-        ShowUpdateDialog(rig.browser, "1.2.3");
+        ShowUpdateDialog("1.2.3");
         QCOMPARE(reviewed, offered);
         QCOMPARE(wolfMark, Qt::Unchecked);
         QCOMPARE(boxes, QStringList{QStringLiteral("更新完畢!")});
@@ -395,7 +383,7 @@ class TOnlineUpdateTest : public QObject {
         QVERIFY2(!written.contains(QStringLiteral("第二頁狼")) &&
                      !written.contains(QStringLiteral("64=石背狼;0;21")),
                  qPrintable(written));
-        QVERIFY(!rig.browser->url().query().contains(QLatin1String("again")));
+        QCOMPARE(server.Requests(QStringLiteral("/halden/product/pet/update/get.php")), 1);
     }
 
     // A broken update page that reloads itself shows one error box, not one per reload.
@@ -404,7 +392,6 @@ class TOnlineUpdateTest : public QObject {
                               {QStringLiteral("--update"), QStringLiteral("broken-refresh")});
         QVERIFY(!server.Url().isEmpty());
         TShellFixture config(OnlineConfig(server.Url()));
-        TBrowserStrip rig;
 
         QElapsedTimer afterFirstBox;
         QStringList boxes;
@@ -416,46 +403,8 @@ class TOnlineUpdateTest : public QObject {
                 dialog->BitBtn2->click();
             }
         });
-        ShowUpdateDialog(rig.browser, "1.2.3");
+        ShowUpdateDialog("1.2.3");
         QCOMPARE(boxes, QStringList{QStringLiteral("讀取更新訊息失敗!")});
-    }
-
-    // While the update dialog holds the probe browser, the banner does not probe: the strip losing its
-    // page brings the banner back, but the dialog's list, its page and the probe count stay.
-    void noProbeTouchesTheBrowserTheDialogHolds() {
-        TServedBanner online(R"({"version": "1.2.3", "groups": [{"version": "1.2.4", "species": [
-            {"id": 502, "type": 5, "name": "灰岩龜", "size": "36.18.35.8.13"}]}]})");
-        QVERIFY(!online.server.Url().isEmpty());
-        TBanner& banner = online.rig.banner;
-        QVERIFY(online.rig.ShowAdvertisement());
-
-        const QStringList offered{QStringLiteral("灰岩龜[502,5](36 18 35 8 13)")};
-        QElapsedTimer afterLoss;
-        QStringList listed;
-        QString dialogPage;
-        QStringList boxes;
-        TModalDriver player([&](QWidget* modal) {
-            if (AnsweredBox(modal, boxes))
-                return;
-            auto* dialog = qobject_cast<TdlgUpdate*>(modal);
-            if (!dialog)
-                return;
-            if (!afterLoss.isValid()) {
-                if (Texts(*dialog->CLB_News) == offered) {
-                    banner.dispWeb->Navigate(ProductPageAddress());
-                    afterLoss.start();
-                }
-            } else if (afterLoss.elapsed() > 3000) {
-                listed = Texts(*dialog->CLB_News);
-                dialogPage = banner.operateWeb->url().path();
-                dialog->BitBtn2->click();
-            }
-        });
-        banner.CheckForUpdates();
-        QCOMPARE(listed, offered);
-        QCOMPARE(boxes, QStringList());
-        QCOMPARE(dialogPage, QStringLiteral("/halden/product/pet/update/get.php"));
-        QCOMPARE(banner.ProbeLoads, 1);
     }
 
     // An update page that arrives after "取消" (slow, and carrying a "version" element as the
@@ -466,7 +415,7 @@ class TOnlineUpdateTest : public QObject {
         QVERIFY(!online.server.Url().isEmpty());
         TBanner& banner = online.rig.banner;
         QVERIFY(online.rig.ShowAdvertisement());
-        TWebBrowser* ad = banner.dispWeb;
+        QWidget* ad = banner.dispWeb;
 
         bool cancelled = false;
         TModalDriver player([&](QWidget* modal) {
@@ -480,7 +429,8 @@ class TOnlineUpdateTest : public QObject {
         // The page would have come 3 s after it was asked for.
         QTest::qWait(4500);
         QCOMPARE(banner.dispWeb, ad);
-        QVERIFY(ad->url().path().endsWith(QLatin1String("/ads.php")));
+        QVERIFY(online.rig.AdvertisementShown());
+        QVERIFY(ad->property("url").toUrl().path().endsWith(QLatin1String("/ads.php")));
         QVERIFY(!banner.UpdateAsked);
         QVERIFY(online.config.boxes.empty());
     }
@@ -493,11 +443,8 @@ class TOnlineUpdateTest : public QObject {
         TStandInServer server(R"({"groups": []})", {QStringLiteral("--generate"), QString::number(count)});
         QVERIFY(!server.Url().isEmpty());
         TShellFixture config(OnlineConfig(server.Url(), QStringLiteral("1.00.000")));
-        TBrowserStrip rig;
-        TWebBrowser* browser = rig.browser;
 
         TStopwatch listing;
-        QObject::connect(browser->page(), &QWebEnginePage::loadFinished, [&listing] { listing.Start(); });
         TStopwatch merging;
         QString finalBox;
         TModalDriver player([&](QWidget* modal) {
@@ -514,9 +461,10 @@ class TOnlineUpdateTest : public QObject {
                 box->button(QMessageBox::Ok)->click();
             }
         });
-        ShowUpdateDialog(browser, "1.00.000");
-        qInfo("%d offered species: listed in %.3f s of processor time (%.3f s on the clock) after the page "
-              "loaded, merged in %.3f s (%.3f s)",
+        listing.Start();
+        ShowUpdateDialog("1.00.000");
+        qInfo("%d offered species: loaded and listed in %.3f s of processor time (%.3f s on the clock), "
+              "merged in %.3f s (%.3f s)",
               count, listing.ProcessorSeconds(), listing.WallSeconds(), merging.ProcessorSeconds(),
               merging.WallSeconds());
         QCOMPARE(finalBox, QStringLiteral("更新完畢!"));
@@ -541,11 +489,6 @@ class TOnlineUpdateTest : public QObject {
         frame.show();
         auto* banner = frame.PanelBrowser->findChild<TBanner*>();
         QVERIFY(banner);
-        // The probe first: the advertisement (same version) takes the strip.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            banner->dispWeb && banner->dispWeb->url().path().endsWith(QLatin1String("ads.php")), 30000);
-
-        // The kept dialog still lists what an earlier opening read until this page has loaded.
         const QStringList offered{QStringLiteral("灰岩龜[502,5](36 18 35 8 13)")};
         bool cancelled = false;
         TModalDriver player([&](QWidget* modal) {
@@ -557,10 +500,101 @@ class TOnlineUpdateTest : public QObject {
         });
         frame.U1->trigger();
         QVERIFY(cancelled);
-        QCOMPARE(banner->operateWeb->url().path(), QStringLiteral("/halden/product/pet/update/get.php"));
         QVERIFY(config.boxes.empty());
         QCOMPARE(ReadFile(path), before);
         frame.close();
+    }
+
+    // Pages built to tie the reader up (two million elements, two hundred thousand nested) end in the
+    // failure message within seconds; "取消" while one is read stops it at once.
+    void pageBombsEndInTheFailureMessage_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("2,000,000 elements") << QStringLiteral("elements") << false;
+        QTest::newRow("200,000 nested") << QStringLiteral("nested") << false;
+        QTest::newRow("cancelled while read") << QStringLiteral("nested") << true;
+    }
+    void pageBombsEndInTheFailureMessage() {
+        QFETCH(QString, page);
+        QFETCH(bool, cancel);
+        TStandInServer server(R"({"groups": []})", {QStringLiteral("--update"), page});
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(OnlineConfig(server.Url()));
+        QStringList boxes;
+        QElapsedTimer clock;
+        qint64 cancelledAt = -1;
+        TModalDriver player([&](QWidget* modal) {
+            if (AnsweredBox(modal, boxes)) {
+                if (auto* dialog = qobject_cast<TdlgUpdate*>(QApplication::activeModalWidget()))
+                    dialog->BitBtn2->click();
+                return;
+            }
+            auto* dialog = qobject_cast<TdlgUpdate*>(modal);
+            // Cancelled once the page has come and is being read.
+            if (dialog && cancel &&
+                server.Requests(QStringLiteral("/halden/product/pet/update/get.php")) > 0 &&
+                clock.elapsed() > 1500) {
+                cancelledAt = clock.elapsed();
+                dialog->BitBtn2->click();
+            }
+        });
+        clock.start();
+        ShowUpdateDialog("1.2.3");
+        const qint64 ended = clock.elapsed();
+        if (cancel) {
+            QVERIFY(cancelledAt >= 0);
+            QVERIFY(boxes.isEmpty());
+            QVERIFY2(ended - cancelledAt < 1000, qPrintable(QString::number(ended - cancelledAt)));
+            // The reader stopped: the process is idle again soon after.
+            TStopwatch idle;
+            idle.Start();
+            QTest::qWait(1000);
+            idle.Stop();
+            QVERIFY2(idle.ProcessorSeconds() < 0.5, qPrintable(QString::number(idle.ProcessorSeconds())));
+        } else {
+            QCOMPARE(boxes, QStringList{QStringLiteral("讀取更新訊息失敗!")});
+            QVERIFY2(ended < 20000, qPrintable(QString::number(ended)));
+        }
+    }
+
+    // Each opening reads only its own answer: a reopened dialog answered with 204, or with the page as
+    // a download, shows no list of an earlier opening, only the failure message.
+    void aReopenedDialogShowsOnlyItsOwnAnswer_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("204") << QStringLiteral("204");
+        QTest::newRow("download") << QStringLiteral("download");
+    }
+    void aReopenedDialogShowsOnlyItsOwnAnswer() {
+        QFETCH(QString, answer);
+        TStandInServer server(R"({"groups": [{"version": "1.2.4", "species": [
+            {"id": 501, "type": 5, "name": "焰鬃狐", "size": "24.30.18.31.15"}]}]})");
+        QVERIFY(!server.Url().isEmpty());
+        TShellFixture config(OnlineConfig(server.Url()));
+        QStringList listed;
+        QStringList boxes;
+        TModalDriver player([&](QWidget* modal) {
+            if (AnsweredBox(modal, boxes))
+                return;
+            auto* dialog = qobject_cast<TdlgUpdate*>(modal);
+            if (!dialog)
+                return;
+            if (!boxes.isEmpty() || dialog->CLB_News->count() > 0) {
+                listed = Texts(*dialog->CLB_News);
+                dialog->BitBtn2->click();
+            }
+        });
+        ShowUpdateDialog("1.2.3");
+        QCOMPARE(listed, QStringList{QStringLiteral("焰鬃狐[501,5](24 30 18 31 15)")});
+
+        server.SetSpeciesFile(
+            "{\"answer\": \"" + answer.toUtf8() +
+            "\", \"groups\": [{\"version\": \"1.2.4\", \"species\": [{\"id\": 501, \"type\": 5, "
+            "\"name\": \"焰鬃狐\", \"size\": \"24.30.18.31.15\"}]}]}");
+        listed.clear();
+        ShowUpdateDialog("1.2.3");
+        QCOMPARE(boxes, QStringList{QStringLiteral("讀取更新訊息失敗!")});
+        QCOMPARE(listed, QStringList());
+        QCOMPARE(server.Requests(QStringLiteral("/halden/product/pet/update/get.php")), 2);
     }
 };
 
