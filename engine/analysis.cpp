@@ -651,6 +651,9 @@ bool TDownOstravo::FitCountedRandomPoints(const TRunContext& run, TRetryParam& b
 // distribution goes to TryAddPoints with the rates still alive.
 struct TDownOstravo::TAddPointWalk {
     using TSums = std::array<std::uint32_t, 6>;
+    // Per rate, the span of each grown stat's part (less the base) that the attributes placed so far
+    // give, each attribute's BP taken between its fewest and most random points.
+    using TStatSpans = std::array<std::array<TRange, 5>, Rates.size()>;
 
     TDownOstravo& search;
     const TRunContext& run;
@@ -666,19 +669,85 @@ struct TDownOstravo::TAddPointWalk {
     const TRange (&restSpan)[6];
     const TRowBounds& rows;
     const TCatchRanges& catchRanges;
+    // Per rate and attribute: the grade's BP at that rate without random and add points; per rate and
+    // first attribute a, the span each grown stat's part from the attributes a on can take; per stat,
+    // the window of the grown stat less the base, and the least sum of the grown stats.
+    const std::array<std::array<std::int64_t, 5>, Rates.size()>& gradeBp;
+    const std::array<std::array<std::array<TRange, 5>, 6>, Rates.size()>& restStats;
+    const std::array<TRange, 5>& grownWindow;
+    const std::int64_t leastGrownSum;
     TLeafFit& leaf;
     TTempParam temp;
     std::int64_t steps;
 
     // Tries every value of attribute `a` and on, `chosen` add points being spent on those before.
-    bool Walk(int a, std::int64_t chosen, const TSums& sums, const TRowSums& rowSums);
+    bool Walk(int a, std::int64_t chosen, const TSums& sums, const TRowSums& rowSums,
+              const TStatSpans& spans);
+    // Whether, at rate r, attribute a holding `adds` add points and a random count among `counts`, the
+    // attributes before it as `spans` says and those after anywhere in their windows, every grown stat
+    // can land in its tolerance window and their sum reach the slack limit; `next` gets the spans
+    // with attribute a.
+    bool GrownStatsReachable(int r, int a, std::int64_t adds, std::uint32_t counts,
+                             const std::array<TRange, 5>& spans, std::array<TRange, 5>& next) const;
+    // The add points attribute a may take at some live rate with which GrownStatsReachable can pass,
+    // whatever its random points: the same tests solved for the add points.
+    TRange GrownStatsAddPoints(int a, const TSums& sums, const TStatSpans& spans) const;
 };
 
-bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& sums,
-                                       const TRowSums& rowSums) {
+TRange TDownOstravo::TAddPointWalk::GrownStatsAddPoints(int a, const TSums& sums,
+                                                        const TStatSpans& spans) const {
+    TRange any;
+    std::int64_t column = 0;
+    for (int i = 0; i < 5; ++i)
+        column += StatCoefficients[i][a];
+    for (int r = 0; r < rateCount; ++r) {
+        if (sums[r] == 0)
+            continue;
+        const std::int64_t fewest = gradeBp[r][a];
+        const std::int64_t most = fewest + search.Scale(run, Rates[r]) * RandomPointTotal;
+        TRange adds{-Unbounded, Unbounded};
+        std::int64_t highestSum = 0;
+        for (int i = 0; i < 5; ++i) {
+            const std::int64_t k = StatCoefficients[i][a];
+            const TRange& after = restStats[r][a + 1][i];
+            const std::int64_t lowest = spans[r][i].low + after.low + k * fewest;
+            const std::int64_t highest = spans[r][i].high + after.high + k * most;
+            adds.low = std::max(adds.low, CeilDiv(grownWindow[i].low - highest, k * AddPointBp));
+            adds.high = std::min(adds.high, FloorDiv(grownWindow[i].high - lowest, k * AddPointBp));
+            highestSum += highest;
+        }
+        adds.low = std::max(adds.low, CeilDiv(leastGrownSum - highestSum, column * AddPointBp));
+        if (!adds.Empty())
+            Stretch(any, adds.low, adds.high);
+    }
+    return any;
+}
+
+bool TDownOstravo::TAddPointWalk::GrownStatsReachable(int r, int a, std::int64_t adds, std::uint32_t counts,
+                                                      const std::array<TRange, 5>& spans,
+                                                      std::array<TRange, 5>& next) const {
+    const std::int64_t scale = search.Scale(run, Rates[r]);
+    const std::int64_t held = gradeBp[r][a] + adds * AddPointBp;
+    const std::int64_t fewest = held + scale * std::countr_zero(counts);
+    const std::int64_t most = held + scale * (std::bit_width(counts) - 1);
+    std::int64_t highestSum = 0;
+    for (int i = 0; i < 5; ++i) {
+        next[i] = {spans[i].low + StatCoefficients[i][a] * fewest,
+                   spans[i].high + StatCoefficients[i][a] * most};
+        const TRange& after = restStats[r][a + 1][i];
+        if (next[i].low + after.low > grownWindow[i].high || next[i].high + after.high < grownWindow[i].low)
+            return false;
+        highestSum += next[i].high + after.high;
+    }
+    return highestSum >= leastGrownSum;
+}
+
+bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& sums, const TRowSums& rowSums,
+                                       const TStatSpans& spans) {
     const std::int64_t left = n - chosen;
-    const std::int64_t low = std::max(span[a].low, left - restSpan[a + 1].high);
-    const std::int64_t high = std::min(span[a].high, left - restSpan[a + 1].low);
+    const TRange held = GrownStatsAddPoints(a, sums, spans);
+    const std::int64_t low = std::max({span[a].low, left - restSpan[a + 1].high, held.low});
+    const std::int64_t high = std::min({span[a].high, left - restSpan[a + 1].low, held.high});
     // Per live rate and add-point count, the random-point counts whose windows hold it, laid out
     // once per prefix when the range is short (the windows are a point or two wide each).
     constexpr std::int64_t Laid = 128;
@@ -700,6 +769,7 @@ bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& 
             search.Tick();
         // Only the sums some completion reaches are kept: a rate whose prefix has none is dead.
         TSums next{};
+        TStatSpans nextSpans;
         bool possible = false;
         for (int r = 0; r < rateCount; ++r) {
             if (sums[r] == 0)
@@ -711,7 +781,7 @@ bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& 
                 for (int x = 0; x <= RandomPointTotal; ++x)
                     if (window[r][a][x].Contains(v))
                         counts |= 1u << x;
-            if (counts == 0)
+            if (counts == 0 || !GrownStatsReachable(r, a, v, counts, spans[r], nextSpans[r]))
                 continue;
             leaf.counts[r][a] = counts;
             next[r] = Completable(AddCounts(sums[r], counts), rest[r][a + 1], left - v);
@@ -725,7 +795,7 @@ bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& 
             continue;
         temp.Counts[a] = static_cast<std::int32_t>(v);
         if (a < 4) {
-            if (Walk(a + 1, chosen + v, next, nextRows))
+            if (Walk(a + 1, chosen + v, next, nextRows, nextSpans))
                 return true;
             continue;
         }
@@ -826,6 +896,38 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
     for (int a = 0; a <= 5; ++a)
         for (int r = 0; r < rateCount; ++r)
             StretchOver(restSpan[a], rest[r][a]);
+    // Every fit keeps each grown stat inside its tolerance window and, through the slack limit, their
+    // sum at or above the current stats' sum (the bounds are the windows' tops, so the slack is how far
+    // the grown stats fall short of them). The walk measures each grown stat less the base from the
+    // BP the attributes hold: per rate and attribute, the BP of the grade and the growth, then per
+    // first attribute what the attributes from there on may add within their windows.
+    std::array<TRange, 5> grownWindow;
+    std::int64_t leastGrownSum = 0;
+    for (int i = 0; i < 5; ++i) {
+        grownWindow[i] = {std::int64_t{bounds.CurrentScaled[i]} - LevelTolerance[i] - StatBase,
+                          std::int64_t{bounds.CurrentScaled[i]} + WholeStat + LevelTolerance[i] - StatBase};
+        leastGrownSum += std::int64_t{bounds.CurrentScaled[i]} - StatBase;
+    }
+    std::array<std::array<std::int64_t, 5>, Rates.size()> gradeBp{};
+    std::array<std::array<std::array<TRange, 5>, 6>, Rates.size()> restStats{};
+    for (int r = 0; r < rateCount; ++r) {
+        const std::int64_t rateScale = Scale(run, Rates[r]);
+        restStats[r][5].fill(TRange{0, 0});
+        for (int a = 4; a >= 0; --a) {
+            gradeBp[r][a] = rateScale * grades[a] + GrowthPerLevel[grades[a]] * n;
+            TRange held;
+            for (int x = 0; x <= RandomPointTotal; ++x)
+                if (!window[r][a][x].Empty())
+                    Stretch(held, gradeBp[r][a] + rateScale * x + window[r][a][x].low * AddPointBp,
+                            gradeBp[r][a] + rateScale * x + window[r][a][x].high * AddPointBp);
+            for (int i = 0; i < 5; ++i)
+                restStats[r][a][i] =
+                    held.Empty() ? TRange{}
+                                 : TRange{restStats[r][a + 1][i].low + StatCoefficients[i][a] * held.low,
+                                          restStats[r][a + 1][i].high + StatCoefficients[i][a] * held.high};
+        }
+    }
+
     TLeafFit leaf;
     leaf.screens = screens;
     for (int r = 0; r < rateCount; ++r)
@@ -833,11 +935,15 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
             leaf.growthByGrade[i] += std::int64_t{StatCoefficients[i][j]} * GrowthPerLevel[grades[j]] * n;
-    TAddPointWalk walk{*this, run,      bounds, grades,      n,    rateCount, window, rest,
-                       span,  restSpan, rows,   catchRanges, leaf, {},        0};
+    TAddPointWalk walk{*this, run,      bounds, grades,      n,       rateCount, window,      rest,
+                       span,  restSpan, rows,   catchRanges, gradeBp, restStats, grownWindow, leastGrownSum,
+                       leaf,  {},       0};
     TAddPointWalk::TSums start{};
     start.fill(1u); // the empty prefix holds no random points
-    return walk.Walk(0, 0, start, TRowSums{}) || giveUp();
+    TAddPointWalk::TStatSpans noStats{};
+    for (auto& spans : noStats)
+        spans.fill(TRange{0, 0});
+    return walk.Walk(0, 0, start, TRowSums{}, noStats) || giveUp();
 }
 
 bool TDownOstravo::FitAddPointsAtFirstRate(const TRunContext& run, TRetryParam& bounds, const TFive& grades,
