@@ -82,6 +82,31 @@ TEST(Diagnose, EverySuggestionIsExact) {
     }
 }
 
+// In mixed spending above catch level 1 a catch-level stat typed too high leaves no row, and every
+// value below the true one finds rows: the diagnosis finds the nearest by halving, and its range by
+// that order, so each suggestion of such pets is held against runs of its own.
+TEST(Diagnose, CatchLevelStatTypedTooHighInMixedSpending) {
+    TPetGenerator gen(31);
+    for (int found = 0; found < 2;) {
+        const std::optional<TMistypedPet> pet = MistypedPet(gen, true);
+        if (!pet || pet->input != TDiagnosedInput::InitialStat || pet->inputs.addPointMode != 6 ||
+            pet->inputs.catchLevel == 1)
+            continue;
+        ++found;
+        SCOPED_TRACE("pet " + std::to_string(found));
+        bool named = false;
+        for (const TSuggestion& s : Diagnose(pet->inputs).suggestions) {
+            CheckExact(pet->inputs, s);
+            if (s.input == pet->input && s.position == pet->position) {
+                named = true;
+                EXPECT_LT(s.nearest, s.typed);
+                EXPECT_LE(s.low, pet->trueValue);
+            }
+        }
+        EXPECT_TRUE(named);
+    }
+}
+
 // A box typed at either end of the 32-bit range lies far outside what any pet shows: the diagnosis
 // looks no further than its own domain, without overflowing on the way, and still names a box that
 // was typed right next to a solution.

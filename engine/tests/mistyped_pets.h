@@ -57,14 +57,21 @@ inline TRunInputs PredictionInputs(TPetGenerator& gen) {
     return in;
 }
 
-// A grown pet of a realistic species as the analysis is typed: add points spent as one of the seven
-// modes says, its catch-level stats in a third of them.
-inline TRunInputs AnalysisInputs(TPetGenerator& gen) {
-    const std::int32_t mode = gen.Uniform(0, 6);
-    const bool special = gen.Uniform(0, 5) == 0;
-    const std::int32_t catchLevel = special ? 1 : gen.Uniform(1, 60);
-    const TForwardPet pet = GrownPet(gen, gen.RealisticSpecies(), catchLevel, special,
-                                     gen.Uniform(1, mode == 6 ? 40 : 100), mode);
+// Which grown pets the analysis inputs hold.
+enum class TGrowth {
+    Any,       // add points spent as one of the seven modes says, mixed spending up to 40 levels gained
+    LongMixed, // mixed spending, caught at levels 2 to 60, 60 to 150 levels gained
+};
+
+// A grown pet of a realistic species as the analysis is typed, its catch-level stats in a third of them.
+inline TRunInputs AnalysisInputs(TPetGenerator& gen, TGrowth growth = TGrowth::Any) {
+    const bool longMixed = growth == TGrowth::LongMixed;
+    const std::int32_t mode = longMixed ? 6 : gen.Uniform(0, 6);
+    const bool special = !longMixed && gen.Uniform(0, 5) == 0;
+    const std::int32_t catchLevel = special ? 1 : gen.Uniform(longMixed ? 2 : 1, 60);
+    const TForwardPet pet =
+        GrownPet(gen, gen.RealisticSpecies(), catchLevel, special,
+                 longMixed ? gen.Uniform(60, 150) : gen.Uniform(1, mode == 6 ? 40 : 100), mode);
     const TAnalysisCase c = AnalysisCaseOf(pet, mode, gen.Uniform(0, 2) == 0, false);
     TRunInputs in;
     in.analysis = true;
@@ -82,9 +89,10 @@ inline TRunInputs AnalysisInputs(TPetGenerator& gen) {
 
 // One pet with one box mistyped (a stat or catch-level stat by 1 to 30 points, the current level by
 // 1 to 3), or nothing when the pet's true numbers find no row or the mistyped ones still do.
-inline std::optional<TMistypedPet> MistypedPet(TPetGenerator& gen, bool analysis) {
+inline std::optional<TMistypedPet> MistypedPet(TPetGenerator& gen, bool analysis,
+                                               TGrowth growth = TGrowth::Any) {
     TMistypedPet pet;
-    pet.inputs = analysis ? AnalysisInputs(gen) : PredictionInputs(gen);
+    pet.inputs = analysis ? AnalysisInputs(gen, growth) : PredictionInputs(gen);
     TRunInputs& in = pet.inputs;
     const int kind = gen.Uniform(0, 9);
     if (analysis && kind == 0)
