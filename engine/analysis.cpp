@@ -20,6 +20,8 @@ constexpr std::int64_t SlackAllowance = 50000; // added to ToleranceSum for the 
 // The tolerance of each stat (catalogue order) per ten levels gained, and its floor.
 constexpr TFive TolerancePerTenLevels = {1700, 370, 400, 260, 1700};
 constexpr std::int64_t LeastTolerance = 1000;
+// From this many levels gained on, the add-point walk bounds the grown stats (see FitAddPoints).
+constexpr std::int64_t GrownStatBoundLevels = 40;
 // The largest row sum of the stat formula (HP's and MP's): no stat gains more from one point on
 // every attribute.
 constexpr std::int64_t MostRowSum = 170;
@@ -676,6 +678,7 @@ struct TDownOstravo::TAddPointWalk {
     const std::array<std::array<std::array<TRange, 5>, 6>, Rates.size()>& restStats;
     const std::array<TRange, 5>& grownWindow;
     const std::int64_t leastGrownSum;
+    const bool boundGrownStats;
     TLeafFit& leaf;
     TTempParam temp;
     std::int64_t steps;
@@ -689,39 +692,7 @@ struct TDownOstravo::TAddPointWalk {
     // with attribute a.
     bool GrownStatsReachable(int r, int a, std::int64_t adds, std::uint32_t counts,
                              const std::array<TRange, 5>& spans, std::array<TRange, 5>& next) const;
-    // The add points attribute a may take at some live rate with which GrownStatsReachable can pass,
-    // whatever its random points: the same tests solved for the add points.
-    TRange GrownStatsAddPoints(int a, const TSums& sums, const TStatSpans& spans) const;
 };
-
-TRange TDownOstravo::TAddPointWalk::GrownStatsAddPoints(int a, const TSums& sums,
-                                                        const TStatSpans& spans) const {
-    TRange any;
-    std::int64_t column = 0;
-    for (int i = 0; i < 5; ++i)
-        column += StatCoefficients[i][a];
-    for (int r = 0; r < rateCount; ++r) {
-        if (sums[r] == 0)
-            continue;
-        const std::int64_t fewest = gradeBp[r][a];
-        const std::int64_t most = fewest + search.Scale(run, Rates[r]) * RandomPointTotal;
-        TRange adds{-Unbounded, Unbounded};
-        std::int64_t highestSum = 0;
-        for (int i = 0; i < 5; ++i) {
-            const std::int64_t k = StatCoefficients[i][a];
-            const TRange& after = restStats[r][a + 1][i];
-            const std::int64_t lowest = spans[r][i].low + after.low + k * fewest;
-            const std::int64_t highest = spans[r][i].high + after.high + k * most;
-            adds.low = std::max(adds.low, CeilDiv(grownWindow[i].low - highest, k * AddPointBp));
-            adds.high = std::min(adds.high, FloorDiv(grownWindow[i].high - lowest, k * AddPointBp));
-            highestSum += highest;
-        }
-        adds.low = std::max(adds.low, CeilDiv(leastGrownSum - highestSum, column * AddPointBp));
-        if (!adds.Empty())
-            Stretch(any, adds.low, adds.high);
-    }
-    return any;
-}
 
 bool TDownOstravo::TAddPointWalk::GrownStatsReachable(int r, int a, std::int64_t adds, std::uint32_t counts,
                                                       const std::array<TRange, 5>& spans,
@@ -745,9 +716,8 @@ bool TDownOstravo::TAddPointWalk::GrownStatsReachable(int r, int a, std::int64_t
 bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& sums, const TRowSums& rowSums,
                                        const TStatSpans& spans) {
     const std::int64_t left = n - chosen;
-    const TRange held = GrownStatsAddPoints(a, sums, spans);
-    const std::int64_t low = std::max({span[a].low, left - restSpan[a + 1].high, held.low});
-    const std::int64_t high = std::min({span[a].high, left - restSpan[a + 1].low, held.high});
+    const std::int64_t low = std::max(span[a].low, left - restSpan[a + 1].high);
+    const std::int64_t high = std::min(span[a].high, left - restSpan[a + 1].low);
     // Per live rate and add-point count, the random-point counts whose windows hold it, laid out
     // once per prefix when the range is short (the windows are a point or two wide each).
     constexpr std::int64_t Laid = 128;
@@ -781,7 +751,8 @@ bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& 
                 for (int x = 0; x <= RandomPointTotal; ++x)
                     if (window[r][a][x].Contains(v))
                         counts |= 1u << x;
-            if (counts == 0 || !GrownStatsReachable(r, a, v, counts, spans[r], nextSpans[r]))
+            if (counts == 0 ||
+                (boundGrownStats && !GrownStatsReachable(r, a, v, counts, spans[r], nextSpans[r])))
                 continue;
             leaf.counts[r][a] = counts;
             next[r] = Completable(AddCounts(sums[r], counts), rest[r][a + 1], left - v);
@@ -900,7 +871,10 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
     // sum at or above the current stats' sum (the bounds are the windows' tops, so the slack is how far
     // the grown stats fall short of them). The walk measures each grown stat less the base from the
     // BP the attributes hold: per rate and attribute, the BP of the grade and the growth, then per
-    // first attribute what the attributes from there on may add within their windows.
+    // first attribute what the attributes from there on may add within their windows. With few levels
+    // gained the attributes' BP windows already leave few add points, and these bounds cost more than
+    // they skip.
+    const bool boundGrownStats = n >= GrownStatBoundLevels;
     std::array<TRange, 5> grownWindow;
     std::int64_t leastGrownSum = 0;
     for (int i = 0; i < 5; ++i) {
@@ -910,7 +884,7 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
     }
     std::array<std::array<std::int64_t, 5>, Rates.size()> gradeBp{};
     std::array<std::array<std::array<TRange, 5>, 6>, Rates.size()> restStats{};
-    for (int r = 0; r < rateCount; ++r) {
+    for (int r = 0; r < rateCount && boundGrownStats; ++r) {
         const std::int64_t rateScale = Scale(run, Rates[r]);
         restStats[r][5].fill(TRange{0, 0});
         for (int a = 4; a >= 0; --a) {
@@ -935,9 +909,9 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
             leaf.growthByGrade[i] += std::int64_t{StatCoefficients[i][j]} * GrowthPerLevel[grades[j]] * n;
-    TAddPointWalk walk{*this, run,      bounds, grades,      n,       rateCount, window,      rest,
-                       span,  restSpan, rows,   catchRanges, gradeBp, restStats, grownWindow, leastGrownSum,
-                       leaf,  {},       0};
+    TAddPointWalk walk{*this,       run,           bounds,          grades, n,           rateCount, window,
+                       rest,        span,          restSpan,        rows,   catchRanges, gradeBp,   restStats,
+                       grownWindow, leastGrownSum, boundGrownStats, leaf,   {},          0};
     TAddPointWalk::TSums start{};
     start.fill(1u); // the empty prefix holds no random points
     TAddPointWalk::TStatSpans noStats{};
