@@ -221,6 +221,8 @@ std::optional<TFound> Explore(const TBox& box, TShared& shared) {
         if (atFarthest.rows < 1)
             return std::nullopt;
         const auto [nearest, found] = HighestWithRows(farthest, atFarthest, box.typed, probe);
+        if (found.weight <= 0)
+            return std::nullopt; // only pets the game never deals
         TFound best{{box.input, box.position, box.typed, nearest, nearest, nearest, found.rows},
                     found.weight};
         // Every value below finds rows: the range reaches as far as the search looks, and the values
@@ -240,8 +242,9 @@ std::optional<TFound> Explore(const TBox& box, TShared& shared) {
                 continue;
             const auto value = static_cast<std::int32_t>(wide);
             const TProbe found = probe(value);
-            // Of two values at the same distance the one whose pets are likelier.
-            if (found.rows > 0 && (!best || found.weight > best->weight))
+            // Of two values at the same distance the one whose pets are likelier. A value whose rows
+            // are all pets the game never deals (each weighs 0) explains nothing: the search goes on.
+            if (found.rows > 0 && found.weight > 0 && (!best || found.weight > best->weight))
                 best = TFound{{box.input, box.position, box.typed, value, value, value, found.rows},
                               found.weight};
         }
@@ -378,13 +381,21 @@ TDiagnosis Diagnose(const TRunInputs& inputs, const TProgressHook& progress, int
     if (cancelled)
         return {{}, true};
 
-    std::vector<std::pair<double, TSuggestion>> ranked;
+    // In mixed spending a level one off (current or catch level) gives or
+    // takes a whole level's add points, dealt at random, which finds rows of some other pet whatever was
+    // mistyped, many of them: the weight of those rows is no evidence against a stat box, so the levels
+    // come after the stats.
+    const bool levelsLast = inputs.analysis && inputs.addPointMode == 6;
+    std::vector<std::tuple<bool, double, TSuggestion>> ranked;
     for (std::size_t b = 0; b < boxes.size(); ++b)
         if (shared.found[b])
-            ranked.emplace_back(Unlikeliness(*shared.found[b], boxes[b]), shared.found[b]->suggestion);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [score, suggestion] : ranked)
+            ranked.emplace_back(levelsLast && (boxes[b].input == TDiagnosedInput::CurrentLevelBox ||
+                                               boxes[b].input == TDiagnosedInput::CatchLevelBox),
+                                Unlikeliness(*shared.found[b], boxes[b]), shared.found[b]->suggestion);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    for (const auto& [afterStats, score, suggestion] : ranked)
         diagnosis.suggestions.push_back(suggestion);
     return diagnosis;
 }

@@ -34,6 +34,29 @@ inline int RowsOf(const TRunInputs& inputs) {
     }
 }
 
+// The rows of a run of `inputs` when some of them are pets the game deals: none when every row
+// needs random points the game never deals (a prediction's rows then weigh 0 together).
+inline int PossibleRowsOf(const TRunInputs& inputs) {
+    const std::unique_ptr<TOstravo> calc = MakeCalculator(inputs.analysis);
+    try {
+        TRunContext run = PrepareRun(*calc, inputs);
+        run.SearchThreads = 1;
+        const int rows = std::max(calc->Calculate(run), 0);
+        if (rows == 0)
+            return 0;
+        if (!inputs.analysis)
+            return calc->Results.Items(0).WeightSum > 0 ? rows : 0;
+        for (const auto& item : calc->Results) {
+            const TFive& r = dynamic_cast<const TDownPetResult&>(*item).RandomPoints;
+            if (DropWeight(r[0], r[1], r[2], r[3], r[4]) > 0)
+                return rows;
+        }
+        return 0;
+    } catch (const ERangeError&) {
+        return 0;
+    }
+}
+
 // A freshly caught pet of a realistic species as the prediction is typed: its stats, and its BP in
 // half of them.
 inline TRunInputs PredictionInputs(TPetGenerator& gen) {
