@@ -279,6 +279,13 @@ struct TRowBounds {
 };
 using TRowSums = std::array<std::int64_t, 6>;
 
+// A span of a grown stat's value, in stat units. Unlike TRange it starts out unset: the add-point walk
+// keeps many of them per step and fills them only where it bounds the grown stats.
+struct TStatSpan {
+    std::int64_t low;
+    std::int64_t high;
+};
+
 // Whether `left` more points, placed on the attributes from `next` on, can still bring every row from
 // `sums` into its bounds.
 bool RowsReachable(const TRowSums& sums, std::int64_t left, int next, const TRowBounds& bounds) {
@@ -655,7 +662,7 @@ struct TDownOstravo::TAddPointWalk {
     using TSums = std::array<std::uint32_t, 6>;
     // Per rate, the span of each grown stat's part (less the base) that the attributes placed so far
     // give, each attribute's BP taken between its fewest and most random points.
-    using TStatSpans = std::array<std::array<TRange, 5>, Rates.size()>;
+    using TStatSpans = std::array<std::array<TStatSpan, 5>, Rates.size()>;
 
     TDownOstravo& search;
     const TRunContext& run;
@@ -675,7 +682,7 @@ struct TDownOstravo::TAddPointWalk {
     // first attribute a, the span each grown stat's part from the attributes a on can take; per stat,
     // the window of the grown stat less the base, and the least sum of the grown stats.
     const std::array<std::array<std::int64_t, 5>, Rates.size()>& gradeBp;
-    const std::array<std::array<std::array<TRange, 5>, 6>, Rates.size()>& restStats;
+    const std::array<std::array<std::array<TStatSpan, 5>, 6>, Rates.size()>& restStats;
     const std::array<TRange, 5>& grownWindow;
     const std::int64_t leastGrownSum;
     const bool boundGrownStats;
@@ -691,12 +698,12 @@ struct TDownOstravo::TAddPointWalk {
     // can land in its tolerance window and their sum reach the slack limit; `next` gets the spans
     // with attribute a.
     bool GrownStatsReachable(int r, int a, std::int64_t adds, std::uint32_t counts,
-                             const std::array<TRange, 5>& spans, std::array<TRange, 5>& next) const;
+                             const std::array<TStatSpan, 5>& spans, std::array<TStatSpan, 5>& next) const;
 };
 
 bool TDownOstravo::TAddPointWalk::GrownStatsReachable(int r, int a, std::int64_t adds, std::uint32_t counts,
-                                                      const std::array<TRange, 5>& spans,
-                                                      std::array<TRange, 5>& next) const {
+                                                      const std::array<TStatSpan, 5>& spans,
+                                                      std::array<TStatSpan, 5>& next) const {
     const std::int64_t scale = search.Scale(run, Rates[r]);
     const std::int64_t held = gradeBp[r][a] + adds * AddPointBp;
     const std::int64_t fewest = held + scale * std::countr_zero(counts);
@@ -705,7 +712,7 @@ bool TDownOstravo::TAddPointWalk::GrownStatsReachable(int r, int a, std::int64_t
     for (int i = 0; i < 5; ++i) {
         next[i] = {spans[i].low + StatCoefficients[i][a] * fewest,
                    spans[i].high + StatCoefficients[i][a] * most};
-        const TRange& after = restStats[r][a + 1][i];
+        const TStatSpan& after = restStats[r][a + 1][i];
         if (next[i].low + after.low > grownWindow[i].high || next[i].high + after.high < grownWindow[i].low)
             return false;
         highestSum += next[i].high + after.high;
@@ -751,8 +758,7 @@ bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& 
                 for (int x = 0; x <= RandomPointTotal; ++x)
                     if (window[r][a][x].Contains(v))
                         counts |= 1u << x;
-            if (counts == 0 ||
-                (boundGrownStats && !GrownStatsReachable(r, a, v, counts, spans[r], nextSpans[r])))
+            if (counts == 0)
                 continue;
             leaf.counts[r][a] = counts;
             next[r] = Completable(AddCounts(sums[r], counts), rest[r][a + 1], left - v);
@@ -764,6 +770,17 @@ bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& 
         AddToRows(nextRows, a, v);
         if (!RowsReachable(nextRows, left - v, a + 1, rows))
             continue;
+        // The grown stats last: they cost the most, and the tests above already skip many values.
+        if (boundGrownStats) {
+            possible = false;
+            for (int r = 0; r < rateCount; ++r) {
+                if (next[r] != 0 && !GrownStatsReachable(r, a, v, leaf.counts[r][a], spans[r], nextSpans[r]))
+                    next[r] = 0;
+                possible = possible || next[r] != 0;
+            }
+            if (!possible)
+                continue;
+        }
         temp.Counts[a] = static_cast<std::int32_t>(v);
         if (a < 4) {
             if (Walk(a + 1, chosen + v, next, nextRows, nextSpans))
@@ -872,9 +889,9 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
     // the grown stats fall short of them). The walk measures each grown stat less the base from the
     // BP the attributes hold: per rate and attribute, the BP of the grade and the growth, then per
     // first attribute what the attributes from there on may add within their windows. With few levels
-    // gained the attributes' BP windows already leave few add points, and these bounds cost more than
-    // they skip.
-    const bool boundGrownStats = n >= GrownStatBoundLevels;
+    // gained the attributes' BP windows already leave few add points, and with typed catch-level stats
+    // the rows' bounds from them skip most distributions: there these bounds cost more than they skip.
+    const bool boundGrownStats = n >= GrownStatBoundLevels && !HasInitialStats;
     std::array<TRange, 5> grownWindow;
     std::int64_t leastGrownSum = 0;
     for (int i = 0; i < 5; ++i) {
@@ -882,11 +899,12 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
                           std::int64_t{bounds.CurrentScaled[i]} + WholeStat + LevelTolerance[i] - StatBase};
         leastGrownSum += std::int64_t{bounds.CurrentScaled[i]} - StatBase;
     }
-    std::array<std::array<std::int64_t, 5>, Rates.size()> gradeBp{};
-    std::array<std::array<std::array<TRange, 5>, 6>, Rates.size()> restStats{};
+    // Filled only where the bounds apply.
+    std::array<std::array<std::int64_t, 5>, Rates.size()> gradeBp;
+    std::array<std::array<std::array<TStatSpan, 5>, 6>, Rates.size()> restStats;
     for (int r = 0; r < rateCount && boundGrownStats; ++r) {
         const std::int64_t rateScale = Scale(run, Rates[r]);
-        restStats[r][5].fill(TRange{0, 0});
+        restStats[r][5].fill(TStatSpan{0, 0});
         for (int a = 4; a >= 0; --a) {
             gradeBp[r][a] = rateScale * grades[a] + GrowthPerLevel[grades[a]] * n;
             TRange held;
@@ -896,9 +914,10 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
                             gradeBp[r][a] + rateScale * x + window[r][a][x].high * AddPointBp);
             for (int i = 0; i < 5; ++i)
                 restStats[r][a][i] =
-                    held.Empty() ? TRange{}
-                                 : TRange{restStats[r][a + 1][i].low + StatCoefficients[i][a] * held.low,
-                                          restStats[r][a + 1][i].high + StatCoefficients[i][a] * held.high};
+                    held.Empty()
+                        ? TStatSpan{0, -1}
+                        : TStatSpan{restStats[r][a + 1][i].low + StatCoefficients[i][a] * held.low,
+                                    restStats[r][a + 1][i].high + StatCoefficients[i][a] * held.high};
         }
     }
 
@@ -916,7 +935,7 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
     start.fill(1u); // the empty prefix holds no random points
     TAddPointWalk::TStatSpans noStats{};
     for (auto& spans : noStats)
-        spans.fill(TRange{0, 0});
+        spans.fill(TStatSpan{0, 0});
     return walk.Walk(0, 0, start, TRowSums{}, noStats) || giveUp();
 }
 
