@@ -1,7 +1,8 @@
 // Speed of the diagnosis of runs without rows, on every core: 100 seeded pets per mode built forward
-// from the growth model with one box mistyped (the accuracy test's kind of pet, other seeds), each
-// diagnosed once per iteration. Reports the median and the slowest pet in milliseconds of wall time,
-// with the process's CPU time beside it. OSTRAVO_BENCH_EACH=1 prints every pet's time.
+// from the growth model with one box mistyped (the accuracy test's kind of pet, other seeds) and 30
+// long mixed-spending analyses, each diagnosed once per iteration. Reports the median and the slowest pet in
+// milliseconds of wall time, with the process's CPU time beside it. OSTRAVO_BENCH_EACH=1 prints every pet's
+// time.
 #include "engine/diagnosis.h"
 #include "engine/tests/mistyped_pets.h"
 
@@ -19,11 +20,11 @@ namespace {
 using namespace ostravo;
 using namespace ostravo::testing;
 
-std::vector<TRunInputs> Pets(bool analysis, int count) {
-    TPetGenerator gen(analysis ? 1618 : 1414);
+std::vector<TRunInputs> Pets(bool analysis, int count, TGrowth growth = TGrowth::Any) {
+    TPetGenerator gen(growth == TGrowth::LongMixed ? 1732 : analysis ? 1618 : 1414);
     std::vector<TRunInputs> pets;
     while (static_cast<int>(pets.size()) < count)
-        if (const auto pet = MistypedPet(gen, analysis))
+        if (const auto pet = MistypedPet(gen, analysis, growth))
             pets.push_back(pet->inputs);
     return pets;
 }
@@ -34,8 +35,8 @@ double ProcessCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void Diagnose100(benchmark::State& state, bool analysis) {
-    const std::vector<TRunInputs> pets = Pets(analysis, 100);
+void DiagnosePets(benchmark::State& state, bool analysis, int count, TGrowth growth) {
+    const std::vector<TRunInputs> pets = Pets(analysis, count, growth);
     std::vector<double> wall, cpu;
     const bool each = std::getenv("OSTRAVO_BENCH_EACH") != nullptr;
     for (auto _ : state) {
@@ -62,8 +63,16 @@ void Diagnose100(benchmark::State& state, bool analysis) {
     state.counters["cpu_max_ms"] = cpu.back();
 }
 
-BENCHMARK_CAPTURE(Diagnose100, Prediction, false)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(Diagnose100, Analysis, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(DiagnosePets, Prediction, false, 100, TGrowth::Any)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(DiagnosePets, Analysis, true, 100, TGrowth::Any)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+// Mixed spending with 60 to 150 levels gained, where almost any box moved a point or two finds rows.
+BENCHMARK_CAPTURE(DiagnosePets, LongMixed, true, 30, TGrowth::LongMixed)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

@@ -99,8 +99,6 @@ int RunJob(const TJobLine& line, const TJob& job, const TBatchSettings& settings
     const bool tabular = args.front() == "predict" || args.front() == "analyze";
     if (settings.format && tabular && std::find(args.begin(), args.end(), "--format") == args.end())
         args.insert(args.end(), {"--format", *settings.format});
-    if (settings.config)
-        args.insert(args.end(), {"--config", *settings.config});
     jobErr = &err;
     try {
         return RunCommand(args, out, err, job);
@@ -349,6 +347,8 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out << BatchHelp;
         return ExitOk;
     }
+    // The catalogue's place is process-wide: the batch gives it once, before any worker starts, and
+    // the jobs only read the catalogue (its loading is locked).
     if (command.settings.config)
         SetConfigPath(*command.settings.config);
 

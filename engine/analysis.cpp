@@ -22,6 +22,8 @@ constexpr std::int64_t SlackAllowance = 50000; // added to ToleranceSum for the 
 // The tolerance of each stat (catalogue order) per ten levels gained, and its floor.
 constexpr TFive TolerancePerTenLevels = {1700, 370, 400, 260, 1700};
 constexpr std::int64_t LeastTolerance = 1000;
+// From this many levels gained on, the add-point walk bounds the grown stats (see FitAddPoints).
+constexpr std::int64_t GrownStatBoundLevels = 40;
 // The largest row sum of the stat formula (HP's and MP's): no stat gains more from one point on
 // every attribute.
 constexpr std::int64_t MostRowSum = 170;
@@ -278,6 +280,13 @@ struct TRowBounds {
     std::array<std::int64_t, 6> high{};
 };
 using TRowSums = std::array<std::int64_t, 6>;
+
+// A span of a grown stat's value, in stat units. Unlike TRange it starts out unset: the add-point walk
+// keeps many of them per step and fills them only where it bounds the grown stats.
+struct TStatSpan {
+    std::int64_t low;
+    std::int64_t high;
+};
 
 // Whether `left` more points, placed on the attributes from `next` on, can still bring every row from
 // `sums` into its bounds.
@@ -653,6 +662,9 @@ bool TDownOstravo::FitCountedRandomPoints(const TRunContext& run, TRetryParam& b
 // distribution goes to TryAddPoints with the rates still alive.
 struct TDownOstravo::TAddPointWalk {
     using TSums = std::array<std::uint32_t, 6>;
+    // Per rate, the span of each grown stat's part (less the base) that the attributes placed so far
+    // give, each attribute's BP taken between its fewest and most random points.
+    using TStatSpans = std::array<std::array<TStatSpan, 5>, Rates.size()>;
 
     TDownOstravo& search;
     const TRunContext& run;
@@ -668,16 +680,50 @@ struct TDownOstravo::TAddPointWalk {
     const TRange (&restSpan)[6];
     const TRowBounds& rows;
     const TCatchRanges& catchRanges;
+    // Per rate and attribute: the grade's BP at that rate without random and add points; per rate and
+    // first attribute a, the span each grown stat's part from the attributes a on can take; per stat,
+    // the window of the grown stat less the base, and the least sum of the grown stats.
+    const std::array<std::array<std::int64_t, 5>, Rates.size()>& gradeBp;
+    const std::array<std::array<std::array<TStatSpan, 5>, 6>, Rates.size()>& restStats;
+    const std::array<TRange, 5>& grownWindow;
+    const std::int64_t leastGrownSum;
+    const bool boundGrownStats;
     TLeafFit& leaf;
     TTempParam temp;
     std::int64_t steps;
 
     // Tries every value of attribute `a` and on, `chosen` add points being spent on those before.
-    bool Walk(int a, std::int64_t chosen, const TSums& sums, const TRowSums& rowSums);
+    bool Walk(int a, std::int64_t chosen, const TSums& sums, const TRowSums& rowSums,
+              const TStatSpans& spans);
+    // Whether, at rate r, attribute a holding `adds` add points and a random count among `counts`, the
+    // attributes before it as `spans` says and those after anywhere in their windows, every grown stat
+    // can land in its tolerance window and their sum reach the slack limit; `next` gets the spans
+    // with attribute a.
+    bool GrownStatsReachable(int r, int a, std::int64_t adds, std::uint32_t counts,
+                             const std::array<TStatSpan, 5>& spans, std::array<TStatSpan, 5>& next) const;
 };
 
-bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& sums,
-                                       const TRowSums& rowSums) {
+bool TDownOstravo::TAddPointWalk::GrownStatsReachable(int r, int a, std::int64_t adds, std::uint32_t counts,
+                                                      const std::array<TStatSpan, 5>& spans,
+                                                      std::array<TStatSpan, 5>& next) const {
+    const std::int64_t scale = search.Scale(run, Rates[r]);
+    const std::int64_t held = gradeBp[r][a] + adds * AddPointBp;
+    const std::int64_t fewest = held + scale * std::countr_zero(counts);
+    const std::int64_t most = held + scale * (std::bit_width(counts) - 1);
+    std::int64_t highestSum = 0;
+    for (int i = 0; i < 5; ++i) {
+        next[i] = {spans[i].low + StatCoefficients[i][a] * fewest,
+                   spans[i].high + StatCoefficients[i][a] * most};
+        const TStatSpan& after = restStats[r][a + 1][i];
+        if (next[i].low + after.low > grownWindow[i].high || next[i].high + after.high < grownWindow[i].low)
+            return false;
+        highestSum += next[i].high + after.high;
+    }
+    return highestSum >= leastGrownSum;
+}
+
+bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& sums, const TRowSums& rowSums,
+                                       const TStatSpans& spans) {
     const std::int64_t left = n - chosen;
     const std::int64_t low = std::max(span[a].low, left - restSpan[a + 1].high);
     const std::int64_t high = std::min(span[a].high, left - restSpan[a + 1].low);
@@ -702,6 +748,7 @@ bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& 
             search.Tick();
         // Only the sums some completion reaches are kept: a rate whose prefix has none is dead.
         TSums next{};
+        TStatSpans nextSpans;
         bool possible = false;
         for (int r = 0; r < rateCount; ++r) {
             if (sums[r] == 0)
@@ -725,9 +772,20 @@ bool TDownOstravo::TAddPointWalk::Walk(int a, std::int64_t chosen, const TSums& 
         AddToRows(nextRows, a, v);
         if (!RowsReachable(nextRows, left - v, a + 1, rows))
             continue;
+        // The grown stats last: they cost the most, and the tests above already skip many values.
+        if (boundGrownStats) {
+            possible = false;
+            for (int r = 0; r < rateCount; ++r) {
+                if (next[r] != 0 && !GrownStatsReachable(r, a, v, leaf.counts[r][a], spans[r], nextSpans[r]))
+                    next[r] = 0;
+                possible = possible || next[r] != 0;
+            }
+            if (!possible)
+                continue;
+        }
         temp.Counts[a] = static_cast<std::int32_t>(v);
         if (a < 4) {
-            if (Walk(a + 1, chosen + v, next, nextRows))
+            if (Walk(a + 1, chosen + v, next, nextRows, nextSpans))
                 return true;
             continue;
         }
@@ -828,6 +886,43 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
     for (int a = 0; a <= 5; ++a)
         for (int r = 0; r < rateCount; ++r)
             StretchOver(restSpan[a], rest[r][a]);
+    // Every fit keeps each grown stat inside its tolerance window and, through the slack limit, their
+    // sum at or above the current stats' sum (the bounds are the windows' tops, so the slack is how far
+    // the grown stats fall short of them). The walk measures each grown stat less the base from the
+    // BP the attributes hold: per rate and attribute, the BP of the grade and the growth, then per
+    // first attribute what the attributes from there on may add within their windows. With few levels
+    // gained the attributes' BP windows already leave few add points, and with typed catch-level stats
+    // the rows' bounds from them skip most distributions: there these bounds cost more than they skip.
+    const bool boundGrownStats = n >= GrownStatBoundLevels && !HasInitialStats;
+    std::array<TRange, 5> grownWindow;
+    std::int64_t leastGrownSum = 0;
+    for (int i = 0; i < 5; ++i) {
+        grownWindow[i] = {std::int64_t{bounds.CurrentScaled[i]} - LevelTolerance[i] - StatBase,
+                          std::int64_t{bounds.CurrentScaled[i]} + WholeStat + LevelTolerance[i] - StatBase};
+        leastGrownSum += std::int64_t{bounds.CurrentScaled[i]} - StatBase;
+    }
+    // Filled only where the bounds apply.
+    std::array<std::array<std::int64_t, 5>, Rates.size()> gradeBp;
+    std::array<std::array<std::array<TStatSpan, 5>, 6>, Rates.size()> restStats;
+    for (int r = 0; r < rateCount && boundGrownStats; ++r) {
+        const std::int64_t rateScale = Scale(run, Rates[r]);
+        restStats[r][5].fill(TStatSpan{0, 0});
+        for (int a = 4; a >= 0; --a) {
+            gradeBp[r][a] = rateScale * grades[a] + GrowthPerLevel[grades[a]] * n;
+            TRange held;
+            for (int x = 0; x <= RandomPointTotal; ++x)
+                if (!window[r][a][x].Empty())
+                    Stretch(held, gradeBp[r][a] + rateScale * x + window[r][a][x].low * AddPointBp,
+                            gradeBp[r][a] + rateScale * x + window[r][a][x].high * AddPointBp);
+            for (int i = 0; i < 5; ++i)
+                restStats[r][a][i] =
+                    held.Empty()
+                        ? TStatSpan{0, -1}
+                        : TStatSpan{restStats[r][a + 1][i].low + StatCoefficients[i][a] * held.low,
+                                    restStats[r][a + 1][i].high + StatCoefficients[i][a] * held.high};
+        }
+    }
+
     TLeafFit leaf;
     leaf.screens = screens;
     for (int r = 0; r < rateCount; ++r)
@@ -835,11 +930,15 @@ bool TDownOstravo::FitAddPoints(const TRunContext& run, TRetryParam& bounds, con
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
             leaf.growthByGrade[i] += std::int64_t{StatCoefficients[i][j]} * GrowthPerLevel[grades[j]] * n;
-    TAddPointWalk walk{*this, run,      bounds, grades,      n,    rateCount, window, rest,
-                       span,  restSpan, rows,   catchRanges, leaf, {},        0};
+    TAddPointWalk walk{*this,       run,           bounds,          grades, n,           rateCount, window,
+                       rest,        span,          restSpan,        rows,   catchRanges, gradeBp,   restStats,
+                       grownWindow, leastGrownSum, boundGrownStats, leaf,   {},          0};
     TAddPointWalk::TSums start{};
     start.fill(1u); // the empty prefix holds no random points
-    return walk.Walk(0, 0, start, TRowSums{}) || giveUp();
+    TAddPointWalk::TStatSpans noStats{};
+    for (auto& spans : noStats)
+        spans.fill(TStatSpan{0, 0});
+    return walk.Walk(0, 0, start, TRowSums{}, noStats) || giveUp();
 }
 
 bool TDownOstravo::FitAddPointsAtFirstRate(const TRunContext& run, TRetryParam& bounds, const TFive& grades,

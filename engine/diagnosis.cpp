@@ -16,6 +16,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 namespace ostravo {
 
@@ -122,6 +124,31 @@ bool InDomain(const TBox& box, std::int64_t value) {
     return value >= box.lowest && value <= box.highest;
 }
 
+// In mixed spending above catch level 1 a catch-level stat only bounds the pet's catch-level stat from
+// below (a tolerance under the typed value; the current stats bound it from above): a lower typed value
+// bounds less, so whatever a value finds every smaller one finds too, and values above a value
+// without rows find none.
+bool FindsLessUpwards(const TBox& box, const TRunInputs& inputs) {
+    return box.input == TDiagnosedInput::InitialStat && inputs.analysis && inputs.addPointMode == 6 &&
+           inputs.catchLevel > 1;
+}
+
+// Of a box that FindsLessUpwards, the nearest value with rows, between `low` and `high` (which finds
+// none), given that `low` finds `atLow`: the probes halve the span.
+template <typename Probe>
+std::pair<std::int32_t, TProbe> HighestWithRows(std::int32_t low, TProbe atLow, std::int32_t high,
+                                                Probe&& probe) {
+    while (high - low > 1) {
+        const std::int32_t middle = low + (high - low) / 2;
+        const TProbe found = probe(middle);
+        if (found.rows > 0)
+            std::tie(low, atLow) = std::pair{middle, found};
+        else
+            high = middle;
+    }
+    return {low, atLow};
+}
+
 // The box's nearest value with rows and its range, or nothing within its distance.
 std::optional<TFound> Explore(const TBox& box, TShared& shared) {
     auto probe = [&](std::int32_t value) {
@@ -131,6 +158,31 @@ std::optional<TFound> Explore(const TBox& box, TShared& shared) {
         shared.runsDone.fetch_add(1, std::memory_order_relaxed);
         return found;
     };
+    const bool lessUpwards = FindsLessUpwards(box, shared.inputs);
+    if (lessUpwards) {
+        // One run at the far end of the box's reach tells whether any value below the typed one finds
+        // rows; halving then finds the nearest. (The typed value finds none, so no value above does.)
+        const auto farthest = static_cast<std::int32_t>(
+            std::max<std::int64_t>(box.lowest, std::int64_t{box.typed} - box.maxDistance));
+        if (farthest >= box.typed)
+            return std::nullopt;
+        const TProbe atFarthest = probe(farthest);
+        if (atFarthest.rows < 1)
+            return std::nullopt;
+        const auto [nearest, found] = HighestWithRows(farthest, atFarthest, box.typed, probe);
+        if (found.weight <= 0)
+            return std::nullopt; // only pets the game never deals
+        TFound best{{box.input, box.position, box.typed, nearest, nearest, nearest, found.rows},
+                    found.weight};
+        // Every value below finds rows: the range reaches as far as the search looks, and the values
+        // within the box's reach add their pets' weight.
+        const auto lowest = static_cast<std::int32_t>(
+            std::max<std::int64_t>(box.lowest, std::int64_t{nearest} - box.maxDistance));
+        for (std::int32_t value = nearest - 1; value >= std::max(lowest, farthest); --value)
+            best.weight += value == farthest ? atFarthest.weight : probe(value).weight;
+        best.suggestion.low = lowest;
+        return best;
+    }
     for (std::int32_t d = 1; d <= box.maxDistance; ++d) {
         std::optional<TFound> best;
         // In 64 bits: a typed number may lie at either end of the 32-bit range.
@@ -139,8 +191,9 @@ std::optional<TFound> Explore(const TBox& box, TShared& shared) {
                 continue;
             const auto value = static_cast<std::int32_t>(wide);
             const TProbe found = probe(value);
-            // Of two values at the same distance the one whose pets are likelier.
-            if (found.rows > 0 && (!best || found.weight > best->weight))
+            // Of two values at the same distance the one whose pets are likelier. A value whose rows
+            // are all pets the game never deals (each weighs 0) explains nothing: the search goes on.
+            if (found.rows > 0 && found.weight > 0 && (!best || found.weight > best->weight))
                 best = TFound{{box.input, box.position, box.typed, value, value, value, found.rows},
                               found.weight};
         }
@@ -277,13 +330,21 @@ TDiagnosis Diagnose(const TRunInputs& inputs, const TProgressHook& progress, int
     if (cancelled)
         return {{}, true};
 
-    std::vector<std::pair<double, TSuggestion>> ranked;
+    // In mixed spending a level one off (current or catch level) gives or
+    // takes a whole level's add points, dealt at random, which finds rows of some other pet whatever was
+    // mistyped, many of them: the weight of those rows is no evidence against a stat box, so the levels
+    // come after the stats.
+    const bool levelsLast = inputs.analysis && inputs.addPointMode == 6;
+    std::vector<std::tuple<bool, double, TSuggestion>> ranked;
     for (std::size_t b = 0; b < boxes.size(); ++b)
         if (shared.found[b])
-            ranked.emplace_back(Unlikeliness(*shared.found[b], boxes[b]), shared.found[b]->suggestion);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [score, suggestion] : ranked)
+            ranked.emplace_back(levelsLast && (boxes[b].input == TDiagnosedInput::CurrentLevelBox ||
+                                               boxes[b].input == TDiagnosedInput::CatchLevelBox),
+                                Unlikeliness(*shared.found[b], boxes[b]), shared.found[b]->suggestion);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    for (const auto& [afterStats, score, suggestion] : ranked)
         diagnosis.suggestions.push_back(suggestion);
     return diagnosis;
 }

@@ -605,6 +605,33 @@ TEST(CliBatch, ConfigAppliesToEveryJobAndAJobMayNotNameItsOwn) {
     EXPECT_EQ(missing.out.rfind("# job 1: exit 2\n" + prefixed + "# job 2: exit 2\n", 0), 0u) << missing.out;
 }
 
+// Jobs by species number side by side all read the batch's catalogue; none of them sets where it
+// lies (ThreadSanitizer, which runs this test, reports a job that does).
+TEST(CliBatch, SpeciesJobsSideBySideReadTheBatchsCatalogue) {
+    const fs::path config =
+        WriteScratch("species.ini", "[SYSTEM]\nversion=1.00.000\n[PETS]\n64=火焰獸;0;20;24;23;25;8\n");
+    const std::vector<std::string> lines = {
+        "explain --species 64 --catch-level 1 --stats 98,75,38,39,33 --row 1",
+        "predict --species 64 --catch-level 1 --stats 98,75,38,39,33",
+        "grow --species 64 --catch-level 1 --stats 98,75,38,39,33 --row 1 --drop 0 --add 0 --to-level 10",
+    };
+    std::string file;
+    std::string expected;
+    int job = 0;
+    for (int round = 0; round < 4; ++round)
+        for (const std::string& line : lines) {
+            file += line + "\n";
+            const TResult alone = RunCliLine(line + " --config " + config.string());
+            ASSERT_EQ(alone.exitCode, 0) << line << "\n" << alone.err;
+            expected += "# job " + std::to_string(++job) + ": exit 0\n" + alone.out;
+        }
+    const TResult batch = RunCli(
+        {"batch", WriteScratch("species.jobs", file).string(), "--jobs", "2", "--config", config.string()});
+    EXPECT_EQ(batch.exitCode, 0);
+    EXPECT_EQ(batch.err, "");
+    EXPECT_EQ(batch.out, expected);
+}
+
 TEST(CliCatalogue, ListsSpeciesFromTheGivenConfig) {
     const fs::path dir = fs::temp_directory_path() / ("ostravo-cli-config-" + std::to_string(getpid()));
     fs::create_directories(dir);

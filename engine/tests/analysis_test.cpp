@@ -222,6 +222,73 @@ TEST(AnalysisDifferential, TenRandomPointsOnOneAttributeWithMixedAddPoints) {
     }
 }
 
+namespace {
+
+// FNV-1a over every field of every row, in order: two searches agree on it when they give the same
+// rows with the same choices.
+std::uint64_t RowsDigest(const TOstravo& calc) {
+    std::uint64_t digest = 14695981039346656037ull;
+    auto mix = [&digest](std::int64_t value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            digest ^= static_cast<std::uint64_t>(value >> (8 * byte)) & 0xff;
+            digest *= 1099511628211ull;
+        }
+    };
+    for (const TRowFields& row : Rows(calc)) {
+        for (const TFive& five :
+             {std::get<0>(row), std::get<1>(row), std::get<2>(row), std::get<3>(row), std::get<4>(row)})
+            for (const std::int32_t value : five)
+                mix(value);
+        mix(std::get<5>(row));
+    }
+    return digest;
+}
+
+} // namespace
+
+// Mixed spending caught at levels 2 to 60 with 60 to 150 levels gained is beyond the literal search
+// (hours per pet). These rows were recorded from the search as it stood when the literal comparison
+// above and the complete answers held it, before the add-point walk bounded the grown stats: bounds
+// that only skip what the fits refuse leave every row and choice as it was. Every third pet has one
+// stat a point to three off, so that few combinations fit and the bounds must rule out the rest.
+TEST(AnalysisDifferential, LongMixedGrowthKeepsTheRecordedRows) {
+    struct TRecorded {
+        int rows;
+        std::uint64_t digest;
+    };
+    const TRecorded recorded[] = {
+        {14, 0x7815d0e9aa0207bdull},   // catch 18 now 97
+        {344, 0x1c7acc2a9d63c150ull},  // catch 59 now 166
+        {1179, 0x349d7bf1bb619c23ull}, // catch 52 now 178
+        {13, 0x14bfe933c0954291ull},   // catch 34 now 164
+        {271, 0x681cf8a0a57b6751ull},  // catch 11 now 144
+        {90, 0x30b84def415b3702ull},   // catch 13 now 80
+        {43, 0x8373892ce57d4194ull},   // catch 57 now 164
+        {364, 0x221ff1ffa47695cfull},  // catch 24 now 86
+        {578, 0xd200d9e66316ccd6ull},  // catch 60 now 143
+        {22, 0x73a9d34558142f40ull},   // catch 59 now 145
+        {913, 0x4f0a6096b79c745dull},  // catch 41 now 177
+        {203, 0xdefef2f44359c038ull},  // catch 15 now 101
+    };
+#ifdef OSTRAVO_SANITIZED_BUILD
+    const std::size_t pets = 2;
+#else
+    const std::size_t pets = std::size(recorded);
+#endif
+    TPetGenerator gen(20261214);
+    for (std::size_t k = 0; k < pets; ++k) {
+        const TForwardPet pet =
+            GrownPet(gen, gen.RealisticSpecies(), gen.Uniform(2, 60), false, gen.Uniform(60, 150), 6);
+        TAnalysisCase c = AnalysisCaseOf(pet, 6, k % 3 == 0, k % 2 == 0);
+        if (k % 3 == 2)
+            c.current[gen.Uniform(0, 4)] += gen.Uniform(0, 1) == 0 ? -gen.Uniform(1, 3) : gen.Uniform(1, 3);
+        TDownOstravo calc;
+        RunAnalysis(calc, c, 1);
+        EXPECT_EQ(calc.Results.Count(), recorded[k].rows) << "pet " << k;
+        EXPECT_EQ(RowsDigest(calc), recorded[k].digest) << "pet " << k;
+    }
+}
+
 // Pets built forward by the model's rules, of species with grades 4 to 56, their random points
 // spread as the game deals them or heaped on one attribute, with every add-point mode, caught at levels
 // 1 to 60, with and without the catch-level stats, special or not, with and without grades above the

@@ -20,8 +20,8 @@ std::string Describe(const TSuggestion& s) {
 }
 
 // Holds a suggestion against runs of its own: the nearest value finds its rows, every value between it
-// and the typed one finds none, every value of its range finds rows and the range ends where a value
-// finds none or the search stopped looking.
+// and the typed one finds none or only pets the game never deals, every value of its range finds rows and the
+// range ends where a value finds none or the search stopped looking.
 void CheckExact(const TRunInputs& typed, const TSuggestion& s) {
     SCOPED_TRACE(Describe(s));
     auto rowsWith = [&](std::int32_t value) {
@@ -34,8 +34,12 @@ void CheckExact(const TRunInputs& typed, const TSuggestion& s) {
     EXPECT_GT(s.rows, 0);
     EXPECT_EQ(rowsWith(s.nearest), s.rows);
     const std::int32_t step = s.nearest > s.typed ? 1 : -1;
-    for (std::int32_t v = s.typed + step; v != s.nearest; v += step)
-        EXPECT_EQ(rowsWith(v), 0) << "value " << v;
+    // Between them, no value finds a pet the game deals.
+    for (std::int32_t v = s.typed + step; v != s.nearest; v += step) {
+        TRunInputs in = typed;
+        SetTypedValue(in, s.input, s.position, v);
+        EXPECT_EQ(PossibleRowsOf(in), 0) << "value " << v;
+    }
     EXPECT_EQ(step > 0 ? s.low : s.high, s.nearest);
     for (std::int32_t v = s.low; v <= s.high; ++v)
         EXPECT_GT(rowsWith(v), 0) << "value " << v;
@@ -79,6 +83,72 @@ TEST(Diagnose, EverySuggestionIsExact) {
             EXPECT_TRUE(pet->inputs.hasInitialStats || s.input != TDiagnosedInput::InitialStat);
         }
         EXPECT_TRUE(named) << "the mistyped box is among the suggestions";
+    }
+}
+
+// In mixed spending above catch level 1 a catch-level stat typed too high leaves no row, and every
+// value below the true one finds rows: the diagnosis finds the nearest by halving, and its range by
+// that order, so each suggestion of such pets is held against runs of its own.
+TEST(Diagnose, CatchLevelStatTypedTooHighInMixedSpending) {
+    TPetGenerator gen(31);
+    for (int found = 0; found < 2;) {
+        const std::optional<TMistypedPet> pet = MistypedPet(gen, true);
+        if (!pet || pet->input != TDiagnosedInput::InitialStat || pet->inputs.addPointMode != 6 ||
+            pet->inputs.catchLevel == 1)
+            continue;
+        ++found;
+        SCOPED_TRACE("pet " + std::to_string(found));
+        bool named = false;
+        for (const TSuggestion& s : Diagnose(pet->inputs).suggestions) {
+            CheckExact(pet->inputs, s);
+            if (s.input == pet->input && s.position == pet->position) {
+                named = true;
+                EXPECT_LT(s.nearest, s.typed);
+                EXPECT_LE(s.low, pet->trueValue);
+            }
+        }
+        EXPECT_TRUE(named);
+    }
+}
+
+// Caught at level 3 instead of 1, this pet of grades 20,24,23,25,8 has rows, but every one of them
+// needs random points the game never deals: that is no suggestion, and no catch level further off
+// finds pets the game deals. (Its MP box, 33 instead of 60, does.)
+TEST(Diagnose, NoSuggestionWhoseRowsAreAllPetsTheGameNeverDeals) {
+    TRunInputs in;
+    const TFive grades = {20, 24, 23, 25, 8};
+    in.species = SpeciesWithGrades(grades);
+    in.maxGradeSum = static_cast<std::int32_t>(in.species.GradeSum());
+    in.catchLevel = 1;
+    in.currentStats = {98, 75, 38, 39, 60};
+    TRunInputs atThree = in;
+    atThree.catchLevel = 3;
+    ASSERT_GT(RowsOf(atThree), 0);
+    const TDiagnosis diagnosis = Diagnose(in);
+    ASSERT_FALSE(diagnosis.suggestions.empty());
+    for (const TSuggestion& s : diagnosis.suggestions) {
+        EXPECT_NE(s.input, TDiagnosedInput::CatchLevelBox) << Describe(s);
+        CheckExact(in, s);
+    }
+}
+
+// In mixed spending a level one off finds rows of some pet whatever was mistyped: the current and
+// the catch level come after every stat box that finds rows.
+TEST(Diagnose, MixedSpendingNamesTheStatsBeforeTheLevels) {
+    TPetGenerator gen(41);
+    for (int found = 0; found < 3;) {
+        const std::optional<TMistypedPet> pet = MistypedPet(gen, true);
+        if (!pet || pet->inputs.addPointMode != 6 || pet->input == TDiagnosedInput::CurrentLevelBox)
+            continue;
+        ++found;
+        bool levelSeen = false;
+        for (const TSuggestion& s : Diagnose(pet->inputs).suggestions) {
+            levelSeen = levelSeen || s.input == TDiagnosedInput::CurrentLevelBox ||
+                        s.input == TDiagnosedInput::CatchLevelBox;
+            const bool stat =
+                s.input == TDiagnosedInput::CurrentStat || s.input == TDiagnosedInput::InitialStat;
+            EXPECT_FALSE(levelSeen && stat) << "pet " << found << ": " << Describe(s);
+        }
     }
 }
 

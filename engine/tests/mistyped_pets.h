@@ -34,6 +34,29 @@ inline int RowsOf(const TRunInputs& inputs) {
     }
 }
 
+// The rows of a run of `inputs` when some of them are pets the game deals: none when every row
+// needs random points the game never deals (a prediction's rows then weigh 0 together).
+inline int PossibleRowsOf(const TRunInputs& inputs) {
+    const std::unique_ptr<TOstravo> calc = MakeCalculator(inputs.analysis);
+    try {
+        TRunContext run = PrepareRun(*calc, inputs);
+        run.SearchThreads = 1;
+        const int rows = std::max(calc->Calculate(run), 0);
+        if (rows == 0)
+            return 0;
+        if (!inputs.analysis)
+            return calc->Results.Items(0).WeightSum > 0 ? rows : 0;
+        for (const auto& item : calc->Results) {
+            const TFive& r = dynamic_cast<const TDownPetResult&>(*item).RandomPoints;
+            if (DropWeight(r[0], r[1], r[2], r[3], r[4]) > 0)
+                return rows;
+        }
+        return 0;
+    } catch (const ERangeError&) {
+        return 0;
+    }
+}
+
 // A freshly caught pet of a realistic species as the prediction is typed: its stats, and its BP in
 // half of them.
 inline TRunInputs PredictionInputs(TPetGenerator& gen) {
@@ -57,14 +80,21 @@ inline TRunInputs PredictionInputs(TPetGenerator& gen) {
     return in;
 }
 
-// A grown pet of a realistic species as the analysis is typed: add points spent as one of the seven
-// modes says, its catch-level stats in a third of them.
-inline TRunInputs AnalysisInputs(TPetGenerator& gen) {
-    const std::int32_t mode = gen.Uniform(0, 6);
-    const bool special = gen.Uniform(0, 5) == 0;
-    const std::int32_t catchLevel = special ? 1 : gen.Uniform(1, 60);
-    const TForwardPet pet = GrownPet(gen, gen.RealisticSpecies(), catchLevel, special,
-                                     gen.Uniform(1, mode == 6 ? 40 : 100), mode);
+// Which grown pets the analysis inputs hold.
+enum class TGrowth {
+    Any,       // add points spent as one of the seven modes says, mixed spending up to 40 levels gained
+    LongMixed, // mixed spending, caught at levels 2 to 60, 60 to 150 levels gained
+};
+
+// A grown pet of a realistic species as the analysis is typed, its catch-level stats in a third of them.
+inline TRunInputs AnalysisInputs(TPetGenerator& gen, TGrowth growth = TGrowth::Any) {
+    const bool longMixed = growth == TGrowth::LongMixed;
+    const std::int32_t mode = longMixed ? 6 : gen.Uniform(0, 6);
+    const bool special = !longMixed && gen.Uniform(0, 5) == 0;
+    const std::int32_t catchLevel = special ? 1 : gen.Uniform(longMixed ? 2 : 1, 60);
+    const TForwardPet pet =
+        GrownPet(gen, gen.RealisticSpecies(), catchLevel, special,
+                 longMixed ? gen.Uniform(60, 150) : gen.Uniform(1, mode == 6 ? 40 : 100), mode);
     const TAnalysisCase c = AnalysisCaseOf(pet, mode, gen.Uniform(0, 2) == 0, false);
     TRunInputs in;
     in.analysis = true;
@@ -82,9 +112,10 @@ inline TRunInputs AnalysisInputs(TPetGenerator& gen) {
 
 // One pet with one box mistyped (a stat or catch-level stat by 1 to 30 points, the current level by
 // 1 to 3), or nothing when the pet's true numbers find no row or the mistyped ones still do.
-inline std::optional<TMistypedPet> MistypedPet(TPetGenerator& gen, bool analysis) {
+inline std::optional<TMistypedPet> MistypedPet(TPetGenerator& gen, bool analysis,
+                                               TGrowth growth = TGrowth::Any) {
     TMistypedPet pet;
-    pet.inputs = analysis ? AnalysisInputs(gen) : PredictionInputs(gen);
+    pet.inputs = analysis ? AnalysisInputs(gen, growth) : PredictionInputs(gen);
     TRunInputs& in = pet.inputs;
     const int kind = gen.Uniform(0, 9);
     if (analysis && kind == 0)
