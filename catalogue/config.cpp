@@ -46,6 +46,10 @@ std::string MissingConfigText(const std::vector<std::string>& lookedIn) {
     return text;
 }
 
+std::string UnreadableConfigText(const std::string& path) {
+    return std::string(UnreadableConfigMessage) + "\n" + path;
+}
+
 std::string DefaultConfigPath() {
     std::error_code error;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -69,7 +73,18 @@ TConfigInfo::TConfigInfo(const std::string& path, const std::vector<std::string>
     }
     IniFile = std::make_unique<TIniFile>(path_);
     path_ = IniFile->FileName();
-    LoadPets();
+    TIniDocument file;
+    try {
+        file = IniFile->ReadForWrite();
+    } catch (const EWriteError&) {
+        // An empty catalogue would look like a file without species, and the first write would
+        // replace what the player has; the file is left alone and the program ends as without it.
+        IniFile.reset();
+        ShowError(UnreadableConfigText(path_));
+        TerminateHandler()();
+        return;
+    }
+    LoadPets(file);
 }
 
 std::string TConfigInfo::GetVersion() {
@@ -107,11 +122,9 @@ TIniDocument TConfigInfo::FileText() const {
     return IniFile ? IniFile->Read() : TIniDocument();
 }
 
-void TConfigInfo::LoadPets() {
-    if (!IniFile)
-        return;
+void TConfigInfo::LoadPets(const TIniDocument& file) {
     // One pass over the file for the whole catalogue instead of one per species.
-    for (const auto& [key, record] : IniFile->Read().ReadSectionValues(PetsSection)) {
+    for (const auto& [key, record] : file.ReadSectionValues(PetsSection)) {
         try {
             Pets.AddFromText(StrToInt(key), record);
         } catch (const std::exception&) {

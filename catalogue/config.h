@@ -20,6 +20,8 @@ inline constexpr const char* DefaultProductPageUrl =
     "http://www.quillard.example/halden/product/pet/ostravo.htm";
 inline constexpr const char* DefaultVersion = "1.00.000";
 inline constexpr const char* MissingConfigMessage = "找不到設定檔案config.ini, 請確保該檔案與程式一起!";
+inline constexpr const char* UnreadableConfigMessage =
+    "設定檔無法讀取 (讀取失敗, 或不是文字檔), 寵物資料沒有載入; 檔案保持原樣:";
 
 // SavePet refused a species that the next start would not load as it is.
 class ERecordRefused : public EWriteError {
@@ -38,7 +40,8 @@ class TConfigInfo {
 
     // Opens the file at `path` and loads the catalogue. When the file is missing it tells the player
     // where it looked (`lookedIn`, else `path`), asks the program to end, and stays usable: reads
-    // answer their defaults, writes do nothing.
+    // answer their defaults, writes do nothing. A file that cannot be read, or is no text file, is
+    // reported the same way and never touched.
     explicit TConfigInfo(const std::string& path, const std::vector<std::string>& lookedIn = {});
     TConfigInfo(const TConfigInfo&) = delete;
     TConfigInfo& operator=(const TConfigInfo&) = delete;
@@ -55,17 +58,19 @@ class TConfigInfo {
     TSpeciesFault SaveFault(const TPetDefine& pet) const;
     // The file's text as it is now (empty without a file), for checks against its encoding.
     TIniDocument FileText() const;
-    // Fills Pets from section PETS; a key that is not a number or holds an invalid record is skipped.
-    void LoadPets();
-
     const std::string& Path() const { return path_; }
 
   private:
+    // Fills Pets from section PETS; a key that is not a number or holds an invalid record is skipped.
+    void LoadPets(const TIniDocument& file);
+
     std::string path_;
 };
 
 // The missing-file message followed by the places looked in, one a line.
 std::string MissingConfigText(const std::vector<std::string>& lookedIn);
+// The unreadable-file message followed by the file's path.
+std::string UnreadableConfigText(const std::string& path);
 
 // The process-wide configuration object, created on the first call from the path SetConfigPath
 // gave, else from the first config.ini that LocateConfig finds or makes.

@@ -86,7 +86,10 @@ TIniDocument TIniFile::ReadForWrite() const {
     std::optional<std::string> current = ReadFileBytes(fileName_);
     if (!current)
         raiseWriteError(UnreadableReason);
-    return TIniDocument::FromBytes(*current);
+    TIniDocument document = TIniDocument::FromBytes(*current);
+    if (!document.Readable())
+        raiseWriteError(UnreadableReason);
+    return document;
 }
 
 void TIniFile::Write(const TIniDocument& document) {

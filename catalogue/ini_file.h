@@ -57,8 +57,9 @@ class TIniFile {
     TIniDocument Read() const;
 
     // The two halves of a write, for a caller that checks the text before changing it: the file as
-    // it is now, raising EWriteError when it exists but cannot be read (writing over it would lose
-    // all it holds); and the changed text written back, raising EWriteError when that is refused.
+    // it is now, raising EWriteError when it exists but cannot be read or is no text file (writing
+    // over it would lose all it holds); and the changed text written back, raising EWriteError when that is
+    // refused.
     TIniDocument ReadForWrite() const;
     void Write(const TIniDocument& document);
 

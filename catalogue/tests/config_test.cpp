@@ -74,6 +74,20 @@ TEST_F(Config, MissingFileSaysSoAsksToEndAndThenTouchesNothing) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+// A catalogue that cannot be read is reported and left alone, never shown as an empty one that the
+// next save would then replace.
+TEST_F(Config, AFileThatIsNoTextIsReportedAndNeverWritten) {
+    const std::string noText("[\0P\0E\0T\0S\0]\0\n\0", 14);
+    WriteConfig(noText);
+    TConfigInfo config(path);
+    EXPECT_EQ(messages, std::vector<std::string>{UnreadableConfigText(config.Path())});
+    EXPECT_EQ(lastFlags, MB_ICONERROR);
+    EXPECT_EQ(terminateRequests, 1);
+    EXPECT_EQ(config.IniFile, nullptr);
+    EXPECT_NO_THROW(config.SavePet(TPetDefine{"x", 1, 1, 1, 1, 1, 0, 1}));
+    EXPECT_EQ(ReadBytes(path), noText);
+}
+
 TEST_F(Config, LoadsEveryValidSpeciesAndSkipsTheRestSilently) {
     WriteConfig("[SYSTEM]\r\nversion=1.2.3\r\n"
                 "[pets]\r\n"

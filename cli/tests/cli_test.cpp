@@ -589,6 +589,24 @@ TEST(CliCatalogue, ListsSpeciesFromTheGivenConfig) {
     EXPECT_EQ(escaped.out.rfind("對於[\\u0001\\u001B[31m紅\\u007F\\u0009x\\u009B\\u202E]來說", 0), 0u)
         << escaped.out;
 
+    // A catalogue saved as UTF-16 lists its species; one that is no text at all is an error, never an
+    // empty list.
+    std::ofstream(config, std::ios::binary) << std::string("\xFF\xFE[\0P\0E\0T\0S\0]\0\n\0"
+                                                           "7\0=\0x\0;\0"
+                                                           "2\0;\0"
+                                                           "1\0;\0"
+                                                           "2\0;\0"
+                                                           "3\0;\0"
+                                                           "4\0;\0"
+                                                           "5\0\n\0",
+                                                           48);
+    EXPECT_EQ(RunCli({"species", "--config", config.string()}).out, "7\t2\tx\t1\t2\t3\t4\t5\n");
+    std::ofstream(config, std::ios::binary) << std::string("[\0P\0E\0T\0S\0]\0\n\0", 14);
+    const TResult noText = RunCli({"species", "--config", config.string()});
+    EXPECT_EQ(noText.exitCode, 2);
+    EXPECT_EQ(noText.out, "");
+    EXPECT_NE(noText.err.find(config.string()), std::string::npos) << noText.err;
+
     const TResult missing = RunCli({"species", "--config", (dir / "none" / "config.ini").string()});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.err, "找不到設定檔案config.ini, 請確保該檔案與程式一起!\n已搜尋:\n" +
