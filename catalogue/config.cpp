@@ -2,7 +2,6 @@
 
 #include "catalogue/config_location.h"
 #include "catalogue/message_boxes.h"
-#include "engine/int_conversion.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -104,12 +103,12 @@ void TConfigInfo::SetVersion(const std::string& version) {
 void TConfigInfo::SavePet(const TPetDefine& pet) {
     if (!IniFile)
         return;
-    TIniDocument document = IniFile->ReadForWrite();
-    const std::string key = StoredKey(document, pet.ID);
-    if (TSpeciesFault fault = ReadBackFault(pet, document, key))
-        throw ERecordRefused(path_, pet, std::move(fault));
-    document.WriteString(PetsSection, key, FormatPetRecord(pet));
-    IniFile->Write(document);
+    IniFile->Update([&](TIniDocument& document) {
+        const std::string key = StoredKey(document, pet.ID);
+        if (TSpeciesFault fault = ReadBackFault(pet, document, key))
+            throw ERecordRefused(path_, pet, std::move(fault));
+        document.WriteString(PetsSection, key, FormatPetRecord(pet));
+    });
 }
 
 TSpeciesFault TConfigInfo::SaveFault(const TPetDefine& pet) const {
@@ -122,15 +121,15 @@ TIniDocument TConfigInfo::FileText() const {
     return IniFile ? IniFile->Read() : TIniDocument();
 }
 
+void TConfigInfo::Refresh(const TIniDocument& written) {
+    LoadPets(written);
+}
+
 void TConfigInfo::LoadPets(const TIniDocument& file) {
-    // One pass over the file for the whole catalogue instead of one per species.
-    for (const auto& [key, record] : file.ReadSectionValues(PetsSection)) {
-        try {
-            Pets.AddFromText(StrToInt(key), record);
-        } catch (const std::exception&) {
-            // A damaged line costs only its own species.
-        }
-    }
+    std::vector<TPetDefine> pets;
+    for (auto& [id, record] : LoadedRecords(file))
+        pets.push_back(std::move(record.Pet));
+    Pets.AddOrReplaceAll(std::move(pets));
 }
 
 TConfigInfo& ConfigInfo() {

@@ -58,6 +58,11 @@ class TConfigInfo {
     TSpeciesFault SaveFault(const TPetDefine& pet) const;
     // The file's text as it is now (empty without a file), for checks against its encoding.
     TIniDocument FileText() const;
+    // Brings the catalogue to `written`, config.ini's text as a write left it (which may hold what
+    // other writers added meanwhile): every species it loads enters or changes in place, since
+    // windows hold references to entries; none leaves.
+    void Refresh(const TIniDocument& written);
+
     const std::string& Path() const { return path_; }
 
   private:

@@ -214,9 +214,9 @@ std::vector<std::string> TIniDocument::ReadSection(std::string_view section) con
 std::vector<std::pair<std::string, std::string>>
 TIniDocument::ReadSectionValues(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> values;
-    for (TSectionLine& line : SectionLines(section))
+    for (const TSectionLine& line : SectionLines(section))
         if (line.Decoded)
-            values.emplace_back(std::move(line.Key), FirstCharacters(line.Value, MaxValueLength));
+            values.emplace_back(line.Key, FirstCharacters(line.Value, MaxValueLength));
     return values;
 }
 
@@ -230,8 +230,7 @@ std::vector<TIniDocument::TSectionLine> TIniDocument::SectionLines(std::string_v
                 found.push_back({i + 1, line.bytes, false, {}, {}});
             } else if (std::optional<TEntry> entry = Entry(*line.text)) {
                 const auto first = firstValues.try_emplace(FoldedName(entry->key), entry->value);
-                found.push_back(
-                    {i + 1, line.bytes, true, std::string(entry->key), std::string(first.first->second)});
+                found.push_back({i + 1, line.bytes, true, entry->key, first.first->second});
             }
         }
     }

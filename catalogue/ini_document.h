@@ -60,13 +60,14 @@ class TIniDocument {
     std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
 
     // A line of a section that holds an entry or that does not decode, for a reader that must say
-    // which lines it did not take: ReadSectionValues with the line of each entry.
+    // which lines it did not take: ReadSectionValues with the line of each entry. The views look into
+    // the document, and last as long as it is not changed.
     struct TSectionLine {
-        std::size_t Number; // from 1, as an editor counts lines
-        std::string Bytes;  // the line as stored
-        bool Decoded;       // false: the line is not text in the file's encoding, and has no entry
-        std::string Key;
-        std::string Value; // the whole value of the key's first line, however long
+        std::size_t Number;     // from 1, as an editor counts lines
+        std::string_view Bytes; // the line as stored
+        bool Decoded;           // false: the line is not text in the file's encoding, and has no entry
+        std::string_view Key;
+        std::string_view Value; // the whole value of the key's first line, however long
     };
     std::vector<TSectionLine> SectionLines(std::string_view section) const;
 

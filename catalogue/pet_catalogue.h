@@ -1,6 +1,6 @@
 // The species catalogue: every species the program knows, sorted by number. Species only ever enter
 // or change; none leaves or moves in memory while the program runs, so windows may keep plain
-// references to entries.
+// references to entries. An index by number keeps loading and merging a catalogue of any size linear.
 #pragma once
 
 #include "catalogue/ini_document.h"
@@ -11,17 +11,22 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace ostravo {
 
 class TAllPetList {
   public:
-    TPetList List; // ascending ID, no two entries with the same ID
+    TPetList List; // ascending ID, no two entries with the same ID; changed only through the methods
 
     // Puts `pet` at its sorted place, or copies it onto the species with the same number (then `pet`
     // itself is freed). Answers the catalogue entry.
     TPetDefine& AddOrReplace(std::unique_ptr<TPetDefine> pet);
     TPetDefine& AddOrReplace(const TPetDefine& pet);
+
+    // AddOrReplace for many species at once (the last of a number wins), in one pass over the
+    // catalogue instead of one per species: a whole config.ini or update.
+    void AddOrReplaceAll(std::vector<TPetDefine> pets);
 
     // Builds species `id` from a stored pet record and adds or replaces it. Raises EConvertError on an
     // invalid record, leaving the catalogue unchanged.
@@ -34,6 +39,12 @@ class TAllPetList {
     // The next species after `pet` in the catalogue with the same family; a species outside the
     // catalogue starts the walk at its beginning.
     TPetDefine* NextOfFamily(const TPetDefine& pet) const;
+
+  private:
+    // Where `id` stands or would stand in List.
+    int PlaceOf(std::int32_t id) const;
+
+    std::unordered_map<std::int32_t, TPetDefine*> byID_;
 };
 
 // The stored form of a species, "name;family;vit;str;tgh;qui;mgc", exactly as config.ini keeps it

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace ostravo {
 
@@ -27,10 +30,23 @@ class TIconv {
     iconv_t handle_;
 };
 
+// One converter per pair of encodings and thread, opened once: a catalogue converts every line of
+// the file, and opening a converter costs more than converting a line.
+TIconv& Converter(const char* from, const char* to) {
+    thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<TIconv>> converters;
+    std::unique_ptr<TIconv>& converter = converters[{from, to}];
+    if (!converter)
+        converter = std::make_unique<TIconv>(from, to);
+    // Back to the initial state, whatever the last conversion stopped on.
+    if (converter->valid())
+        iconv(converter->handle(), nullptr, nullptr, nullptr, nullptr);
+    return *converter;
+}
+
 } // namespace
 
 std::optional<std::string> ConvertEncoding(std::string_view text, const char* from, const char* to) {
-    TIconv converter(from, to);
+    TIconv& converter = Converter(from, to);
     if (!converter.valid())
         return std::nullopt;
     std::string input(text);

@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <functional>
 #include <sched.h>
+#include <set>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using ostravo::EWriteError;
@@ -284,8 +286,11 @@ TEST(IniFile, WriteChangesOnlyItsLineAndKeepsThePermissions) {
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
-        << "no file left over";
+    // No temporary is left over; the writers' lock file stays, for the next writer.
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"config.ini", "config.ini.lock"}));
 }
 
 TEST(IniFile, WriteThroughALinkKeepsTheLink) {

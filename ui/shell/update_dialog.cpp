@@ -13,6 +13,7 @@
 #include "ui/shell/web_addresses.h"
 #include "ui/shell/web_browser.h"
 
+#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -23,7 +24,16 @@
 #include <QWebEnginePage>
 
 #include <array>
+#include <exception>
+#include <optional>
+#include <thread>
 #include <utility>
+
+namespace {
+
+constexpr const char* MergingText = "正在寫入更新";
+
+} // namespace
 
 using ostravo::TDocumentElements;
 using ostravo::TPetDefine;
@@ -146,6 +156,9 @@ void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
 }
 
 void TdlgUpdate::done(int result) {
+    // A close asked for while the merge writes (the frame's close button) waits for its end.
+    if (Merging)
+        return;
     HideWait();
     PageRequested = false;
     if (result == QDialog::Accepted)
@@ -161,8 +174,35 @@ void TdlgUpdate::mergeCheckedSpecies() {
         if (item->checkState() == Qt::Checked)
             checked.push_back(item->Species.get());
     }
+    ostravo::TConfigInfo& config = ostravo::ConfigInfo();
+    if (!config.IniFile) {
+        showMessage(QString::fromUtf8(WriteFailedMessage), QMessageBox::Critical);
+        return;
+    }
+    // Writing a large update into a large config.ini takes a while: the file is written on a thread
+    // of its own while the windows go on drawing, this dialog closed to the player's clicks.
+    ShowWait(QString::fromUtf8(UpdateCaption), QString::fromUtf8(MergingText));
+    setEnabled(false);
+    Merging = true;
+    std::optional<ostravo::TIniDocument> written;
+    std::exception_ptr failure;
+    QEventLoop waiting;
+    std::thread writer([&] {
+        try {
+            written = ostravo::WriteOfferedSpecies(*config.IniFile, checked, NewVersion);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    waiting.exec();
+    writer.join();
+    Merging = false;
+    setEnabled(true);
+    HideWait();
     try {
-        ostravo::MergeOfferedSpecies(ostravo::ConfigInfo(), checked, NewVersion);
+        if (failure)
+            std::rethrow_exception(failure);
     } catch (const ostravo::EWriteError& error) {
         // Neither the catalogue nor the file changed: the same update can be taken again.
         showMessage(QString::fromUtf8(WriteFailedMessage) + QLatin1Char('\n') +
@@ -170,6 +210,8 @@ void TdlgUpdate::mergeCheckedSpecies() {
                     QMessageBox::Critical);
         return;
     }
+    // The catalogue follows the file as written, with what other windows or programs merged meanwhile.
+    config.Refresh(*written);
     showMessage(QString::fromUtf8(UpdatedMessage), QMessageBox::Information);
 }
 

@@ -69,6 +69,8 @@ class TdlgUpdate : public QDialog {
     // Whether the browser's next completed document is the page asked for: it is read once, so that
     // nothing but the player's own refresh changes the list the player is reviewing.
     bool PageRequested = false;
+    // Whether "更新" is writing the checked species into config.ini, away from the windows' thread.
+    bool Merging = false;
     // Reads a loaded update page into the list.
     void UpdatePageComplete(const ostravo::TDocumentElements& document);
     // Every closing passes here; "更新" merges the checked species and records the new version.

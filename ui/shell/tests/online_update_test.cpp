@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 
 #include <ctime>
@@ -252,6 +253,32 @@ class TOnlineUpdateTest : public QObject {
             ostravo::ResetConfigInfoForTests();
             QCOMPARE(ostravo::ConfigInfo().Pets.FindByID(501)->Name, std::string("焰鬃狐"));
         }
+    }
+
+    // "更新" into a large catalogue: the file is written while the windows go on handling events
+    // (drawing, the frame's buttons), the dialog taking no click meanwhile, and the catalogue then
+    // holds the merge.
+    void theWindowsKeepRunningWhileAMergeWrites() {
+        QString big = QStringLiteral("[PETS]\n");
+        for (int id = 20000; id < 60000; ++id)
+            big += QStringLiteral("%1=種%1;1;20;21;22;23;24\n").arg(id);
+        TShellFixture config(big);
+        TdlgUpdate dialog;
+        dialog.CurVersion = "1.2.3";
+        TBoxCatcher catcher;
+        dialog.UpdatePageComplete(Document(threeSpecies));
+        QCOMPARE(dialog.CLB_News->count(), 3);
+        int ticksWhileWriting = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileWriting += !dialog.isEnabled(); });
+        ticker.start(0);
+        dialog.done(QDialog::Accepted);
+        QVERIFY(ticksWhileWriting > 0);
+        QVERIFY(dialog.isEnabled());
+        QCOMPARE(catcher.boxes.size(), std::size_t(1));
+        QCOMPARE(catcher.boxes[0].text, QStringLiteral("更新完畢!"));
+        QCOMPARE(ostravo::ConfigInfo().Pets.FindByID(501)->Name, std::string("焰鬃狐"));
+        QCOMPARE(ostravo::ConfigInfo().Pets.FindByID(59999)->Name, std::string("種59999"));
     }
 
     // A config.ini the system will not let the program write: the merge says so, claims nothing, and
