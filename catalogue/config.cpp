@@ -49,6 +49,18 @@ std::string UnreadableConfigText(const std::string& path) {
     return std::string(UnreadableConfigMessage) + "\n" + path;
 }
 
+std::string RefusedLinesText(const std::string& path, const std::vector<TRefusedLine>& refused) {
+    std::string text = std::string(RefusedLinesMessage) + "\n" + path;
+    // A box of its own size: a file damaged throughout shows its first lines and a count.
+    constexpr std::size_t shown = 10;
+    for (std::size_t i = 0; i < refused.size() && i < shown; ++i)
+        text += "\n第 " + std::to_string(refused[i].Number) + " 行: " + refused[i].Text + "\n    " +
+                refused[i].Rule;
+    if (refused.size() > shown)
+        text += "\n另有 " + std::to_string(refused.size() - shown) + " 行";
+    return text;
+}
+
 std::string DefaultConfigPath() {
     std::error_code error;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -83,7 +95,9 @@ TConfigInfo::TConfigInfo(const std::string& path, const std::vector<std::string>
         TerminateHandler()();
         return;
     }
-    LoadPets(file);
+    const std::vector<TRefusedLine> refused = LoadPets(file);
+    if (!refused.empty())
+        ShowWarning(RefusedLinesText(path_, refused));
 }
 
 std::string TConfigInfo::GetVersion() {
@@ -122,14 +136,18 @@ TIniDocument TConfigInfo::FileText() const {
 }
 
 void TConfigInfo::Refresh(const TIniDocument& written) {
+    // The lines it does not load were told at the start; a write adds none.
     LoadPets(written);
 }
 
-void TConfigInfo::LoadPets(const TIniDocument& file) {
+std::vector<TRefusedLine> TConfigInfo::LoadPets(const TIniDocument& file) {
+    TLoadedCatalogue loaded = LoadCatalogue(file);
     std::vector<TPetDefine> pets;
-    for (auto& [id, record] : LoadedRecords(file))
+    pets.reserve(loaded.Records.size());
+    for (auto& [id, record] : loaded.Records)
         pets.push_back(std::move(record.Pet));
     Pets.AddOrReplaceAll(std::move(pets));
+    return std::move(loaded.Refused);
 }
 
 TConfigInfo& ConfigInfo() {

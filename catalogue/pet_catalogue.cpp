@@ -1,6 +1,8 @@
 #include "catalogue/pet_catalogue.h"
 
 #include "catalogue/ini_document.h"
+#include "catalogue/species_rules.h"
+#include "catalogue/text_encoding.h"
 #include "engine/errors.h"
 #include "engine/int_conversion.h"
 
@@ -36,6 +38,14 @@ std::vector<std::string_view> SplitRecord(std::string_view text) {
 // at the start no longer converts.
 std::optional<std::int32_t> ReadRecordNumber(std::string_view field) {
     return TryStrToInt("0" + std::string(field));
+}
+
+// The rules of a stored line, besides those of the species it holds.
+constexpr const char* UndecodableLineRule = "不是設定檔編碼的文字";
+constexpr const char* KeyNotANumberRule = "「=」前面的圖鑑編號不是整數";
+constexpr const char* NotARecordRule = "不是「名稱;系列;體力;力量;強度;速度;魔法」的寵物資料";
+std::string LineTooLongRule() {
+    return "超過 " + std::to_string(TIniDocument::MaxValueLength) + " 個字, 讀取時會被截斷";
 }
 
 } // namespace
@@ -151,13 +161,41 @@ std::optional<TPetDefine> ParsePetRecord(std::int32_t id, std::string_view text)
     return pet;
 }
 
+TLoadedCatalogue LoadCatalogue(const TIniDocument& file) {
+    TLoadedCatalogue catalogue;
+    for (const TIniDocument::TSectionLine& line : file.SectionLines(PetsSection)) {
+        const auto refuse = [&](std::string rule) {
+            catalogue.Refused.push_back({line.Number, PrintableName(line.Bytes), std::move(rule)});
+        };
+        if (!line.Decoded) {
+            refuse(UndecodableLineRule);
+            continue;
+        }
+        const std::optional<std::int32_t> id = TryStrToInt(line.Key);
+        if (!id) {
+            refuse(KeyNotANumberRule);
+            continue;
+        }
+        if (CharacterCount(line.Value) > TIniDocument::MaxValueLength) {
+            refuse(LineTooLongRule());
+            continue;
+        }
+        std::optional<TPetDefine> pet = ParsePetRecord(*id, line.Value);
+        if (!pet) {
+            refuse(NotARecordRule);
+            continue;
+        }
+        if (TSpeciesFault fault = SpeciesFault(*pet, file)) {
+            refuse(std::move(fault.Text));
+            continue;
+        }
+        catalogue.Records.insert_or_assign(*id, TLoadedRecord{std::string(line.Key), std::move(*pet)});
+    }
+    return catalogue;
+}
+
 std::unordered_map<std::int32_t, TLoadedRecord> LoadedRecords(const TIniDocument& file) {
-    std::unordered_map<std::int32_t, TLoadedRecord> loaded;
-    for (const TIniDocument::TSectionLine& line : file.SectionLines(PetsSection))
-        if (const std::optional<std::int32_t> id = line.Decoded ? TryStrToInt(line.Key) : std::nullopt)
-            if (std::optional<TPetDefine> pet = ParsePetRecord(*id, line.Value))
-                loaded.insert_or_assign(*id, TLoadedRecord{std::string(line.Key), std::move(*pet)});
-    return loaded;
+    return LoadCatalogue(file).Records;
 }
 
 std::optional<TPetDefine> LoadedSpecies(const TIniDocument& file, std::int32_t id) {

@@ -60,8 +60,25 @@ struct TLoadedRecord {
     TPetDefine Pet;
 };
 
-// Every species number of section PETS of `file` as the next start loads it: the last key that
-// converts to the number and holds a valid record wins ("07" after "7", "$10" for 16).
+// A line of section PETS that the next start does not load, and the rule it breaks. The line itself
+// stays in the file as it is: the player may mend it by hand.
+struct TRefusedLine {
+    std::size_t Number; // from 1, as an editor counts lines
+    std::string Text;   // the line, safe to show (PrintableName)
+    std::string Rule;   // in the player's words
+};
+
+// What the next start loads from section PETS of `file`: every line that is a species by the species
+// rules (SpeciesFault), the last key that converts to a number winning ("07" after "7", "$10" for 16),
+// and every line it does not take. A value longer than a read keeps (TIniDocument::MaxValueLength) is
+// damaged, never read cut short.
+struct TLoadedCatalogue {
+    std::unordered_map<std::int32_t, TLoadedRecord> Records;
+    std::vector<TRefusedLine> Refused;
+};
+TLoadedCatalogue LoadCatalogue(const TIniDocument& file);
+
+// LoadCatalogue's species.
 std::unordered_map<std::int32_t, TLoadedRecord> LoadedRecords(const TIniDocument& file);
 
 // Species `id` as the next start would load it from `file`; nothing when no key gives it.

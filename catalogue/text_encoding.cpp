@@ -1,5 +1,6 @@
 #include "catalogue/text_encoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <map>
@@ -74,6 +75,12 @@ std::optional<std::string> ConvertEncoding(std::string_view text, const char* fr
 
 bool IsValidUtf8(std::string_view text) {
     return ConvertEncoding(text, "UTF-8", "UTF-8").has_value();
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
 }
 
 std::optional<std::u32string> CodePoints(std::string_view text) {
