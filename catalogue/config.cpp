@@ -84,6 +84,7 @@ TConfigInfo::TConfigInfo(const std::string& path, const std::vector<std::string>
     }
     IniFile = std::make_unique<TIniFile>(path_);
     path_ = IniFile->FileName();
+    IniFile->RemoveLeftoverTemporaries();
     TIniDocument file;
     try {
         file = IniFile->ReadForWrite();

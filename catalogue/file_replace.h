@@ -29,7 +29,15 @@ struct TWriteOutcome {
 // write permission counts as read-only, also for an administrator, and is refused. Answers the
 // reason and leaves the file as it was when the write is refused or fails. `beforeRename` runs
 // between the two steps; tests stop the process there to show that the old file survives.
+//
+// The temporary file is named "<file>.ostravo-write-XXXXXX", so that one a killed write left behind can be
+// told from any other file and removed (RemoveLeftoverTemporaries).
 [[nodiscard]] TWriteOutcome ReplaceFileContents(const std::string& path, std::string_view bytes,
                                                 const std::function<void()>& beforeRename = {});
+
+// Removes the temporary files ReplaceFileContents left beside `path` when a write was cut off (the
+// program killed between writing and renaming); nothing else. The caller keeps every writer of the
+// file away meanwhile, since a running write's temporary looks the same.
+void RemoveLeftoverTemporaries(const std::string& path);
 
 } // namespace ostravo

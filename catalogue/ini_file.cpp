@@ -131,6 +131,11 @@ TIniDocument TIniFile::Update(const std::function<void(TIniDocument&)>& change) 
     return TIniDocument::FromBytes(*bytes);
 }
 
+void TIniFile::RemoveLeftoverTemporaries() {
+    const TWriterLock lock(fileName_);
+    ostravo::RemoveLeftoverTemporaries(fileName_);
+}
+
 void TIniFile::raiseWriteError(const std::string& reason) const {
     throw EWriteError(fileName_, reason);
 }

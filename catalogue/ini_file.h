@@ -68,6 +68,10 @@ class TIniFile {
     // stored or the system refuses it; answers the text as written.
     TIniDocument Update(const std::function<void(TIniDocument&)>& change);
 
+    // Removes what writes of this file killed before their end left behind (RemoveLeftoverTemporaries),
+    // with the other writers held off.
+    void RemoveLeftoverTemporaries();
+
   private:
     [[noreturn]] void raiseWriteError(const std::string& reason) const;
 

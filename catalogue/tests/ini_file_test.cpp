@@ -1,3 +1,4 @@
+#include "catalogue/config.h"
 #include "catalogue/file_replace.h"
 #include "catalogue/ini_document.h"
 #include "catalogue/ini_file.h"
@@ -454,4 +455,22 @@ TEST(IniFileDeathTest, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
     // The next write still succeeds beside the stray temporary file.
     TIniFile(path).WriteString("PETS", "64", "wolf;0;1;1;1;1;1");
     EXPECT_EQ(TIniFile(path).ReadString("PETS", "64", ""), "wolf;0;1;1;1;1;1");
+
+    // The next start removes the stray temporary, and nothing that only looks alike.
+    const auto names = [&] {
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            files.insert(entry.path().filename().string());
+        return files;
+    };
+    const std::set<std::string> others = {"config.ini.a1B2c3", "config.ini.ostravo-write-1234567",
+                                          "other.ini.ostravo-write-abcdef"};
+    for (const std::string& other : others)
+        WriteBytes(folder.File(other), "the player's own");
+    std::set<std::string> expected = others;
+    expected.insert({"config.ini", "config.ini.lock"});
+    ASSERT_EQ(names().size(), expected.size() + 1); // the temporary of the killed write
+    const ostravo::TConfigInfo started(path);
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(started.Pets.FindByID(64)->Vit, 1);
 }
