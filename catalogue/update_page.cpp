@@ -95,6 +95,9 @@ TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& cu
             return {TUpdateOffer::TKind::Reinstall, offer.NewVersion, {}};
         if (newer > 0)
             offer.NewVersion = version;
+        // The catalogue holds the species of its own version and older ones already.
+        if (CompareVersions(version, curVersion) <= 0)
+            continue;
         const std::int32_t count = StrToInt(GetElementValue(page, Indexed("count_", n)));
         for (std::int32_t i = 0; i < count; ++i) {
             const std::string id = GetElementValue(page, Indexed("id_", n, i));
