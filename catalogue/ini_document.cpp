@@ -16,6 +16,25 @@ constexpr const char* Cp950 = "CP950";
 constexpr const char* Utf16Le = "UTF-16LE";
 constexpr const char* Utf16Be = "UTF-16BE";
 
+// UTF-16 without its byte order mark: the file starts with text whose every other byte is NUL.
+bool LooksLikeUtf16(std::string_view bytes) {
+    const std::string_view start = bytes.substr(0, 8);
+    if (start.size() < 2 || start.size() % 2 != 0)
+        return false;
+    const auto nulAt = [&](std::size_t parity) {
+        for (std::size_t i = 0; i < start.size(); ++i)
+            if ((start[i] == '\0') != (i % 2 == parity))
+                return false;
+        return true;
+    };
+    return nulAt(0) || nulAt(1);
+}
+
+// A NUL byte is in no line of text; in a line of its own it damages only that line.
+bool HasNul(std::string_view text) {
+    return text.find('\0') != std::string_view::npos;
+}
+
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -106,10 +125,12 @@ TIniDocument TIniDocument::FromBytes(std::string_view bytes) {
         const bool little = bytes.starts_with(Utf16LeByteOrderMark);
         document.encoding_ = little ? TTextEncoding::Utf16Le : TTextEncoding::Utf16Be;
         utf16Text = ConvertEncoding(bytes.substr(2), little ? Utf16Le : Utf16Be, "UTF-8");
+        document.readable_ = utf16Text && !HasNul(*utf16Text);
+        if (!document.readable_)
+            return document;
         // Lines are kept as UTF-8 and the whole file converted back on writing.
-        bytes = utf16Text ? std::string_view(*utf16Text) : std::string_view("\0", 1);
-    }
-    if (bytes.find('\0') != std::string_view::npos) {
+        bytes = *utf16Text;
+    } else if (LooksLikeUtf16(bytes)) {
         document.readable_ = false;
         return document;
     }
@@ -125,7 +146,9 @@ TIniDocument TIniDocument::FromBytes(std::string_view bytes) {
         // line's vote, not the whole file's encoding.
         std::ptrdiff_t utf8Votes = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (IsAscii(lines[i])) {
+            if (HasNul(lines[i])) {
+                validUtf8[i] = false;
+            } else if (IsAscii(lines[i])) {
                 validUtf8[i] = true;
             } else {
                 validUtf8[i] = IsValidUtf8(lines[i]);
@@ -136,7 +159,7 @@ TIniDocument TIniDocument::FromBytes(std::string_view bytes) {
             document.encoding_ = TTextEncoding::Cp950;
     } else {
         for (std::size_t i = 0; i < lines.size(); ++i)
-            validUtf8[i] = IsAscii(lines[i]) || IsValidUtf8(lines[i]);
+            validUtf8[i] = !HasNul(lines[i]) && (IsAscii(lines[i]) || IsValidUtf8(lines[i]));
     }
     document.lines_.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -151,7 +174,7 @@ TIniDocument TIniDocument::FromBytes(std::string_view bytes) {
         }
         line.bytes = std::string(content);
         // Decoding line by line keeps a single damaged line from hiding the rest of the file.
-        if (document.encoding_ == TTextEncoding::Cp950)
+        if (document.encoding_ == TTextEncoding::Cp950 && !HasNul(content))
             line.text = IsAscii(content) ? std::optional<std::string>(line.bytes)
                                          : ConvertEncoding(content, Cp950, "UTF-8");
         else if (validUtf8[i])

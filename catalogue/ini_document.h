@@ -39,9 +39,9 @@ class TIniDocument {
 
     TTextEncoding Encoding() const { return encoding_; }
 
-    // False for bytes that are no text file at all: UTF-16 that does not decode, or a NUL byte, which
-    // no INI text holds (UTF-16 without its byte order mark has many). Such a document reads as
-    // empty, and nothing may be written over it.
+    // False for bytes that are no text file this program can read: UTF-16 that does not decode or
+    // holds a NUL, or UTF-16 without its byte order mark. Such a document reads as empty, and nothing
+    // may be written over it. A NUL byte elsewhere damages only its own line.
     bool Readable() const { return readable_; }
 
     // Whether the file can store the UTF-8 `text` in its encoding.

@@ -199,6 +199,11 @@ TEST(IniDocument, AStrayLineCostsOnlyItselfAndWritesKeepTheFileEncoding) {
                          std::string("石背狼;0;20;24;23;25;8").size(), "雪鬃獒;0;9;9;9;9;9");
         EXPECT_EQ(document.ToBytes(), expected) << stray;
     }
+    // A NUL byte damages its own line only.
+    const TIniDocument withNul =
+        TIniDocument::FromBytes(std::string("[PETS]\n64=石\0背狼;0;1;1;1;1;1\n7=狼;0;1;1;1;1;1\n", 51));
+    EXPECT_TRUE(withNul.Readable());
+    EXPECT_EQ(withNul.ReadSection("PETS"), std::vector<std::string>{"7"});
     // A Big5 catalogue with one UTF-8 line stays Big5.
     const std::string big5 =
         "[PETS]\n64=\xA5\xDB\xAD\x49;0;1;1;1;1;1\n7=\xB3\x5C;1;1;1;1;1;1\n8=狼;0;1;1;1;1;1\n";
@@ -222,7 +227,8 @@ TEST(IniDocument, ReadsAndWritesUtf16AndRefusesWhatIsNoText) {
                   mark + *ostravo::ConvertEncoding(text + "65=雪鬃獒;0;9;9;9;9;9\r\n", "UTF-8", encoding));
     }
     for (const std::string& noText :
-         {std::string("\xFF\xFE\x00\xD8[\x00", 6), std::string("[\0P\0E\0T\0S\0]\0", 12)}) {
+         {std::string("\xFF\xFE\x00\xD8[\x00", 6), std::string("[\0P\0E\0T\0S\0]\0", 12),
+          std::string("\0[\0P\0E\0T\0S\0]", 12)}) {
         TIniDocument document = TIniDocument::FromBytes(noText);
         EXPECT_FALSE(document.Readable());
         EXPECT_TRUE(document.ReadSection("PETS").empty());

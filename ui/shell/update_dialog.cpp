@@ -2,6 +2,7 @@
 
 #include "catalogue/config.h"
 #include "catalogue/ini_file.h"
+#include "catalogue/message_boxes.h"
 #include "catalogue/versions.h"
 #include "engine/errors.h"
 #include "engine/int_conversion.h"
@@ -45,7 +46,8 @@ QString UpdatePageAddress(const std::string& version) {
 }
 
 QString NewsItemText(const TPetDefine& species) {
-    return QStringLiteral("%1[%2,%3](%4 %5 %6 %7 %8)")
+    // U+200E starts the line left to right; U+2068 and U+2069 enclose the name as text of its own.
+    return QStringLiteral("\u200E\u2068%1\u2069[%2,%3](%4 %5 %6 %7 %8)")
         .arg(QString::fromStdString(species.Name))
         .arg(species.ID)
         .arg(species.Family)
@@ -56,10 +58,21 @@ QString NewsItemText(const TPetDefine& species) {
         .arg(species.Mgc);
 }
 
-TNewsItem::TNewsItem(std::unique_ptr<TPetDefine> species)
-    : QListWidgetItem(NewsItemText(*species)), Species(std::move(species)) {
+namespace {
+
+std::optional<TPetDefine> ReplacedBy(const TPetDefine& offered, const TPetDefine* present) {
+    return present && *present != offered ? std::optional<TPetDefine>(*present) : std::nullopt;
+}
+
+} // namespace
+
+TNewsItem::TNewsItem(std::unique_ptr<TPetDefine> species, const TPetDefine* present)
+    : Species(std::move(species)), Replaced(ReplacedBy(*Species, present)) {
+    setText(Replaced ? NewsItemText(*Species) + QStringLiteral(" ") + QString::fromUtf8(ReplacesText) +
+                           QStringLiteral(" ") + NewsItemText(*Replaced)
+                     : NewsItemText(*Species));
     setFlags(flags() | Qt::ItemIsUserCheckable);
-    setCheckState(Qt::Checked);
+    setCheckState(Replaced ? Qt::Unchecked : Qt::Checked);
 }
 
 TdlgUpdate::TdlgUpdate() {
@@ -140,8 +153,10 @@ void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
             return;
         case TUpdateOffer::TKind::Species:
             CLB_News->setUpdatesEnabled(false);
-            for (auto& species : offer.Species)
-                CLB_News->addItem(new TNewsItem(std::move(species)));
+            for (auto& species : offer.Species) {
+                const TPetDefine* present = ostravo::ConfigInfo().Pets.FindByID(species->ID);
+                CLB_News->addItem(new TNewsItem(std::move(species), present));
+            }
             CLB_News->setUpdatesEnabled(true);
             BitBtn1->setEnabled(true);
             return;
@@ -161,23 +176,31 @@ void TdlgUpdate::done(int result) {
         return;
     HideWait();
     PageRequested = false;
-    if (result == QDialog::Accepted)
-        mergeCheckedSpecies();
+    if (result == QDialog::Accepted && !mergeCheckedSpecies())
+        return;
     QDialog::done(result);
 }
 
-void TdlgUpdate::mergeCheckedSpecies() {
+bool TdlgUpdate::mergeCheckedSpecies() {
     std::vector<const TPetDefine*> checked;
+    QString replaced;
     for (int row = 0; row < CLB_News->count(); ++row) {
         const auto* item = static_cast<TNewsItem*>(CLB_News->item(row));
         // An unchecked species is one the player keeps as it is, perhaps edited by hand.
-        if (item->checkState() == Qt::Checked)
-            checked.push_back(item->Species.get());
+        if (item->checkState() != Qt::Checked)
+            continue;
+        checked.push_back(item->Species.get());
+        if (item->Replaced)
+            replaced += QLatin1Char('\n') + NewsItemText(*item->Replaced);
     }
+    // As the species editor asks before a number that is taken is overwritten.
+    if (!replaced.isEmpty() &&
+        !ostravo::AskYesNo((QString::fromUtf8(ReplaceQuestion) + replaced).toStdString()))
+        return false;
     ostravo::TConfigInfo& config = ostravo::ConfigInfo();
     if (!config.IniFile) {
         showMessage(QString::fromUtf8(WriteFailedMessage), QMessageBox::Critical);
-        return;
+        return true;
     }
     // Writing a large update into a large config.ini takes a while: the file is written on a thread
     // of its own while the windows go on drawing, this dialog closed to the player's clicks.
@@ -208,11 +231,12 @@ void TdlgUpdate::mergeCheckedSpecies() {
         showMessage(QString::fromUtf8(WriteFailedMessage) + QLatin1Char('\n') +
                         QString::fromUtf8(error.what()),
                     QMessageBox::Critical);
-        return;
+        return true;
     }
     // The catalogue follows the file as written, with what other windows or programs merged meanwhile.
     config.Refresh(*written);
     showMessage(QString::fromUtf8(UpdatedMessage), QMessageBox::Information);
+    return true;
 }
 
 void TdlgUpdate::ClearItems() {
