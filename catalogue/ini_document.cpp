@@ -152,7 +152,11 @@ TIniDocument TIniDocument::FromBytes(std::string_view bytes) {
                 validUtf8[i] = true;
             } else {
                 validUtf8[i] = IsValidUtf8(lines[i]);
-                utf8Votes += validUtf8[i] ? 1 : -1;
+                // Bytes that are neither UTF-8 nor Big5 are damage, and say nothing of the file.
+                if (validUtf8[i])
+                    ++utf8Votes;
+                else if (ConvertEncoding(lines[i], Cp950, "UTF-8"))
+                    --utf8Votes;
             }
         }
         if (utf8Votes < 0)
@@ -250,7 +254,9 @@ std::vector<TIniDocument::TSectionLine> TIniDocument::SectionLines(std::string_v
         for (std::size_t i = range.header + 1; i < range.end; ++i) {
             const TLine& line = lines_[i];
             if (!line.text) {
-                found.push_back({i + 1, line.bytes, false, {}, {}});
+                // A damaged comment or stray text holds nothing; a damaged "key=value" line may.
+                if (Entry(line.bytes))
+                    found.push_back({i + 1, line.bytes, false, {}, {}});
             } else if (std::optional<TEntry> entry = Entry(*line.text)) {
                 const auto first = firstValues.try_emplace(FoldedName(entry->key), entry->value);
                 found.push_back({i + 1, line.bytes, true, entry->key, first.first->second});

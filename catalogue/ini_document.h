@@ -27,9 +27,9 @@ class TIniDocument {
 
     // Reads a file's bytes. With a byte order mark the file is UTF-8 or UTF-16, as the mark says (a
     // text editor may save it so). Otherwise each line with bytes above ASCII votes: one that is valid
-    // UTF-8 for UTF-8, one that is not for code page 950 (Big5), in which the older catalogues were
-    // written; a tie is UTF-8. A line that does not decode in the chosen encoding holds nothing a
-    // read sees. CRLF and LF both end a line.
+    // UTF-8 for UTF-8, one that is Big5 (code page 950, in which the older catalogues were written)
+    // but not UTF-8 for Big5, one that is neither not at all; a tie is UTF-8. A line that does not decode in
+    // the chosen encoding holds nothing a read sees. CRLF and LF both end a line.
     static TIniDocument FromBytes(std::string_view bytes);
 
     // The file's bytes in the encoding it was read in, with its own line ending on new lines. Answers
@@ -59,9 +59,9 @@ class TIniDocument {
     // reads the value of its first line): a whole section in one pass.
     std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
 
-    // A line of a section that holds an entry or that does not decode, for a reader that must say
-    // which lines it did not take: ReadSectionValues with the line of each entry. The views look into
-    // the document, and last as long as it is not changed.
+    // A line of a section that holds an entry, or a "key=value" line that does not decode, for a reader that
+    // must say which lines it did not take: ReadSectionValues with the line of each entry. The views look
+    // into the document, and last as long as it is not changed.
     struct TSectionLine {
         std::size_t Number;     // from 1, as an editor counts lines
         std::string_view Bytes; // the line as stored

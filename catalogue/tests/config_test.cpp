@@ -109,6 +109,7 @@ TEST_F(Config, LoadsEverySpeciesTheRulesAllowAndTellsOnceOfTheRest) {
                                cutRecord +
                                "\r\n"
                                "18=\xA5\xDB;0;1;1;1;1;1\r\n"
+                               "; a damaged comment \xFF holds no species\r\n"
                                "[MAINFACE]\r\n1=not a pet;0;1;1;1;1;1\r\n";
     WriteConfig(before);
     TConfigInfo config(path);
@@ -137,6 +138,7 @@ TEST_F(Config, LoadsEverySpeciesTheRulesAllowAndTellsOnceOfTheRest) {
     for (const auto& [line, rule] : refused)
         EXPECT_NE(messages[0].find(line + "\n    " + rule), std::string::npos) << line;
     EXPECT_EQ(messages[0].find("石背狼"), std::string::npos);
+    EXPECT_EQ(messages[0].find("comment"), std::string::npos);
 
     // A save leaves every refused line as it was.
     config.SavePet(TPetDefine{"new", 1, 1, 1, 1, 1, 0, 30});

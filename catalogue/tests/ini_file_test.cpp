@@ -177,8 +177,8 @@ TEST(IniDocument, ChoosesTheEncodingFromTheBytes) {
     EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=石背狼\n").Encoding(), TTextEncoding::Utf8);
     EXPECT_EQ(TIniDocument::FromBytes("\xEF\xBB\xBF[A]\nx=1\n").Encoding(), TTextEncoding::Utf8WithBom);
     EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=\xA5\xDB\n").Encoding(), TTextEncoding::Cp950);
-    // A surrogate encoded as UTF-8 is not valid UTF-8.
-    EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=\xED\xA0\x80\n").Encoding(), TTextEncoding::Cp950);
+    // A surrogate encoded as UTF-8 is not valid UTF-8, nor Big5: the line is damage and reads as nothing.
+    EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=\xED\xA0\x80\n").ReadString("A", "x", "<none>"), "<none>");
 }
 
 // One stray byte (a comment typed in another encoding, two Big5 bytes pasted into a name) costs only
