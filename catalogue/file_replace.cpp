@@ -97,16 +97,18 @@ TWriteOutcome ReplaceFileContents(const std::string& path, std::string_view byte
     return {};
 }
 
-void RemoveLeftoverTemporaries(const std::string& path) {
+std::vector<std::string> LeftoverTemporaries(const std::string& path) {
     const std::filesystem::path prefix = TemporaryPrefix(ResolvedTarget(path));
     const std::string name = prefix.filename().string();
+    std::vector<std::string> found;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(prefix.parent_path(), error)) {
         const std::string candidate = entry.path().filename().string();
         if (candidate.size() == name.size() + 6 && candidate.starts_with(name) &&
             entry.is_regular_file(error) && !entry.is_symlink(error))
-            std::filesystem::remove(entry.path(), error); // one that cannot go stays for the next start
+            found.push_back(entry.path().string());
     }
+    return found;
 }
 
 } // namespace ostravo

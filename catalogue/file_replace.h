@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostravo {
 
@@ -35,9 +36,9 @@ struct TWriteOutcome {
 [[nodiscard]] TWriteOutcome ReplaceFileContents(const std::string& path, std::string_view bytes,
                                                 const std::function<void()>& beforeRename = {});
 
-// Removes the temporary files ReplaceFileContents left beside `path` when a write was cut off (the
-// program killed between writing and renaming); nothing else. The caller keeps every writer of the
-// file away meanwhile, since a running write's temporary looks the same.
-void RemoveLeftoverTemporaries(const std::string& path);
+// The temporary files ReplaceFileContents left beside `path` when a write was cut off (the program
+// killed between writing and renaming); nothing else looks alike. A running write's temporary looks
+// the same: the caller removes them only with every writer of the file held off.
+std::vector<std::string> LeftoverTemporaries(const std::string& path);
 
 } // namespace ostravo

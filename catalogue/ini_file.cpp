@@ -132,8 +132,14 @@ TIniDocument TIniFile::Update(const std::function<void(TIniDocument&)>& change) 
 }
 
 void TIniFile::RemoveLeftoverTemporaries() {
+    // A start that finds nothing to remove takes no lock, and so makes no lock file beside a
+    // config.ini it only reads.
+    if (LeftoverTemporaries(fileName_).empty())
+        return;
     const TWriterLock lock(fileName_);
-    ostravo::RemoveLeftoverTemporaries(fileName_);
+    std::error_code error;
+    for (const std::string& leftover : LeftoverTemporaries(fileName_))
+        std::filesystem::remove(leftover, error); // one that cannot go stays for the next start
 }
 
 void TIniFile::raiseWriteError(const std::string& reason) const {

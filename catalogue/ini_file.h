@@ -68,7 +68,7 @@ class TIniFile {
     // stored or the system refuses it; answers the text as written.
     TIniDocument Update(const std::function<void(TIniDocument&)>& change);
 
-    // Removes what writes of this file killed before their end left behind (RemoveLeftoverTemporaries),
+    // Removes what writes of this file killed before their end left behind (LeftoverTemporaries),
     // with the other writers held off.
     void RemoveLeftoverTemporaries();
 
