@@ -2,7 +2,6 @@
 
 #include "catalogue/config_location.h"
 #include "catalogue/message_boxes.h"
-#include "engine/int_conversion.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +45,22 @@ std::string MissingConfigText(const std::vector<std::string>& lookedIn) {
     return text;
 }
 
+std::string UnreadableConfigText(const std::string& path) {
+    return std::string(UnreadableConfigMessage) + "\n" + path;
+}
+
+std::string RefusedLinesText(const std::string& path, const std::vector<TRefusedLine>& refused) {
+    std::string text = std::string(RefusedLinesMessage) + "\n" + path;
+    // A box of its own size: a file damaged throughout shows its first lines and a count.
+    constexpr std::size_t shown = 10;
+    for (std::size_t i = 0; i < refused.size() && i < shown; ++i)
+        text += "\n第 " + std::to_string(refused[i].Number) + " 行: " + refused[i].Text + "\n    " +
+                refused[i].Rule;
+    if (refused.size() > shown)
+        text += "\n另有 " + std::to_string(refused.size() - shown) + " 行";
+    return text;
+}
+
 std::string DefaultConfigPath() {
     std::error_code error;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -73,7 +88,21 @@ TConfigInfo::TConfigInfo(const std::string& path, const std::vector<std::string>
     }
     IniFile = std::make_unique<TIniFile>(path_);
     path_ = IniFile->FileName();
-    LoadPets();
+    IniFile->RemoveLeftoverTemporaries();
+    TIniDocument file;
+    try {
+        file = IniFile->ReadForWrite();
+    } catch (const EWriteError&) {
+        // An empty catalogue would look like a file without species, and the first write would
+        // replace what the player has; the file is left alone and the program ends as without it.
+        IniFile.reset();
+        ShowError(UnreadableConfigText(path_));
+        TerminateHandler()();
+        return;
+    }
+    const std::vector<TRefusedLine> refused = LoadPets(file);
+    if (!refused.empty())
+        ShowWarning(RefusedLinesText(path_, refused));
 }
 
 std::string TConfigInfo::GetVersion() {
@@ -93,12 +122,12 @@ void TConfigInfo::SetVersion(const std::string& version) {
 void TConfigInfo::SavePet(const TPetDefine& pet) {
     if (!IniFile)
         return;
-    TIniDocument document = IniFile->ReadForWrite();
-    const std::string key = StoredKey(document, pet.ID);
-    if (TSpeciesFault fault = ReadBackFault(pet, document, key))
-        throw ERecordRefused(path_, pet, std::move(fault));
-    document.WriteString(PetsSection, key, FormatPetRecord(pet));
-    IniFile->Write(document);
+    IniFile->Update([&](TIniDocument& document) {
+        const std::string key = StoredKey(document, pet.ID);
+        if (TSpeciesFault fault = ReadBackFault(pet, document, key))
+            throw ERecordRefused(path_, pet, std::move(fault));
+        document.WriteString(PetsSection, key, FormatPetRecord(pet));
+    });
 }
 
 TSpeciesFault TConfigInfo::SaveFault(const TPetDefine& pet) const {
@@ -111,17 +140,19 @@ TIniDocument TConfigInfo::FileText() const {
     return IniFile ? IniFile->Read() : TIniDocument();
 }
 
-void TConfigInfo::LoadPets() {
-    if (!IniFile)
-        return;
-    // One pass over the file for the whole catalogue instead of one per species.
-    for (const auto& [key, record] : IniFile->Read().ReadSectionValues(PetsSection)) {
-        try {
-            Pets.AddFromText(StrToInt(key), record);
-        } catch (const std::exception&) {
-            // A damaged line costs only its own species.
-        }
-    }
+void TConfigInfo::Refresh(const TIniDocument& written) {
+    // The lines it does not load were told at the start; a write adds none.
+    LoadPets(written);
+}
+
+std::vector<TRefusedLine> TConfigInfo::LoadPets(const TIniDocument& file) {
+    TLoadedCatalogue loaded = LoadCatalogue(file);
+    std::vector<TPetDefine> pets;
+    pets.reserve(loaded.Records.size());
+    for (auto& [id, record] : loaded.Records)
+        pets.push_back(std::move(record.Pet));
+    Pets.AddOrReplaceAll(std::move(pets));
+    return std::move(loaded.Refused);
 }
 
 TConfigInfo& ConfigInfo() {

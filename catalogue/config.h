@@ -22,6 +22,10 @@ inline constexpr const char* DefaultVersion = "1.00.000";
 inline constexpr const char* MissingConfigMessage = "找不到設定檔案config.ini, 請確保該檔案與程式一起!";
 // The shipped config.ini was found, but the player's own copy of it could not be made.
 inline constexpr const char* CopyFailedMessage = "無法建立個人的設定檔案config.ini!";
+inline constexpr const char* UnreadableConfigMessage =
+    "設定檔無法讀取 (讀取失敗, 或不是文字檔), 寵物資料沒有載入; 檔案保持原樣:";
+inline constexpr const char* RefusedLinesMessage =
+    "設定檔中以下幾行寵物資料不符合規則, 沒有載入; 這幾行在檔案中保持原樣, 可以手動修正:";
 
 // SavePet refused a species that the next start would not load as it is.
 class ERecordRefused : public EWriteError {
@@ -38,10 +42,12 @@ class TConfigInfo {
     TAllPetList Pets;
     std::unique_ptr<TIniFile> IniFile; // null when config.ini was missing
 
-    // Opens the file at `path` and loads the catalogue. When the file is missing it tells the player
+    // Opens the file at `path` and loads the catalogue, telling the player once of the lines of
+    // section PETS it does not load (RefusedLinesText). When the file is missing it tells the player
     // why (`copyFailure`: the player's own copy could not be made) or where it looked (`lookedIn`,
     // else `path`), asks the program to end, and stays usable: reads answer their defaults, writes do
-    // nothing.
+    // nothing. A file that cannot be read, or is no text file, is reported the same way and never
+    // touched.
     explicit TConfigInfo(const std::string& path, const std::vector<std::string>& lookedIn = {},
                          const std::string& copyFailure = {});
     TConfigInfo(const TConfigInfo&) = delete;
@@ -59,17 +65,27 @@ class TConfigInfo {
     TSpeciesFault SaveFault(const TPetDefine& pet) const;
     // The file's text as it is now (empty without a file), for checks against its encoding.
     TIniDocument FileText() const;
-    // Fills Pets from section PETS; a key that is not a number or holds an invalid record is skipped.
-    void LoadPets();
+    // Brings the catalogue to `written`, config.ini's text as a write left it (which may hold what
+    // other writers added meanwhile): every species it loads enters or changes in place, since
+    // windows hold references to entries; none leaves.
+    void Refresh(const TIniDocument& written);
 
     const std::string& Path() const { return path_; }
 
   private:
+    // Fills Pets from section PETS as LoadCatalogue reads it; answers the lines it did not load.
+    std::vector<TRefusedLine> LoadPets(const TIniDocument& file);
+
     std::string path_;
 };
 
 // The missing-file message followed by the places looked in, one a line.
 std::string MissingConfigText(const std::vector<std::string>& lookedIn);
+// The unreadable-file message followed by the file's path.
+std::string UnreadableConfigText(const std::string& path);
+// The message on the lines of section PETS a start did not load: the file's path, then each line
+// with its number and the rule it breaks.
+std::string RefusedLinesText(const std::string& path, const std::vector<TRefusedLine>& refused);
 
 // The process-wide configuration object, created on the first call from the path SetConfigPath
 // gave, else from the first config.ini that LocateConfig finds or makes.

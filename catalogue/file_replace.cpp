@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +52,11 @@ std::string ResolvedTarget(const std::string& path) {
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
+// What every temporary of a write of `target` starts with; six random characters follow.
+std::string TemporaryPrefix(const std::string& target) {
+    return target + ".ostravo-write-";
+}
+
 } // namespace
 
 TWriteOutcome ReplaceFileContents(const std::string& path, std::string_view bytes,
@@ -70,7 +76,7 @@ TWriteOutcome ReplaceFileContents(const std::string& path, std::string_view byte
         return Failed(TWriteFailure::Other, errno);
     }
 
-    std::string temporary = target + ".XXXXXX";
+    std::string temporary = TemporaryPrefix(target) + "XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return FolderFailure(errno);
@@ -89,6 +95,20 @@ TWriteOutcome ReplaceFileContents(const std::string& path, std::string_view byte
         return FolderFailure(error);
     }
     return {};
+}
+
+std::vector<std::string> LeftoverTemporaries(const std::string& path) {
+    const std::filesystem::path prefix = TemporaryPrefix(ResolvedTarget(path));
+    const std::string name = prefix.filename().string();
+    std::vector<std::string> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(prefix.parent_path(), error)) {
+        const std::string candidate = entry.path().filename().string();
+        if (candidate.size() == name.size() + 6 && candidate.starts_with(name) &&
+            entry.is_regular_file(error) && !entry.is_symlink(error))
+            found.push_back(entry.path().string());
+    }
+    return found;
 }
 
 } // namespace ostravo

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostravo {
 
@@ -29,7 +30,15 @@ struct TWriteOutcome {
 // write permission counts as read-only, also for an administrator, and is refused. Answers the
 // reason and leaves the file as it was when the write is refused or fails. `beforeRename` runs
 // between the two steps; tests stop the process there to show that the old file survives.
+//
+// The temporary file is named "<file>.ostravo-write-XXXXXX", so that one a killed write left behind can be
+// told from any other file and removed (RemoveLeftoverTemporaries).
 [[nodiscard]] TWriteOutcome ReplaceFileContents(const std::string& path, std::string_view bytes,
                                                 const std::function<void()>& beforeRename = {});
+
+// The temporary files ReplaceFileContents left beside `path` when a write was cut off (the program
+// killed between writing and renaming); nothing else looks alike. A running write's temporary looks
+// the same: the caller removes them only with every writer of the file held off.
+std::vector<std::string> LeftoverTemporaries(const std::string& path);
 
 } // namespace ostravo

@@ -2,6 +2,7 @@
 
 #include "catalogue/text_encoding.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace ostravo {
@@ -9,7 +10,34 @@ namespace ostravo {
 namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LeByteOrderMark = "\xFF\xFE";
+constexpr std::string_view Utf16BeByteOrderMark = "\xFE\xFF";
 constexpr const char* Cp950 = "CP950";
+constexpr const char* Utf16Le = "UTF-16LE";
+constexpr const char* Utf16Be = "UTF-16BE";
+
+// UTF-16 without its byte order mark: the file starts with text whose every other byte is NUL.
+bool LooksLikeUtf16(std::string_view bytes) {
+    const std::string_view start = bytes.substr(0, 8);
+    if (start.size() < 2 || start.size() % 2 != 0)
+        return false;
+    const auto nulAt = [&](std::size_t parity) {
+        for (std::size_t i = 0; i < start.size(); ++i)
+            if ((start[i] == '\0') != (i % 2 == parity))
+                return false;
+        return true;
+    };
+    return nulAt(0) || nulAt(1);
+}
+
+// A NUL byte is in no line of text; in a line of its own it damages only that line.
+bool HasNul(std::string_view text) {
+    return text.find('\0') != std::string_view::npos;
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     std::size_t first = text.find_first_not_of(" \t");
@@ -89,33 +117,80 @@ bool NamesReadBack(std::string_view section, std::string_view key) {
 
 TIniDocument TIniDocument::FromBytes(std::string_view bytes) {
     TIniDocument document;
+    std::optional<std::string> utf16Text;
     if (bytes.starts_with(Utf8ByteOrderMark)) {
         bytes.remove_prefix(Utf8ByteOrderMark.size());
         document.encoding_ = TTextEncoding::Utf8WithBom;
-    } else if (!IsValidUtf8(bytes)) {
-        document.encoding_ = TTextEncoding::Cp950;
+    } else if (bytes.starts_with(Utf16LeByteOrderMark) || bytes.starts_with(Utf16BeByteOrderMark)) {
+        const bool little = bytes.starts_with(Utf16LeByteOrderMark);
+        document.encoding_ = little ? TTextEncoding::Utf16Le : TTextEncoding::Utf16Be;
+        utf16Text = ConvertEncoding(bytes.substr(2), little ? Utf16Le : Utf16Be, "UTF-8");
+        document.readable_ = utf16Text && !HasNul(*utf16Text);
+        if (!document.readable_)
+            return document;
+        // Lines are kept as UTF-8 and the whole file converted back on writing.
+        bytes = *utf16Text;
+    } else if (LooksLikeUtf16(bytes)) {
+        document.readable_ = false;
+        return document;
     }
-    while (!bytes.empty()) {
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const std::size_t newline = rest.find('\n');
+        lines.push_back(rest.substr(0, newline == std::string_view::npos ? rest.size() : newline + 1));
+        rest.remove_prefix(lines.back().size());
+    }
+    std::vector<bool> validUtf8(lines.size());
+    if (document.encoding_ == TTextEncoding::Utf8) {
+        // A stray byte (a comment typed in another encoding, a name pasted from a Big5 file) is one
+        // line's vote, not the whole file's encoding.
+        std::ptrdiff_t utf8Votes = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (HasNul(lines[i])) {
+                validUtf8[i] = false;
+            } else if (IsAscii(lines[i])) {
+                validUtf8[i] = true;
+            } else {
+                validUtf8[i] = IsValidUtf8(lines[i]);
+                // Bytes that are neither UTF-8 nor Big5 are damage, and say nothing of the file.
+                if (validUtf8[i])
+                    ++utf8Votes;
+                else if (ConvertEncoding(lines[i], Cp950, "UTF-8"))
+                    --utf8Votes;
+            }
+        }
+        if (utf8Votes < 0)
+            document.encoding_ = TTextEncoding::Cp950;
+    } else {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            validUtf8[i] = !HasNul(lines[i]) && (IsAscii(lines[i]) || IsValidUtf8(lines[i]));
+    }
+    document.lines_.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         TLine line;
-        std::size_t newline = bytes.find('\n');
-        std::string_view content = bytes.substr(0, newline);
-        if (newline != std::string_view::npos) {
-            bool crlf = content.ends_with('\r');
+        std::string_view content = lines[i];
+        if (content.ends_with('\n')) {
+            content.remove_suffix(1);
+            const bool crlf = content.ends_with('\r');
             if (crlf)
                 content.remove_suffix(1);
             line.ending = crlf ? "\r\n" : "\n";
         }
         line.bytes = std::string(content);
         // Decoding line by line keeps a single damaged line from hiding the rest of the file.
-        line.text = document.encoding_ == TTextEncoding::Cp950 ? ConvertEncoding(content, Cp950, "UTF-8")
-                                                               : std::optional<std::string>(line.bytes);
+        if (document.encoding_ == TTextEncoding::Cp950 && !HasNul(content))
+            line.text = IsAscii(content) ? std::optional<std::string>(line.bytes)
+                                         : ConvertEncoding(content, Cp950, "UTF-8");
+        else if (validUtf8[i])
+            line.text = line.bytes;
         document.lines_.push_back(std::move(line));
-        bytes.remove_prefix(newline == std::string_view::npos ? bytes.size() : newline + 1);
     }
     return document;
 }
 
 std::optional<std::string> TIniDocument::ToBytes() const {
+    if (!readable_)
+        return std::nullopt;
     std::string bytes(encoding_ == TTextEncoding::Utf8WithBom ? Utf8ByteOrderMark : "");
     for (const TLine& line : lines_) {
         if (!line.changed) {
@@ -128,9 +203,16 @@ std::optional<std::string> TIniDocument::ToBytes() const {
         } else if (IsValidUtf8(*line.text)) {
             bytes += *line.text;
         } else {
-            return std::nullopt; // would turn the file into one that reads as Big5
+            return std::nullopt; // would put bytes of another encoding into the file
         }
         bytes += line.ending;
+    }
+    if (encoding_ == TTextEncoding::Utf16Le || encoding_ == TTextEncoding::Utf16Be) {
+        const bool little = encoding_ == TTextEncoding::Utf16Le;
+        std::optional<std::string> wide = ConvertEncoding(bytes, "UTF-8", little ? Utf16Le : Utf16Be);
+        if (!wide)
+            return std::nullopt;
+        return std::string(little ? Utf16LeByteOrderMark : Utf16BeByteOrderMark) + *wide;
     }
     return bytes;
 }
@@ -159,17 +241,29 @@ std::vector<std::string> TIniDocument::ReadSection(std::string_view section) con
 std::vector<std::pair<std::string, std::string>>
 TIniDocument::ReadSectionValues(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> values;
-    std::unordered_map<std::string, std::string> firstValues;
+    for (const TSectionLine& line : SectionLines(section))
+        if (line.Decoded)
+            values.emplace_back(line.Key, FirstCharacters(line.Value, MaxValueLength));
+    return values;
+}
+
+std::vector<TIniDocument::TSectionLine> TIniDocument::SectionLines(std::string_view section) const {
+    std::vector<TSectionLine> found;
+    std::unordered_map<std::string, std::string_view> firstValues;
     for (const TSectionRange& range : findSections(section)) {
         for (std::size_t i = range.header + 1; i < range.end; ++i) {
-            if (std::optional<TEntry> entry = lines_[i].text ? Entry(*lines_[i].text) : std::nullopt) {
-                auto first = firstValues.try_emplace(FoldedName(entry->key),
-                                                     FirstCharacters(entry->value, MaxValueLength));
-                values.emplace_back(entry->key, first.first->second);
+            const TLine& line = lines_[i];
+            if (!line.text) {
+                // A damaged comment or stray text holds nothing; a damaged "key=value" line may.
+                if (Entry(line.bytes))
+                    found.push_back({i + 1, line.bytes, false, {}, {}});
+            } else if (std::optional<TEntry> entry = Entry(*line.text)) {
+                const auto first = firstValues.try_emplace(FoldedName(entry->key), entry->value);
+                found.push_back({i + 1, line.bytes, true, entry->key, first.first->second});
             }
         }
     }
-    return values;
+    return found;
 }
 
 bool TIniDocument::WriteString(std::string_view section, std::string_view key, std::string_view value) {

@@ -2,7 +2,9 @@
 // names compare without regard to case, blanks around names and values are dropped, a write changes
 // one line in place or adds one, and every line it does not understand (comments, stray text, lines
 // in another encoding) survives unchanged, byte for byte. A section named twice counts as one: its
-// later parts continue the first, so no key in them is out of reach.
+// later parts continue the first, so no key in them is out of reach. The file's encoding is decided
+// by its lines, so that one damaged line costs only itself, and every line a write adds or changes is
+// stored in that one encoding.
 #pragma once
 
 #include <optional>
@@ -13,7 +15,7 @@
 
 namespace ostravo {
 
-enum class TTextEncoding { Utf8, Utf8WithBom, Cp950 };
+enum class TTextEncoding { Utf8, Utf8WithBom, Cp950, Utf16Le, Utf16Be };
 
 class TIniDocument {
   public:
@@ -23,15 +25,24 @@ class TIniDocument {
     // An empty UTF-8 document, for a file that does not exist yet.
     TIniDocument() = default;
 
-    // Reads a file's bytes: UTF-8 when they are valid UTF-8 (a byte order mark allowed), otherwise
-    // code page 950 (Big5), in which the older catalogues were written. CRLF and LF both end a line.
+    // Reads a file's bytes. With a byte order mark the file is UTF-8 or UTF-16, as the mark says (a
+    // text editor may save it so). Otherwise each line with bytes above ASCII votes: one that is valid
+    // UTF-8 for UTF-8, one that is Big5 (code page 950, in which the older catalogues were written)
+    // but not UTF-8 for Big5, one that is neither not at all; a tie is UTF-8. A line that does not decode in
+    // the chosen encoding holds nothing a read sees. CRLF and LF both end a line.
     static TIniDocument FromBytes(std::string_view bytes);
 
     // The file's bytes in the encoding it was read in, with its own line ending on new lines. Answers
-    // nothing when a changed line is not valid UTF-8 or holds a character that encoding cannot hold.
+    // nothing when a changed line is not valid UTF-8 or holds a character that encoding cannot hold,
+    // and for a document that is not Readable.
     std::optional<std::string> ToBytes() const;
 
     TTextEncoding Encoding() const { return encoding_; }
+
+    // False for bytes that are no text file this program can read: UTF-16 that does not decode or
+    // holds a NUL, or UTF-16 without its byte order mark. Such a document reads as empty, and nothing
+    // may be written over it. A NUL byte elsewhere damages only its own line.
+    bool Readable() const { return readable_; }
 
     // Whether the file can store the UTF-8 `text` in its encoding.
     bool CanHold(std::string_view text) const;
@@ -47,6 +58,18 @@ class TIniDocument {
     // Every key of `section` in file order with the value ReadString answers for it (a repeated name
     // reads the value of its first line): a whole section in one pass.
     std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
+
+    // A line of a section that holds an entry, or a "key=value" line that does not decode, for a reader that
+    // must say which lines it did not take: ReadSectionValues with the line of each entry. The views look
+    // into the document, and last as long as it is not changed.
+    struct TSectionLine {
+        std::size_t Number;     // from 1, as an editor counts lines
+        std::string_view Bytes; // the line as stored
+        bool Decoded;           // false: the line is not text in the file's encoding, and has no entry
+        std::string_view Key;
+        std::string_view Value; // the whole value of the key's first line, however long
+    };
+    std::vector<TSectionLine> SectionLines(std::string_view section) const;
 
     // Replaces the value of an existing key in place, or adds the key at the end of the section's
     // first part, or adds the section at the end of the file. Answers false, changing nothing, when
@@ -82,6 +105,7 @@ class TIniDocument {
 
     std::vector<TLine> lines_;
     TTextEncoding encoding_ = TTextEncoding::Utf8;
+    bool readable_ = true;
 };
 
 } // namespace ostravo

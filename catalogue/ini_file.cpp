@@ -9,6 +9,10 @@
 #include <memory>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace ostravo {
 
 namespace {
@@ -27,6 +31,29 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
         return std::nullopt;
     return bytes;
 }
+
+// Holds the advisory lock that writers of `path` take on "<path>.lock" for as long as it lives. Every
+// holder opens the lock file anew, so the lock also keeps apart two threads of one program. Without a
+// lock file (a folder that takes no new file) there is nothing to wait for: the write that follows
+// fails there too, with its reason.
+class TWriterLock {
+  public:
+    explicit TWriterLock(const std::string& path)
+        : fd_(::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~TWriterLock() {
+        if (fd_ >= 0)
+            ::close(fd_); // lets the lock go
+    }
+    TWriterLock(const TWriterLock&) = delete;
+    TWriterLock& operator=(const TWriterLock&) = delete;
+
+  private:
+    int fd_;
+};
 
 // The folder resolved, the file name kept, so that a message names the file the player knows.
 std::string FullPath(const std::string& path) {
@@ -71,10 +98,10 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    TIniDocument document = ReadForWrite();
-    if (!document.WriteString(section, key, value))
-        raiseWriteError(NotStorableReason);
-    Write(document);
+    Update([&](TIniDocument& document) {
+        if (!document.WriteString(section, key, value))
+            raiseWriteError(NotStorableReason);
+    });
 }
 
 TIniDocument TIniFile::Read() const {
@@ -86,15 +113,33 @@ TIniDocument TIniFile::ReadForWrite() const {
     std::optional<std::string> current = ReadFileBytes(fileName_);
     if (!current)
         raiseWriteError(UnreadableReason);
-    return TIniDocument::FromBytes(*current);
+    TIniDocument document = TIniDocument::FromBytes(*current);
+    if (!document.Readable())
+        raiseWriteError(UnreadableReason);
+    return document;
 }
 
-void TIniFile::Write(const TIniDocument& document) {
+TIniDocument TIniFile::Update(const std::function<void(TIniDocument&)>& change) {
+    const TWriterLock lock(fileName_);
+    TIniDocument document = ReadForWrite();
+    change(document);
     std::optional<std::string> bytes = document.ToBytes();
     if (!bytes)
         raiseWriteError(NotStorableReason);
     if (TWriteOutcome outcome = ReplaceFileContents(fileName_, *bytes); !outcome)
         raiseWriteError(WriteFailureReason(outcome));
+    return TIniDocument::FromBytes(*bytes);
+}
+
+void TIniFile::RemoveLeftoverTemporaries() {
+    // A start that finds nothing to remove takes no lock, and so makes no lock file beside a
+    // config.ini it only reads.
+    if (LeftoverTemporaries(fileName_).empty())
+        return;
+    const TWriterLock lock(fileName_);
+    std::error_code error;
+    for (const std::string& leftover : LeftoverTemporaries(fileName_))
+        std::filesystem::remove(leftover, error); // one that cannot go stays for the next start
 }
 
 void TIniFile::raiseWriteError(const std::string& reason) const {

@@ -56,11 +56,21 @@ class TIniFile {
     // The file as it is now, for reading many values from one look at it.
     TIniDocument Read() const;
 
-    // The two halves of a write, for a caller that checks the text before changing it: the file as
-    // it is now, raising EWriteError when it exists but cannot be read (writing over it would lose
-    // all it holds); and the changed text written back, raising EWriteError when that is refused.
+    // The file as it is now, raising EWriteError when it exists but cannot be read or is no text file
+    // (writing over it would lose all it holds).
     TIniDocument ReadForWrite() const;
-    void Write(const TIniDocument& document);
+
+    // Changes the file as it is at this moment: `change` edits the text read while every other writer
+    // of the file (another window of this program, another copy of it) waits on an advisory lock on
+    // "<file>.lock" beside it, and the result is in place before the lock is let go. So no writer
+    // works on a text another has replaced meanwhile, and no write drops another's. `change` may
+    // raise to write nothing. Raises EWriteError as ReadForWrite does, or when the result cannot be
+    // stored or the system refuses it; answers the text as written.
+    TIniDocument Update(const std::function<void(TIniDocument&)>& change);
+
+    // Removes what writes of this file killed before their end left behind (LeftoverTemporaries),
+    // with the other writers held off.
+    void RemoveLeftoverTemporaries();
 
   private:
     [[noreturn]] void raiseWriteError(const std::string& reason) const;

@@ -1,10 +1,14 @@
 #include "catalogue/pet_catalogue.h"
 
 #include "catalogue/ini_document.h"
+#include "catalogue/species_rules.h"
+#include "catalogue/text_encoding.h"
 #include "engine/errors.h"
 #include "engine/int_conversion.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -36,21 +40,48 @@ std::optional<std::int32_t> ReadRecordNumber(std::string_view field) {
     return TryStrToInt("0" + std::string(field));
 }
 
+// The rules of a stored line, besides those of the species it holds.
+constexpr const char* UndecodableLineRule = "不是設定檔編碼的文字";
+constexpr const char* KeyNotANumberRule = "「=」前面的圖鑑編號不是整數";
+constexpr const char* NotARecordRule = "不是「名稱;系列;體力;力量;強度;速度;魔法」的寵物資料";
+std::string LineTooLongRule() {
+    return "超過 " + std::to_string(TIniDocument::MaxValueLength) + " 個字, 讀取時會被截斷";
+}
+
 } // namespace
 
 TPetDefine& TAllPetList::AddOrReplace(std::unique_ptr<TPetDefine> pet) {
-    int index = 0;
-    for (; index < List.Count(); ++index) {
-        TPetDefine& entry = List.Items(index);
-        if (pet->ID < entry.ID)
-            break;
-        if (pet->ID == entry.ID) {
-            entry.CopyFrom(*pet);
-            return entry;
+    if (const auto entry = byID_.find(pet->ID); entry != byID_.end()) {
+        entry->second->CopyFrom(*pet);
+        return *entry->second;
+    }
+    const int place = PlaceOf(pet->ID);
+    byID_.emplace(pet->ID, pet.get());
+    List.Insert(place, std::move(pet));
+    return List.Items(place);
+}
+
+void TAllPetList::AddOrReplaceAll(std::vector<TPetDefine> pets) {
+    std::vector<std::unique_ptr<TPetDefine>> added;
+    for (TPetDefine& pet : pets) {
+        if (const auto entry = byID_.find(pet.ID); entry != byID_.end()) {
+            entry->second->CopyFrom(pet);
+        } else {
+            added.push_back(std::make_unique<TPetDefine>(std::move(pet)));
+            byID_.emplace(added.back()->ID, added.back().get());
         }
     }
-    List.Insert(index, std::move(pet));
-    return List.Items(index);
+    if (added.empty())
+        return;
+    std::sort(added.begin(), added.end(), [](const auto& a, const auto& b) { return a->ID < b->ID; });
+    // The entries keep their places in memory; only the list of them is merged anew.
+    std::vector<std::unique_ptr<TPetDefine>> present = List.Release();
+    std::vector<std::unique_ptr<TPetDefine>> merged(present.size() + added.size());
+    std::merge(std::make_move_iterator(present.begin()), std::make_move_iterator(present.end()),
+               std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()), merged.begin(),
+               [](const auto& a, const auto& b) { return a->ID < b->ID; });
+    for (auto& entry : merged)
+        List.Add(std::move(entry));
 }
 
 TPetDefine& TAllPetList::AddOrReplace(const TPetDefine& pet) {
@@ -65,10 +96,21 @@ void TAllPetList::AddFromText(std::int32_t id, const std::string& text) {
 }
 
 TPetDefine* TAllPetList::FindByID(std::int32_t id) const {
-    for (const auto& entry : List)
-        if (entry->ID == id)
-            return entry.get();
-    return nullptr;
+    const auto entry = byID_.find(id);
+    return entry == byID_.end() ? nullptr : entry->second;
+}
+
+int TAllPetList::PlaceOf(std::int32_t id) const {
+    int low = 0;
+    int high = List.Count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (List.Items(middle).ID < id)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 TPetDefine* TAllPetList::FirstOfFamily(std::int32_t family) const {
@@ -79,8 +121,9 @@ TPetDefine* TAllPetList::FirstOfFamily(std::int32_t family) const {
 }
 
 TPetDefine* TAllPetList::NextOfFamily(const TPetDefine& pet) const {
-    // IndexOf answers -1 for a species outside the catalogue, which starts the walk at index 0.
-    for (int index = List.IndexOf(&pet) + 1; index < List.Count(); ++index) {
+    // A species outside the catalogue starts the walk at index 0.
+    const int place = FindByID(pet.ID) == &pet ? PlaceOf(pet.ID) : -1;
+    for (int index = place + 1; index < List.Count(); ++index) {
         TPetDefine& entry = List.Items(index);
         if (entry.Family == pet.Family)
             return &entry;
@@ -118,13 +161,41 @@ std::optional<TPetDefine> ParsePetRecord(std::int32_t id, std::string_view text)
     return pet;
 }
 
+TLoadedCatalogue LoadCatalogue(const TIniDocument& file) {
+    TLoadedCatalogue catalogue;
+    for (const TIniDocument::TSectionLine& line : file.SectionLines(PetsSection)) {
+        const auto refuse = [&](std::string rule) {
+            catalogue.Refused.push_back({line.Number, PrintableName(line.Bytes), std::move(rule)});
+        };
+        if (!line.Decoded) {
+            refuse(UndecodableLineRule);
+            continue;
+        }
+        const std::optional<std::int32_t> id = TryStrToInt(line.Key);
+        if (!id) {
+            refuse(KeyNotANumberRule);
+            continue;
+        }
+        if (CharacterCount(line.Value) > TIniDocument::MaxValueLength) {
+            refuse(LineTooLongRule());
+            continue;
+        }
+        std::optional<TPetDefine> pet = ParsePetRecord(*id, line.Value);
+        if (!pet) {
+            refuse(NotARecordRule);
+            continue;
+        }
+        if (TSpeciesFault fault = SpeciesFault(*pet, file)) {
+            refuse(std::move(fault.Text));
+            continue;
+        }
+        catalogue.Records.insert_or_assign(*id, TLoadedRecord{std::string(line.Key), std::move(*pet)});
+    }
+    return catalogue;
+}
+
 std::unordered_map<std::int32_t, TLoadedRecord> LoadedRecords(const TIniDocument& file) {
-    std::unordered_map<std::int32_t, TLoadedRecord> loaded;
-    for (auto& [key, record] : file.ReadSectionValues(PetsSection))
-        if (const std::optional<std::int32_t> id = TryStrToInt(key))
-            if (std::optional<TPetDefine> pet = ParsePetRecord(*id, record))
-                loaded.insert_or_assign(*id, TLoadedRecord{std::move(key), std::move(*pet)});
-    return loaded;
+    return LoadCatalogue(file).Records;
 }
 
 std::optional<TPetDefine> LoadedSpecies(const TIniDocument& file, std::int32_t id) {

@@ -1,6 +1,6 @@
 // The species catalogue: every species the program knows, sorted by number. Species only ever enter
 // or change; none leaves or moves in memory while the program runs, so windows may keep plain
-// references to entries.
+// references to entries. An index by number keeps loading and merging a catalogue of any size linear.
 #pragma once
 
 #include "catalogue/ini_document.h"
@@ -11,17 +11,22 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace ostravo {
 
 class TAllPetList {
   public:
-    TPetList List; // ascending ID, no two entries with the same ID
+    TPetList List; // ascending ID, no two entries with the same ID; changed only through the methods
 
     // Puts `pet` at its sorted place, or copies it onto the species with the same number (then `pet`
     // itself is freed). Answers the catalogue entry.
     TPetDefine& AddOrReplace(std::unique_ptr<TPetDefine> pet);
     TPetDefine& AddOrReplace(const TPetDefine& pet);
+
+    // AddOrReplace for many species at once (the last of a number wins), in one pass over the
+    // catalogue instead of one per species: a whole config.ini or update.
+    void AddOrReplaceAll(std::vector<TPetDefine> pets);
 
     // Builds species `id` from a stored pet record and adds or replaces it. Raises EConvertError on an
     // invalid record, leaving the catalogue unchanged.
@@ -34,6 +39,12 @@ class TAllPetList {
     // The next species after `pet` in the catalogue with the same family; a species outside the
     // catalogue starts the walk at its beginning.
     TPetDefine* NextOfFamily(const TPetDefine& pet) const;
+
+  private:
+    // Where `id` stands or would stand in List.
+    int PlaceOf(std::int32_t id) const;
+
+    std::unordered_map<std::int32_t, TPetDefine*> byID_;
 };
 
 // The stored form of a species, "name;family;vit;str;tgh;qui;mgc", exactly as config.ini keeps it
@@ -49,8 +60,25 @@ struct TLoadedRecord {
     TPetDefine Pet;
 };
 
-// Every species number of section PETS of `file` as the next start loads it: the last key that
-// converts to the number and holds a valid record wins ("07" after "7", "$10" for 16).
+// A line of section PETS that the next start does not load, and the rule it breaks. The line itself
+// stays in the file as it is: the player may mend it by hand.
+struct TRefusedLine {
+    std::size_t Number; // from 1, as an editor counts lines
+    std::string Text;   // the line, safe to show (PrintableName)
+    std::string Rule;   // in the player's words
+};
+
+// What the next start loads from section PETS of `file`: every line that is a species by the species
+// rules (SpeciesFault), the last key that converts to a number winning ("07" after "7", "$10" for 16),
+// and every line it does not take. A value longer than a read keeps (TIniDocument::MaxValueLength) is
+// damaged, never read cut short.
+struct TLoadedCatalogue {
+    std::unordered_map<std::int32_t, TLoadedRecord> Records;
+    std::vector<TRefusedLine> Refused;
+};
+TLoadedCatalogue LoadCatalogue(const TIniDocument& file);
+
+// LoadCatalogue's species.
 std::unordered_map<std::int32_t, TLoadedRecord> LoadedRecords(const TIniDocument& file);
 
 // Species `id` as the next start would load it from `file`; nothing when no key gives it.

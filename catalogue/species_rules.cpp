@@ -58,13 +58,6 @@ std::string CodePointText(char32_t c) {
     return Formatted("U+%04X", static_cast<unsigned>(c));
 }
 
-// Characters of UTF-8 text, as the 2047-character limit of a value counts them.
-std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    }));
-}
-
 // The first character of `name` that `file` cannot store; an invalid UTF-8 byte counts as one.
 std::string FirstCharacterNotHeld(const std::string& name, const TIniDocument& file) {
     for (std::size_t start = 0; start < name.size();) {

@@ -1,7 +1,11 @@
 #include "catalogue/text_encoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace ostravo {
 
@@ -27,10 +31,23 @@ class TIconv {
     iconv_t handle_;
 };
 
+// One converter per pair of encodings and thread, opened once: a catalogue converts every line of
+// the file, and opening a converter costs more than converting a line.
+TIconv& Converter(const char* from, const char* to) {
+    thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<TIconv>> converters;
+    std::unique_ptr<TIconv>& converter = converters[{from, to}];
+    if (!converter)
+        converter = std::make_unique<TIconv>(from, to);
+    // Back to the initial state, whatever the last conversion stopped on.
+    if (converter->valid())
+        iconv(converter->handle(), nullptr, nullptr, nullptr, nullptr);
+    return *converter;
+}
+
 } // namespace
 
 std::optional<std::string> ConvertEncoding(std::string_view text, const char* from, const char* to) {
-    TIconv converter(from, to);
+    TIconv& converter = Converter(from, to);
     if (!converter.valid())
         return std::nullopt;
     std::string input(text);
@@ -58,6 +75,12 @@ std::optional<std::string> ConvertEncoding(std::string_view text, const char* fr
 
 bool IsValidUtf8(std::string_view text) {
     return ConvertEncoding(text, "UTF-8", "UTF-8").has_value();
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
 }
 
 std::optional<std::u32string> CodePoints(std::string_view text) {

@@ -13,6 +13,9 @@ std::optional<std::string> ConvertEncoding(std::string_view text, const char* fr
 
 bool IsValidUtf8(std::string_view text);
 
+// Characters of UTF-8 text, as the 2047-character limit of a value in config.ini counts them.
+std::size_t CharacterCount(std::string_view text);
+
 // The code points of UTF-8 `text`, or nothing when it is not valid UTF-8.
 std::optional<std::u32string> CodePoints(std::string_view text);
 

@@ -95,6 +95,9 @@ TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& cu
             return {TUpdateOffer::TKind::Reinstall, offer.NewVersion, {}};
         if (newer > 0)
             offer.NewVersion = version;
+        // The catalogue holds the species of its own version and older ones already.
+        if (CompareVersions(version, curVersion) <= 0)
+            continue;
         const std::int32_t count = StrToInt(GetElementValue(page, Indexed("count_", n)));
         for (std::int32_t i = 0; i < count; ++i) {
             const std::string id = GetElementValue(page, Indexed("id_", n, i));
@@ -128,25 +131,23 @@ TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& cu
     return offer;
 }
 
+TIniDocument WriteOfferedSpecies(TIniFile& file, const std::vector<const TPetDefine*>& species,
+                                 const std::string& version) {
+    return file.Update([&](TIniDocument& text) {
+        if (!text.WriteStrings(PetsSection, Records(species, text)))
+            throw EWriteError(file.FileName(), NotStorableReason);
+        // Another window or program may have taken a newer update meanwhile: its version stays.
+        if (CompareVersions(version, text.ReadString(SystemSection, "version", DefaultVersion)) > 0 &&
+            !text.WriteString(SystemSection, "version", version))
+            throw EWriteError(file.FileName(), NotStorableReason);
+    });
+}
+
 void MergeOfferedSpecies(TConfigInfo& config, const std::vector<const TPetDefine*>& species,
                          const std::string& version) {
     if (!config.IniFile)
         throw EWriteError(config.Path(), "找不到設定檔");
-    TIniDocument file = config.IniFile->ReadForWrite();
-    if (!file.WriteStrings(PetsSection, Records(species, file)) ||
-        !file.WriteString(SystemSection, "version", version))
-        throw EWriteError(config.IniFile->FileName(), NotStorableReason);
-    config.IniFile->Write(file);
-    // The file holds the merge; the catalogue follows it. Existing entries change in place, since
-    // windows hold references to them.
-    std::unordered_map<std::int32_t, TPetDefine*> entries;
-    for (const auto& entry : config.Pets.List)
-        entries.emplace(entry->ID, entry.get());
-    for (const TPetDefine* pet : species)
-        if (const auto entry = entries.find(pet->ID); entry != entries.end())
-            entry->second->CopyFrom(*pet);
-        else
-            entries.emplace(pet->ID, &config.Pets.AddOrReplace(*pet));
+    config.Refresh(WriteOfferedSpecies(*config.IniFile, species, version));
 }
 
 } // namespace ostravo

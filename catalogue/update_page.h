@@ -37,10 +37,16 @@ struct TUpdateOffer {
 TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& curVersion,
                             const TIniDocument& file);
 
-// Writes `species` and the version into config.ini in one write, each species under the key the next
-// start reads for its number (StoredKey), then enters them into the catalogue:
-// an existing species changes in place, a new one is inserted in ID order. Raises EWriteError when the
-// file refuses the write; the catalogue and the file are then both as they were.
+// Writes `species` and the version into config.ini in one write on the file as it is then (see
+// TIniFile::Update), each species under the key the next start reads for its number (StoredKey); a
+// version the file already has, or a newer one, stays. Touches nothing but the file, so it may run
+// away from the windows' thread. Raises EWriteError when the file refuses the write, leaving it as
+// it was; answers the file's text as written.
+TIniDocument WriteOfferedSpecies(TIniFile& file, const std::vector<const TPetDefine*>& species,
+                                 const std::string& version);
+
+// WriteOfferedSpecies on the catalogue's config.ini, then the catalogue refreshed from what was
+// written (TConfigInfo::Refresh). On EWriteError the catalogue and the file are both as they were.
 void MergeOfferedSpecies(TConfigInfo& config, const std::vector<const TPetDefine*>& species,
                          const std::string& version);
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ostravo {
@@ -48,6 +49,10 @@ template <typename T> class TOwnedList {
                 return i;
         return -1;
     }
+
+    // Takes every element out in index order, leaving the list empty and the elements where they are
+    // in memory: for putting them back in another order.
+    std::vector<std::unique_ptr<T>> Release() { return std::exchange(items_, {}); }
 
     // Frees every element in index order, then empties the list.
     void Clear() {

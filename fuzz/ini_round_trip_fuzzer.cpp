@@ -84,6 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TIniDocument before = TIniDocument::FromBytes(bytes);
     TIniDocument after = before;
     const std::optional<std::string> unchanged = before.ToBytes();
+    // Bytes that are no text take no write at all.
+    if (!before.Readable()) {
+        FUZZ_CHECK(!unchanged);
+        after.WriteString(section, key, value);
+        FUZZ_CHECK(!after.ToBytes());
+        return 0;
+    }
     FUZZ_CHECK(unchanged == bytes);
     if (!after.WriteString(section, key, value)) {
         FUZZ_CHECK(after.ToBytes() == bytes);

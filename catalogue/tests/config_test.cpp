@@ -74,29 +74,77 @@ TEST_F(Config, MissingFileSaysSoAsksToEndAndThenTouchesNothing) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
-TEST_F(Config, LoadsEveryValidSpeciesAndSkipsTheRestSilently) {
-    WriteConfig("[SYSTEM]\r\nversion=1.2.3\r\n"
-                "[pets]\r\n"
-                "64=石背狼;0;20;24;23;25;8\r\n"
-                "7=early seven;1;1;1;1;1;1\r\n"
-                "wolf=not a number;0;1;1;1;1;1\r\n"
-                "5=six fields;0;1;1;1;1;\r\n"
-                "9=negative;0;-20;24;23;25;8\r\n"
-                "07=late seven;2;2;2;2;2;2\r\n"
-                "$10=hex key;3;3;3;3;3;3\r\n"
-                "12=a;b;0;1;2;3;4;5\r\n"
-                "3=;4;;1;;1;\r\n"
-                "[MAINFACE]\r\n1=not a pet;0;1;1;1;1;1\r\n");
+// A catalogue that cannot be read is reported and left alone, never shown as an empty one that the
+// next save would then replace.
+TEST_F(Config, AFileThatIsNoTextIsReportedAndNeverWritten) {
+    const std::string noText("[\0P\0E\0T\0S\0]\0\n\0", 14);
+    WriteConfig(noText);
     TConfigInfo config(path);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(messages, std::vector<std::string>{UnreadableConfigText(config.Path())});
+    EXPECT_EQ(lastFlags, MB_ICONERROR);
+    EXPECT_EQ(terminateRequests, 1);
+    EXPECT_EQ(config.IniFile, nullptr);
+    EXPECT_NO_THROW(config.SavePet(TPetDefine{"x", 1, 1, 1, 1, 1, 0, 1}));
+    EXPECT_EQ(ReadBytes(path), noText);
+}
+
+// The species rules decide what loads, as they decide what the editor and an update may store; a line
+// they refuse stays in the file as it is, and the player is told once, with its line and rule.
+TEST_F(Config, LoadsEverySpeciesTheRulesAllowAndTellsOnceOfTheRest) {
+    // 2,048 characters: read cut to 2,047 it would still parse, with magic 1 instead of 10.
+    const std::string cutRecord = "17=" + std::string(2035, 'n') + ";0;1;1;1;1;10";
+    const std::string before = "[SYSTEM]\r\nversion=1.2.3\r\n"
+                               "[pets]\r\n"
+                               "64=石背狼;0;20;24;23;25;8\r\n"
+                               "7=early seven;1;1;1;1;1;1\r\n"
+                               "wolf=not a number;0;1;1;1;1;1\r\n"
+                               "5=six fields;0;1;1;1;1;\r\n"
+                               "9=negative;0;-20;24;23;25;8\r\n"
+                               "07=late seven;2;2;2;2;2;2\r\n"
+                               "$10=hex key;3;3;3;3;3;3\r\n"
+                               "12=a;b;0;1;2;3;4;5\r\n"
+                               "13=big family;10;1;1;1;1;1\r\n"
+                               "14=high grade;0;61;1;1;1;1\r\n"
+                               "15=\x1b[31mred;0;1;1;1;1;1\r\n" +
+                               cutRecord +
+                               "\r\n"
+                               "18=\xA5\xDB;0;1;1;1;1;1\r\n"
+                               "; a damaged comment \xFF holds no species\r\n"
+                               "[MAINFACE]\r\n1=not a pet;0;1;1;1;1;1\r\n";
+    WriteConfig(before);
+    TConfigInfo config(path);
     EXPECT_EQ(Ids(config.Pets), (std::vector<std::int32_t>{7, 16, 64}));
-    const TPetDefine* seven = config.Pets.FindByID(7);
-    EXPECT_EQ(seven->Name, "late seven");
-    EXPECT_EQ(seven->Family, 2);
+    EXPECT_EQ(config.Pets.FindByID(7)->Name, "late seven");
     const TPetDefine* wolf = config.Pets.FindByID(64);
     EXPECT_EQ(wolf->Name, "石背狼");
     EXPECT_EQ((std::vector{wolf->Family, wolf->Vit, wolf->Str, wolf->Tgh, wolf->Qui, wolf->Mgc}),
               (std::vector{0, 20, 24, 23, 25, 8}));
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(lastFlags, MB_ICONWARNING);
+    EXPECT_EQ(terminateRequests, 0);
+    const std::string record = "不是「名稱;系列;體力;力量;強度;速度;魔法」的寵物資料";
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"第 6 行: wolf=not a number;0;1;1;1;1;1", "「=」前面的圖鑑編號不是整數"},
+        {"第 7 行: 5=six fields;0;1;1;1;1;", record},
+        {"第 8 行: 9=negative;0;-20;24;23;25;8", record},
+        {"第 11 行: 12=a;b;0;1;2;3;4;5", record},
+        {"第 12 行: 13=big family;10;1;1;1;1;1", "「系列」必須是 0 到 9 的整數"},
+        {"第 13 行: 14=high grade;0;61;1;1;1;1", "「體力」必須是 0 到 60 的整數"},
+        {"第 14 行: 15=\\u001B[31mred;0;1;1;1;1;1", "「寵物名稱」不可含有控制字元 U+001B"},
+        {"第 15 行: " + cutRecord, "超過 2047 個字, 讀取時會被截斷"},
+        {"第 16 行: 18=\\xA5\\xDB;0;1;1;1;1;1", "不是設定檔編碼的文字"},
+    };
+    for (const auto& [line, rule] : refused)
+        EXPECT_NE(messages[0].find(line + "\n    " + rule), std::string::npos) << line;
+    EXPECT_EQ(messages[0].find("石背狼"), std::string::npos);
+    EXPECT_EQ(messages[0].find("comment"), std::string::npos);
+
+    // A save leaves every refused line as it was.
+    config.SavePet(TPetDefine{"new", 1, 1, 1, 1, 1, 0, 30});
+    std::string expected = before;
+    expected.insert(expected.find("[MAINFACE]"), "30=new;0;1;1;1;1;1\r\n");
+    EXPECT_EQ(ReadBytes(path), expected);
 }
 
 TEST_F(Config, SpeciesOfASecondPetsSectionLoadAndTheirEditsComeBack) {

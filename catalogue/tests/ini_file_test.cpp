@@ -1,7 +1,9 @@
+#include "catalogue/config.h"
 #include "catalogue/file_replace.h"
 #include "catalogue/ini_document.h"
 #include "catalogue/ini_file.h"
 #include "catalogue/tests/temp_folder.h"
+#include "catalogue/text_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +12,11 @@
 #include <filesystem>
 #include <functional>
 #include <sched.h>
+#include <set>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using ostravo::EWriteError;
@@ -173,8 +177,64 @@ TEST(IniDocument, ChoosesTheEncodingFromTheBytes) {
     EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=石背狼\n").Encoding(), TTextEncoding::Utf8);
     EXPECT_EQ(TIniDocument::FromBytes("\xEF\xBB\xBF[A]\nx=1\n").Encoding(), TTextEncoding::Utf8WithBom);
     EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=\xA5\xDB\n").Encoding(), TTextEncoding::Cp950);
-    // A surrogate encoded as UTF-8 is not valid UTF-8.
-    EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=\xED\xA0\x80\n").Encoding(), TTextEncoding::Cp950);
+    // A surrogate encoded as UTF-8 is not valid UTF-8, nor Big5: the line is damage and reads as nothing.
+    EXPECT_EQ(TIniDocument::FromBytes("[A]\nx=\xED\xA0\x80\n").ReadString("A", "x", "<none>"), "<none>");
+}
+
+// One stray byte (a comment typed in another encoding, two Big5 bytes pasted into a name) costs only
+// its own line: the UTF-8 lines around it still read, the stray line survives byte for byte, and a
+// write adds UTF-8, never Big5, to the file.
+TEST(IniDocument, AStrayLineCostsOnlyItselfAndWritesKeepTheFileEncoding) {
+    const std::string pastedName = "65=\xA5\xDB\xAD\x49;0;1;1;1;1;1"; // 石背 in Big5
+    for (const std::string& stray : {std::string("; comment \xFF"), pastedName}) {
+        const std::string before = "[SYSTEM]\nversion=1.00.000\n" + stray +
+                                   "\n[PETS]\n64=石背狼;0;20;24;23;25;8\n12=赤紋山貓;0;22;27;18;30;10\n";
+        TIniDocument document = TIniDocument::FromBytes(before);
+        EXPECT_EQ(document.Encoding(), TTextEncoding::Utf8) << stray;
+        EXPECT_EQ(document.ReadString("PETS", "64", ""), "石背狼;0;20;24;23;25;8") << stray;
+        EXPECT_EQ(document.ReadString("PETS", "65", "<none>"), "<none>") << stray;
+        ASSERT_TRUE(document.WriteString("PETS", "64", "雪鬃獒;0;9;9;9;9;9"));
+        std::string expected = before;
+        expected.replace(expected.find("石背狼;0;20;24;23;25;8"),
+                         std::string("石背狼;0;20;24;23;25;8").size(), "雪鬃獒;0;9;9;9;9;9");
+        EXPECT_EQ(document.ToBytes(), expected) << stray;
+    }
+    // A NUL byte damages its own line only.
+    const TIniDocument withNul =
+        TIniDocument::FromBytes(std::string("[PETS]\n64=石\0背狼;0;1;1;1;1;1\n7=狼;0;1;1;1;1;1\n", 51));
+    EXPECT_TRUE(withNul.Readable());
+    EXPECT_EQ(withNul.ReadSection("PETS"), std::vector<std::string>{"7"});
+    // A Big5 catalogue with one UTF-8 line stays Big5.
+    const std::string big5 =
+        "[PETS]\n64=\xA5\xDB\xAD\x49;0;1;1;1;1;1\n7=\xB3\x5C;1;1;1;1;1;1\n8=狼;0;1;1;1;1;1\n";
+    EXPECT_EQ(TIniDocument::FromBytes(big5).Encoding(), TTextEncoding::Cp950);
+}
+
+// A text editor may save the file as UTF-16 with its byte order mark; it reads, and a write keeps it
+// UTF-16. Bytes that are no text at all (a NUL, UTF-16 that does not decode) read as nothing and take
+// no write.
+TEST(IniDocument, ReadsAndWritesUtf16AndRefusesWhatIsNoText) {
+    const std::string text = "[PETS]\r\n64=石背狼;0;20;24;23;25;8\r\n";
+    for (const char* encoding : {"UTF-16LE", "UTF-16BE"}) {
+        const bool little = std::string(encoding) == "UTF-16LE";
+        const std::string mark = little ? "\xFF\xFE" : "\xFE\xFF";
+        TIniDocument document =
+            TIniDocument::FromBytes(mark + *ostravo::ConvertEncoding(text, "UTF-8", encoding));
+        EXPECT_EQ(document.Encoding(), little ? TTextEncoding::Utf16Le : TTextEncoding::Utf16Be);
+        EXPECT_EQ(document.ReadString("PETS", "64", ""), "石背狼;0;20;24;23;25;8");
+        ASSERT_TRUE(document.WriteString("PETS", "65", "雪鬃獒;0;9;9;9;9;9"));
+        EXPECT_EQ(document.ToBytes(),
+                  mark + *ostravo::ConvertEncoding(text + "65=雪鬃獒;0;9;9;9;9;9\r\n", "UTF-8", encoding));
+    }
+    for (const std::string& noText :
+         {std::string("\xFF\xFE\x00\xD8[\x00", 6), std::string("[\0P\0E\0T\0S\0]\0", 12),
+          std::string("\0[\0P\0E\0T\0S\0]", 12)}) {
+        TIniDocument document = TIniDocument::FromBytes(noText);
+        EXPECT_FALSE(document.Readable());
+        EXPECT_TRUE(document.ReadSection("PETS").empty());
+        ASSERT_TRUE(document.WriteString("PETS", "64", "x;0;1;1;1;1;1"));
+        EXPECT_EQ(document.ToBytes(), std::nullopt);
+    }
 }
 
 // Names in the older catalogues are Big5. "許" and "功" end in the byte of "\", which must not
@@ -233,8 +293,11 @@ TEST(IniFile, WriteChangesOnlyItsLineAndKeepsThePermissions) {
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
-        << "no file left over";
+    // No temporary is left over; the writers' lock file stays, for the next writer.
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"config.ini", "config.ini.lock"}));
 }
 
 TEST(IniFile, WriteThroughALinkKeepsTheLink) {
@@ -398,4 +461,22 @@ TEST(IniFileDeathTest, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
     // The next write still succeeds beside the stray temporary file.
     TIniFile(path).WriteString("PETS", "64", "wolf;0;1;1;1;1;1");
     EXPECT_EQ(TIniFile(path).ReadString("PETS", "64", ""), "wolf;0;1;1;1;1;1");
+
+    // The next start removes the stray temporary, and nothing that only looks alike.
+    const auto names = [&] {
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            files.insert(entry.path().filename().string());
+        return files;
+    };
+    const std::set<std::string> others = {"config.ini.a1B2c3", "config.ini.ostravo-write-1234567",
+                                          "other.ini.ostravo-write-abcdef"};
+    for (const std::string& other : others)
+        WriteBytes(folder.File(other), "the player's own");
+    std::set<std::string> expected = others;
+    expected.insert({"config.ini", "config.ini.lock"});
+    ASSERT_EQ(names().size(), expected.size() + 1); // the temporary of the killed write
+    const ostravo::TConfigInfo started(path);
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(started.Pets.FindByID(64)->Vit, 1);
 }

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -63,11 +64,18 @@ TEST(UpdatePage, ReadsTheOfferedSpecies) {
          TUpdateOffer::TKind::Species,
          "1.2.5",
          {"石背狼[64,0](21 24 23 25 8)", "焰鬃狐[501,5](24 30 18 31 15)"}},
-        {"an older group is still collected",
-         Page({Group(0, "1.2.0", {Species(0, 0, "12", "3", "A", "30.25.20.15.10")})}),
-         TUpdateOffer::TKind::Species,
+        {"groups of the catalogue's own version or older are had already",
+         Page({Group(0, "1.2.0", {Species(0, 0, "12", "3", "A", "30.25.20.15.10")}),
+               Group(1, "1.2.3", {Species(1, 0, "13", "3", "B", "30.25.20.15.10")})}),
+         TUpdateOffer::TKind::Nothing,
          "1.2.3",
-         {"A[12,3](30 25 20 15 10)"}},
+         {}},
+        {"an older group after a newer one",
+         Page({Group(0, "1.2.4", {Species(0, 0, "501", "5", "B", "1.2.3.4.5")}),
+               Group(1, "1.1.9", {Species(1, 0, "12", "3", "A", "30.25.20.15.10")})}),
+         TUpdateOffer::TKind::Species,
+         "1.2.4",
+         {"B[501,5](1 2 3 4 5)"}},
         {"ID 12 offered twice",
          Page({Group(0, "1.2.4",
                      {Species(0, 0, "12", "3", "A", "30.25.20.15.10"),
@@ -248,6 +256,56 @@ TEST_F(Merge, WritesUnderTheKeyTheNextStartReads) {
     EXPECT_EQ(*config->Pets.FindByID(64), *offer.Species[0]);
 }
 
+// Two windows (or two copies of the program) merging into one config.ini at once: every merge lands,
+// whichever finishes first, and each catalogue then holds what the file holds, the other's species
+// included. Without the writers' lock both read the old file and the later rename drops the other's
+// species. A catalogue of 20,000 species makes each write take long enough to overlap.
+TEST_F(Merge, WritersAtTheSameTimeKeepEachOthersSpecies) {
+    std::string big = ReadBytes(path);
+    for (int id = 1000; id < 21000; ++id)
+        big += std::to_string(id) + "=種" + std::to_string(id) + ";1;20;21;22;23;24\r\n";
+    WriteBytes(path, big);
+    constexpr int writers = 4;
+    std::vector<std::unique_ptr<TConfigInfo>> configs;
+    for (int i = 0; i < writers; ++i)
+        configs.push_back(std::make_unique<TConfigInfo>(path));
+    std::vector<TPetDefine> offered;
+    for (int i = 0; i < writers; ++i)
+        offered.push_back(TPetDefine{"新種" + std::to_string(i), 1, 2, 3, 4, 5, 2, 500 + i});
+    std::vector<std::thread> threads;
+    for (int i = 0; i < writers; ++i)
+        threads.emplace_back(
+            [&, i] { MergeOfferedSpecies(*configs[i], {&offered[i]}, "1.2." + std::to_string(4 + i)); });
+    for (std::thread& thread : threads)
+        thread.join();
+
+    TConfigInfo restarted(path);
+    for (const TPetDefine& pet : offered)
+        EXPECT_EQ(restarted.Pets.FindByID(pet.ID) ? *restarted.Pets.FindByID(pet.ID) : TPetDefine{}, pet)
+            << pet.Name;
+    EXPECT_EQ(restarted.GetVersion(), "1.2." + std::to_string(4 + writers - 1));
+    // The last writer's catalogue holds every merge; each holds its own and what came before it.
+    int holdingAll = 0;
+    for (const auto& writer : configs) {
+        int held = 0;
+        for (const TPetDefine& pet : offered)
+            held += writer->Pets.FindByID(pet.ID) != nullptr;
+        holdingAll += held == writers;
+    }
+    EXPECT_GE(holdingAll, 1);
+}
+
+// A later merge of an older update (a window opened before another took the newer one) adds its
+// species but never records its older version over the newer one.
+TEST_F(Merge, AnOlderVersionIsNeverRecordedOverANewerOne) {
+    const TPetDefine fox{"焰鬃狐", 24, 30, 18, 31, 15, 5, 501};
+    MergeOfferedSpecies(*config, {&fox}, "1.3.0");
+    const TPetDefine cat{"赤紋山貓", 22, 27, 18, 30, 10, 0, 12};
+    MergeOfferedSpecies(*config, {&cat}, "1.2.5");
+    EXPECT_EQ(config->GetVersion(), "1.3.0");
+    EXPECT_EQ(TConfigInfo(path).Pets.FindByID(12) != nullptr, true);
+}
+
 TEST_F(Merge, ARefusedWriteChangesNeitherTheFileNorTheCatalogue) {
     const std::string before = ReadBytes(path);
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
@@ -260,22 +318,22 @@ TEST_F(Merge, ARefusedWriteChangesNeitherTheFileNorTheCatalogue) {
     EXPECT_EQ(config->GetVersion(), "1.2.3");
 }
 
-// Ten thousand offered species: read, checked and merged, each in well under a second of this
-// thread's time. Looking each species up, checking or writing each on its own grows with the
-// square of the count.
-// Looking each element up on its own, or writing config.ini once per species, takes minutes here.
+// A hundred thousand offered species, every number there is, listed from the highest down: read and
+// checked, merged, and loaded at the next start, each in well under a second of this thread's time (the
+// read in a few). Looking each species up or inserting each on its own grows with the square of the
+// count: minutes here.
 #ifdef OSTRAVO_SANITIZED_BUILD
 constexpr double BigPageSeconds = 10.0;
 #else
 constexpr double BigPageSeconds = 1.0;
 #endif
 
-TEST_F(Merge, TenThousandSpeciesReadAndMergeQuickly) {
-    constexpr int count = 10000;
+TEST_F(Merge, AHundredThousandSpeciesReadMergeAndLoadQuickly) {
+    constexpr int count = MaxSpeciesID + 1;
     std::vector<TPage> species;
     species.reserve(count);
     for (int i = 0; i < count; ++i)
-        species.push_back(Species(0, i, std::to_string(1000 + i), std::to_string(i % 10),
+        species.push_back(Species(0, i, std::to_string(MaxSpeciesID - i), std::to_string(i % 10),
                                   "種" + std::to_string(i), "20.21.22.23.24"));
     const TDocumentElements page = Document(Page({Group(0, "1.2.4", species)}));
 
@@ -290,10 +348,20 @@ TEST_F(Merge, TenThousandSpeciesReadAndMergeQuickly) {
     start = ostravo::testing::ThreadSeconds();
     MergeOfferedSpecies(*config, chosen, offer.NewVersion);
     const double merged = ostravo::testing::ThreadSeconds() - start;
-    std::printf("10000 offered species: read and checked in %.3f s, merged in %.3f s\n", read, merged);
-    EXPECT_LT(read, BigPageSeconds);
+    EXPECT_EQ(config->Pets.List.Count(), count);
+
+    start = ostravo::testing::ThreadSeconds();
+    const TConfigInfo restarted(path);
+    const double loaded = ostravo::testing::ThreadSeconds() - start;
+    std::printf("%d offered species: read and checked in %.3f s, merged in %.3f s, loaded in %.3f s\n", count,
+                read, merged, loaded);
+    EXPECT_LT(read, 4 * BigPageSeconds);
     EXPECT_LT(merged, BigPageSeconds);
-    EXPECT_EQ(TConfigInfo(path).Pets.List.Count(), count + 2);
+    EXPECT_LT(loaded, BigPageSeconds);
+    ASSERT_EQ(restarted.Pets.List.Count(), count);
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(restarted.Pets.List.Items(i), config->Pets.List.Items(i)) << i;
+    EXPECT_EQ(restarted.Pets.List.Items(0).Name, "種" + std::to_string(MaxSpeciesID));
 }
 
 } // namespace

@@ -657,15 +657,42 @@ TEST(CliCatalogue, ListsSpeciesFromTheGivenConfig) {
     EXPECT_EQ(explain.exitCode, 0) << explain.err;
     EXPECT_EQ(explain.out.rfind("對於[火焰獸]來說, 該組資料分析結果為：\r\n", 0), 0u) << explain.out;
 
-    // A name config.ini holds with control characters or a direction override never reaches the
-    // terminal as such: each is written as an escape, in every command.
-    std::ofstream(config) << "[PETS]\n5=\x01\x1b[31m紅\x7f\tx\xc2\x9b\xe2\x80\xae;0;20;24;23;25;8\n";
-    EXPECT_EQ(RunCli({"species", "--config", config.string()}).out,
-              "5\t0\t\\u0001\\u001B[31m紅\\u007F\\u0009x\\u009B\\u202E\t20\t24\t23\t25\t8\n");
-    const TResult escaped = RunCli({"explain", "--config", config.string(), "--species", "5", "--catch-level",
-                                    "1", "--stats", "98,75,38,39,33", "--row", "1"});
-    EXPECT_EQ(escaped.out.rfind("對於[\\u0001\\u001B[31m紅\\u007F\\u0009x\\u009B\\u202E]來說", 0), 0u)
-        << escaped.out;
+    // A line the species rules refuse (a name with control characters or a direction override) is
+    // not loaded: standard error says so once, naming the line and the rule, and the line reaches the
+    // terminal only as escapes. The species beside it lists as always.
+    std::ofstream(config) << "[PETS]\n5=\x01\x1b[31m紅\x7f\tx\xc2\x9b\xe2\x80\xae;0;20;24;23;25;8\n"
+                             "64=火焰獸;0;20;24;23;25;8\n";
+    const TResult refused = RunCli({"species", "--config", config.string()});
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_EQ(refused.out, "64\t0\t火焰獸\t20\t24\t23\t25\t8\n");
+    EXPECT_NE(
+        refused.err.find("第 2 行: 5=\\u0001\\u001B[31m紅\\u007F\\u0009x\\u009B\\u202E;0;20;24;23;25;8\n"
+                         "    「寵物名稱」不可含有控制字元 U+0001\n"),
+        std::string::npos)
+        << refused.err;
+    EXPECT_EQ(refused.err.find('\x1b'), std::string::npos);
+    const TResult unloaded = RunCli({"explain", "--config", config.string(), "--species", "5",
+                                     "--catch-level", "1", "--stats", "98,75,38,39,33", "--row", "1"});
+    EXPECT_EQ(unloaded.exitCode, 2);
+    EXPECT_NE(unloaded.err.find("--species: no species 5 in "), std::string::npos) << unloaded.err;
+
+    // A catalogue saved as UTF-16 lists its species; one that is no text at all is an error, never an
+    // empty list.
+    std::ofstream(config, std::ios::binary) << std::string("\xFF\xFE[\0P\0E\0T\0S\0]\0\n\0"
+                                                           "7\0=\0x\0;\0"
+                                                           "2\0;\0"
+                                                           "1\0;\0"
+                                                           "2\0;\0"
+                                                           "3\0;\0"
+                                                           "4\0;\0"
+                                                           "5\0\n\0",
+                                                           48);
+    EXPECT_EQ(RunCli({"species", "--config", config.string()}).out, "7\t2\tx\t1\t2\t3\t4\t5\n");
+    std::ofstream(config, std::ios::binary) << std::string("[\0P\0E\0T\0S\0]\0\n\0", 14);
+    const TResult noText = RunCli({"species", "--config", config.string()});
+    EXPECT_EQ(noText.exitCode, 2);
+    EXPECT_EQ(noText.out, "");
+    EXPECT_NE(noText.err.find(config.string()), std::string::npos) << noText.err;
 
     const TResult missing = RunCli({"species", "--config", (dir / "none" / "config.ini").string()});
     EXPECT_EQ(missing.exitCode, 2);

@@ -210,32 +210,35 @@ class CatalogueSweep : public QObject {
     }
 
     // config.ini in the shapes players leave it: the program starts, lists what it can read, and
-    // opens the selection dialog, all without a message and in good time.
+    // opens the selection dialog, all in good time; a species line it cannot take is told once.
     void configShapes_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("species");
+        QTest::addColumn<bool>("told");
         const QByteArray sections = "[SYSTEM]\nversion=1.00.000\n[PETS]\n" + Species64;
         QByteArray manyLines;
         while (manyLines.size() < 10 * 1024 * 1024)
             manyLines += "; a long comment line that pads the file to ten megabytes of text\n";
-        QTest::newRow("empty") << QByteArray() << 0;
-        QTest::newRow("binary") << RandomBytes(64 * 1024) << -1;
-        QTest::newRow("binary, 10 MB") << RandomBytes(10 * 1024 * 1024) << -1;
-        QTest::newRow("10 MB of lines") << sections + manyLines << 1;
+        QTest::newRow("empty") << QByteArray() << 0 << false;
+        QTest::newRow("binary") << RandomBytes(64 * 1024) << -1 << false;
+        QTest::newRow("binary, 10 MB") << RandomBytes(10 * 1024 * 1024) << -1 << false;
+        QTest::newRow("10 MB of lines") << sections + manyLines << 1 << false;
         QTest::newRow("one 10 MB value")
             << sections + "65=" + QByteArray(10 * 1024 * 1024, 'x') + ";0;1;1;1;1;1\n"
-            << 1;
-        QTest::newRow("10,000 species") << ManySpecies(10000) << 10000;
+            << 1 << true;
+        QTest::newRow("10,000 species") << ManySpecies(10000) << 10000 << false;
         QTest::newRow("duplicate sections")
-            << sections + "[SYSTEM]\nversion=9.9.9\n[PETS]\n65=灰背狼;0;1;2;3;4;5\n[pets]\n" + Species64 << 2;
-        QTest::newRow("without PETS") << QByteArray("[SYSTEM]\nversion=1.00.000\n") << 0;
+            << sections + "[SYSTEM]\nversion=9.9.9\n[PETS]\n65=灰背狼;0;1;2;3;4;5\n[pets]\n" + Species64 << 2
+            << false;
+        QTest::newRow("without PETS") << QByteArray("[SYSTEM]\nversion=1.00.000\n") << 0 << false;
         const char withNul[] = "[PETS]\n64=石\0背狼;0;20;24;23;25;8\n";
-        QTest::newRow("NUL bytes in a record") << QByteArray(withNul, sizeof withNul - 1) << 1;
+        QTest::newRow("NUL bytes in a record") << QByteArray(withNul, sizeof withNul - 1) << 0 << true;
     }
 
     void configShapes() {
         QFETCH(QByteArray, file);
         QFETCH(int, species);
+        QFETCH(bool, told);
         TMessageBoxRecorder boxes;
         TConfigFixture config(file);
         QElapsedTimer clock;
@@ -254,7 +257,9 @@ class CatalogueSweep : public QObject {
             QVERIFY(!SelectPet(pet));
             QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("the list took %1 ms").arg(clock.elapsed())));
         }
-        QVERIFY(boxes.boxes.empty());
+        QCOMPARE(boxes.boxes.size(), std::size_t(told ? 1 : 0));
+        if (told)
+            QCOMPARE(boxes.boxes[0].flags, MB_ICONWARNING);
     }
 
     // The main window shows the species as the catalogue holds it once the selection dialog closes,

@@ -2,6 +2,7 @@
 
 #include "catalogue/config.h"
 #include "catalogue/ini_file.h"
+#include "catalogue/message_boxes.h"
 #include "catalogue/versions.h"
 #include "engine/errors.h"
 #include "engine/int_conversion.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/page_fetch.h"
 #include "ui/shell/web_addresses.h"
 
+#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -22,7 +24,16 @@
 #include <QToolButton>
 
 #include <array>
+#include <exception>
+#include <optional>
+#include <thread>
 #include <utility>
+
+namespace {
+
+constexpr const char* MergingText = "正在寫入更新";
+
+} // namespace
 
 using ostravo::TDocumentElements;
 using ostravo::TPetDefine;
@@ -34,7 +45,8 @@ QString UpdatePageAddress(const std::string& version) {
 }
 
 QString NewsItemText(const TPetDefine& species) {
-    return QStringLiteral("%1[%2,%3](%4 %5 %6 %7 %8)")
+    // U+200E starts the line left to right; U+2068 and U+2069 enclose the name as text of its own.
+    return QStringLiteral("\u200E\u2068%1\u2069[%2,%3](%4 %5 %6 %7 %8)")
         .arg(QString::fromStdString(species.Name))
         .arg(species.ID)
         .arg(species.Family)
@@ -45,10 +57,21 @@ QString NewsItemText(const TPetDefine& species) {
         .arg(species.Mgc);
 }
 
-TNewsItem::TNewsItem(std::unique_ptr<TPetDefine> species)
-    : QListWidgetItem(NewsItemText(*species)), Species(std::move(species)) {
+namespace {
+
+std::optional<TPetDefine> ReplacedBy(const TPetDefine& offered, const TPetDefine* present) {
+    return present && *present != offered ? std::optional<TPetDefine>(*present) : std::nullopt;
+}
+
+} // namespace
+
+TNewsItem::TNewsItem(std::unique_ptr<TPetDefine> species, const TPetDefine* present)
+    : Species(std::move(species)), Replaced(ReplacedBy(*Species, present)) {
+    setText(Replaced ? NewsItemText(*Species) + QStringLiteral(" ") + QString::fromUtf8(ReplacesText) +
+                           QStringLiteral(" ") + NewsItemText(*Replaced)
+                     : NewsItemText(*Species));
     setFlags(flags() | Qt::ItemIsUserCheckable);
-    setCheckState(Qt::Checked);
+    setCheckState(Replaced ? Qt::Unchecked : Qt::Checked);
 }
 
 TdlgUpdate::TdlgUpdate() {
@@ -131,8 +154,10 @@ void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
             return;
         case TUpdateOffer::TKind::Species:
             CLB_News->setUpdatesEnabled(false);
-            for (auto& species : offer.Species)
-                CLB_News->addItem(new TNewsItem(std::move(species)));
+            for (auto& species : offer.Species) {
+                const TPetDefine* present = ostravo::ConfigInfo().Pets.FindByID(species->ID);
+                CLB_News->addItem(new TNewsItem(std::move(species), present));
+            }
             CLB_News->setUpdatesEnabled(true);
             BitBtn1->setEnabled(true);
             return;
@@ -147,32 +172,73 @@ void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
 }
 
 void TdlgUpdate::done(int result) {
+    // A close asked for while the merge writes (the frame's close button) waits for its end.
+    if (Merging)
+        return;
     HideWait();
     // A page still on its way is nobody's answer once the dialog has closed.
     PageFetch->Cancel();
-    if (result == QDialog::Accepted)
-        mergeCheckedSpecies();
+    if (result == QDialog::Accepted && !mergeCheckedSpecies())
+        return;
     QDialog::done(result);
 }
 
-void TdlgUpdate::mergeCheckedSpecies() {
+bool TdlgUpdate::mergeCheckedSpecies() {
     std::vector<const TPetDefine*> checked;
+    QString replaced;
     for (int row = 0; row < CLB_News->count(); ++row) {
         const auto* item = static_cast<TNewsItem*>(CLB_News->item(row));
         // An unchecked species is one the player keeps as it is, perhaps edited by hand.
-        if (item->checkState() == Qt::Checked)
-            checked.push_back(item->Species.get());
+        if (item->checkState() != Qt::Checked)
+            continue;
+        checked.push_back(item->Species.get());
+        if (item->Replaced)
+            replaced += QLatin1Char('\n') + NewsItemText(*item->Replaced);
     }
+    // As the species editor asks before a number that is taken is overwritten.
+    if (!replaced.isEmpty() &&
+        !ostravo::AskYesNo((QString::fromUtf8(ReplaceQuestion) + replaced).toStdString()))
+        return false;
+    ostravo::TConfigInfo& config = ostravo::ConfigInfo();
+    if (!config.IniFile) {
+        showMessage(QString::fromUtf8(WriteFailedMessage), QMessageBox::Critical);
+        return true;
+    }
+    // Writing a large update into a large config.ini takes a while: the file is written on a thread
+    // of its own while the windows go on drawing, this dialog closed to the player's clicks.
+    ShowWait(QString::fromUtf8(UpdateCaption), QString::fromUtf8(MergingText));
+    setEnabled(false);
+    Merging = true;
+    std::optional<ostravo::TIniDocument> written;
+    std::exception_ptr failure;
+    QEventLoop waiting;
+    std::thread writer([&] {
+        try {
+            written = ostravo::WriteOfferedSpecies(*config.IniFile, checked, NewVersion);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    waiting.exec();
+    writer.join();
+    Merging = false;
+    setEnabled(true);
+    HideWait();
     try {
-        ostravo::MergeOfferedSpecies(ostravo::ConfigInfo(), checked, NewVersion);
+        if (failure)
+            std::rethrow_exception(failure);
     } catch (const ostravo::EWriteError& error) {
         // Neither the catalogue nor the file changed: the same update can be taken again.
         showMessage(QString::fromUtf8(WriteFailedMessage) + QLatin1Char('\n') +
                         QString::fromUtf8(error.what()),
                     QMessageBox::Critical);
-        return;
+        return true;
     }
+    // The catalogue follows the file as written, with what other windows or programs merged meanwhile.
+    config.Refresh(*written);
     showMessage(QString::fromUtf8(UpdatedMessage), QMessageBox::Information);
+    return true;
 }
 
 void TdlgUpdate::ClearItems() {

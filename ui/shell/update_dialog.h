@@ -12,6 +12,7 @@
 #include <QMessageBox>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,14 +35,21 @@ inline constexpr const char* ReadFailedMessage = "讀取更新訊息失敗!";
 inline constexpr const char* UpdatedMessage = "更新完畢!";
 inline constexpr const char* WriteFailedMessage = "無法寫入設定檔, 更新沒有完成!";
 
-// "Name[ID,Family](V S T Q M)", the way the list shows an offered species.
+inline constexpr const char* ReplacesText = "取代";
+inline constexpr const char* ReplaceQuestion =
+    "以下已有的寵物資料會被更新取代 (可能是手動修改過的), 要取代嗎?";
+
+// "Name[ID,Family](V S T Q M)", the way the list shows an offered species, laid out left to right
+// whatever the name's script: the name is isolated, so a right-to-left name cannot reorder the numbers.
 QString NewsItemText(const ostravo::TPetDefine& species);
 
-// A list entry with the offered species it shows.
+// A list entry with the offered species it shows. One whose number the catalogue holds with other
+// data shows what it would replace as well, and starts unchecked: the player may have edited it.
 class TNewsItem : public QListWidgetItem {
   public:
-    explicit TNewsItem(std::unique_ptr<ostravo::TPetDefine> species);
+    TNewsItem(std::unique_ptr<ostravo::TPetDefine> species, const ostravo::TPetDefine* present);
     const std::unique_ptr<ostravo::TPetDefine> Species;
+    const std::optional<ostravo::TPetDefine> Replaced;
 };
 
 class TdlgUpdate : public QDialog {
@@ -68,6 +76,8 @@ class TdlgUpdate : public QDialog {
     // Refresh: loads the update page with the wait window up. The page is read once, so that nothing
     // but the player's own refresh changes the list the player is reviewing.
     void SpeedButton1Click();
+    // Whether "更新" is writing the checked species into config.ini, away from the windows' thread.
+    bool Merging = false;
     // Reads a loaded update page into the list; a page that could not be loaded comes as one without
     // elements.
     void UpdatePageComplete(const ostravo::TDocumentElements& document);
@@ -81,7 +91,8 @@ class TdlgUpdate : public QDialog {
     void ClearItems();
     void ShowWait(const QString& caption, const QString& text);
     void HideWait();
-    void mergeCheckedSpecies();
+    // Answers false when the player would rather not replace what the merge replaces: the dialog stays.
+    bool mergeCheckedSpecies();
     void showMessage(const QString& text, QMessageBox::Icon icon);
 
     std::unique_ptr<TWaitFm> WaitWindow;

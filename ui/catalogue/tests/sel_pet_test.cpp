@@ -91,6 +91,10 @@ class TSelPetTest : public QObject {
         QFETCH(QStringList, numbers);
         QFETCH(int, currentRow);
         TConfigFixture config(DialogFixture());
+        // No file loads a family without a button any more; the dialog still opens on such a species.
+        if (handedIn == 90)
+            ostravo::ConfigInfo().Pets.AddOrReplace(
+                ostravo::TPetDefine{"無名獸", 10, 10, 10, 10, 10, 12, 90});
         ostravo::TPetDefine* const handed = handedIn ? species(handedIn) : nullptr;
         ostravo::TPetDefine* pet = handed;
         TWhenModal<TDlgSelPet> look([&](TDlgSelPet& dialog) {

@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <ctime>
@@ -33,12 +35,11 @@ using ostravo::testing::Page;
 using ostravo::testing::Species;
 using ostravo::testing::TPage;
 
-QStringList Texts(const QListWidget& list, Qt::CheckState* allChecked = nullptr) {
+QStringList Texts(const QListWidget& list) {
     QStringList texts;
     for (int row = 0; row < list.count(); ++row) {
-        texts << list.item(row)->text();
-        if (allChecked && list.item(row)->checkState() != Qt::Checked)
-            *allChecked = Qt::Unchecked;
+        // The text as it reads: without the marks that keep a name's script from reordering the line.
+        texts << list.item(row)->text().remove(QChar(0x200E)).remove(QChar(0x2068)).remove(QChar(0x2069));
     }
     return texts;
 }
@@ -137,10 +138,12 @@ class TOnlineUpdateTest : public QObject {
         TBoxCatcher catcher;
 
         dialog.UpdatePageComplete(Document(twoPatchGroups));
-        Qt::CheckState checked = Qt::Checked;
-        QCOMPARE(Texts(*dialog.CLB_News, &checked),
-                 QStringList({"石背狼[64,0](21 24 23 25 8)", "焰鬃狐[501,5](24 30 18 31 15)"}));
-        QCOMPARE(checked, Qt::Checked);
+        // Species 64 replaces the catalogue's own, which differs: the line says so and starts unchecked.
+        QCOMPARE(Texts(*dialog.CLB_News),
+                 QStringList({"石背狼[64,0](21 24 23 25 8) 取代 石背狼[64,0](20 24 23 25 8)",
+                              "焰鬃狐[501,5](24 30 18 31 15)"}));
+        QCOMPARE(dialog.CLB_News->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(dialog.CLB_News->item(1)->checkState(), Qt::Checked);
         QVERIFY(dialog.BitBtn1->isEnabled());
         QCOMPARE(dialog.NewVersion, std::string("1.2.5"));
         QVERIFY(catcher.boxes.empty());
@@ -206,12 +209,23 @@ class TOnlineUpdateTest : public QObject {
             TdlgUpdate dialog;
             dialog.CurVersion = "1.2.3";
             TBoxCatcher catcher;
+            TMessageBoxRecorder questions(ostravo::IDYES);
+            const QString wolfLine = NewsItemText(*wolf);
             dialog.UpdatePageComplete(Document(threeSpecies));
             QCOMPARE(dialog.CLB_News->count(), 3);
             QVERIFY(catcher.boxes.empty());
-            // The player keeps species 12 as it is.
-            dialog.CLB_News->item(2)->setCheckState(Qt::Unchecked);
+            // Species 64 and 12 replace the catalogue's own, and start unchecked; the player takes 64
+            // and keeps 12 as it is.
+            QCOMPARE(dialog.CLB_News->item(0)->checkState(), Qt::Unchecked);
+            QCOMPARE(dialog.CLB_News->item(1)->checkState(), Qt::Checked);
+            QCOMPARE(dialog.CLB_News->item(2)->checkState(), Qt::Unchecked);
+            dialog.CLB_News->item(0)->setCheckState(Qt::Checked);
             dialog.done(update ? QDialog::Accepted : QDialog::Rejected);
+            // "更新" asks first, naming what goes.
+            QCOMPARE(questions.boxes.size(), std::size_t(update ? 1 : 0));
+            if (update)
+                QCOMPARE(QString::fromStdString(questions.boxes[0].text),
+                         QString::fromUtf8(ReplaceQuestion) + QStringLiteral("\n") + wolfLine);
 
             if (!update) {
                 QVERIFY(catcher.boxes.empty());
@@ -242,6 +256,70 @@ class TOnlineUpdateTest : public QObject {
             ostravo::ResetConfigInfoForTests();
             QCOMPARE(ostravo::ConfigInfo().Pets.FindByID(501)->Name, std::string("焰鬃狐"));
         }
+    }
+
+    // Every line shows what a replacing species replaces, and "否" to the question keeps the dialog
+    // open with nothing written.
+    void noToTheReplaceQuestionWritesNothing() {
+        TShellFixture config;
+        const QString path = QString::fromStdString(ostravo::ConfigInfo().Path());
+        const QByteArray before = ReadFile(path);
+        TdlgUpdate dialog;
+        dialog.CurVersion = "1.2.3";
+        TMessageBoxRecorder questions(ostravo::IDNO);
+        dialog.show();
+        dialog.UpdatePageComplete(Document(threeSpecies));
+        const ostravo::TPetDefine& wolf = *ostravo::ConfigInfo().Pets.FindByID(64);
+        QVERIFY(dialog.CLB_News->item(0)->text().endsWith(QStringLiteral(" 取代 ") + NewsItemText(wolf)));
+        QCOMPARE(dialog.CLB_News->item(1)->text(),
+                 NewsItemText(*static_cast<TNewsItem*>(dialog.CLB_News->item(1))->Species));
+        dialog.CLB_News->item(0)->setCheckState(Qt::Checked);
+        dialog.done(QDialog::Accepted);
+        QCOMPARE(questions.boxes.size(), std::size_t(1));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(ReadFile(path), before);
+        QCOMPARE(wolf.Vit, 20);
+        dialog.done(QDialog::Rejected);
+    }
+
+    // A name in a right-to-left script keeps the line in its order: name, then "[ID,family]", then
+    // the grades, from left to right.
+    void aRightToLeftNameLeavesTheNumbersInOrder() {
+        const QString line = NewsItemText(ostravo::TPetDefine{"אב", 21, 24, 23, 25, 8, 0, 64});
+        QTextLayout layout(line, QApplication::font());
+        layout.beginLayout();
+        const QTextLine shown = layout.createLine();
+        layout.endLayout();
+        const auto x = [&](const QString& part) { return shown.cursorToX(line.indexOf(part)); };
+        QVERIFY(x(QStringLiteral("אב")) < x(QStringLiteral("[64")));
+        QVERIFY(x(QStringLiteral("[64")) < x(QStringLiteral("(21")));
+        QVERIFY(x(QStringLiteral("(21")) < x(QStringLiteral(" 8)")));
+    }
+
+    // "更新" into a large catalogue: the file is written while the windows go on handling events
+    // (drawing, the frame's buttons), the dialog taking no click meanwhile, and the catalogue then
+    // holds the merge.
+    void theWindowsKeepRunningWhileAMergeWrites() {
+        QString big = QStringLiteral("[PETS]\n");
+        for (int id = 20000; id < 60000; ++id)
+            big += QStringLiteral("%1=種%1;1;20;21;22;23;24\n").arg(id);
+        TShellFixture config(big);
+        TdlgUpdate dialog;
+        dialog.CurVersion = "1.2.3";
+        TBoxCatcher catcher;
+        dialog.UpdatePageComplete(Document(threeSpecies));
+        QCOMPARE(dialog.CLB_News->count(), 3);
+        int ticksWhileWriting = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileWriting += !dialog.isEnabled(); });
+        ticker.start(0);
+        dialog.done(QDialog::Accepted);
+        QVERIFY(ticksWhileWriting > 0);
+        QVERIFY(dialog.isEnabled());
+        QCOMPARE(catcher.boxes.size(), std::size_t(1));
+        QCOMPARE(catcher.boxes[0].text, QStringLiteral("更新完畢!"));
+        QCOMPARE(ostravo::ConfigInfo().Pets.FindByID(501)->Name, std::string("焰鬃狐"));
+        QCOMPARE(ostravo::ConfigInfo().Pets.FindByID(59999)->Name, std::string("種59999"));
     }
 
     // A config.ini the system will not let the program write: the merge says so, claims nothing, and
@@ -350,8 +428,9 @@ class TOnlineUpdateTest : public QObject {
         TShellFixture config(OnlineConfig(server.Url()));
         const QString path = QString::fromStdString(ostravo::ConfigInfo().Path());
         const ostravo::TPetDefine wolfBefore = *ostravo::ConfigInfo().Pets.FindByID(64);
-        const QStringList offered{QStringLiteral("石背狼[64,0](21 24 23 25 8)"),
-                                  QStringLiteral("焰鬃狐[501,5](24 30 18 31 15)")};
+        const QStringList offered{
+            QStringLiteral("石背狼[64,0](21 24 23 25 8) 取代 石背狼[64,0](20 24 23 25 8)"),
+            QStringLiteral("焰鬃狐[501,5](24 30 18 31 15)")};
 
         QElapsedTimer reviewing;
         QStringList reviewed;
