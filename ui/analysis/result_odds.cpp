@@ -45,17 +45,20 @@ QString Percent(double chance) {
 
 TDropSummaryView::TDropSummaryView(QWidget* parent) : QLabel(parent) {
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setFocusPolicy(Qt::StrongFocus);
+    // Only a summary with something to read takes the focus: an empty one is no stop for Tab.
+    setFocusPolicy(Qt::NoFocus);
     setToolTip(QString(SummaryCaption) + "，及滿檔機率");
     setAccessibleName("掉檔機率");
 }
 
 void TDropSummaryView::Show(const ostravo::TDropSummary& summary) {
     setText(DropSummaryText(summary));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TDropSummaryView::Clear() {
     clear();
+    setFocusPolicy(Qt::NoFocus);
 }
 
 QString DropSummaryText(const ostravo::TDropSummary& summary) {
