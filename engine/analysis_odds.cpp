@@ -160,6 +160,30 @@ const std::array<double, RandomPointTotal + 1>& LogRandomFactorials() {
     return table;
 }
 
+// ln of the sum over a = first..last of 1 / (a! (total - a)!): the add points two attributes share,
+// weighed as the multinomial weighs them. The terms rise to a peak at total / 2 and fall away from it,
+// so the sum starts there and walks outwards by the ratio of neighbouring terms, stopping where the
+// rest can no longer change a double.
+double LogPairSum(std::int64_t total, std::int64_t first, std::int64_t last) {
+    const std::int64_t peak = std::clamp(total / 2, first, last);
+    double sum = 1;
+    double term = 1;
+    for (std::int64_t a = peak; a < last; ++a) {
+        term *= static_cast<double>(total - a) / static_cast<double>(a + 1);
+        sum += term;
+        if (term < sum * 1e-20)
+            break;
+    }
+    term = 1;
+    for (std::int64_t a = peak; a > first; --a) {
+        term *= static_cast<double>(a) / static_cast<double>(total - a + 1);
+        sum += term;
+        if (term < sum * 1e-20)
+            break;
+    }
+    return std::log(sum) - LogFactorial(peak) - LogFactorial(total - peak);
+}
+
 // ln of the sum, over every explanation the fits accept within the bounds `b` of one grade combination
 // and rate, of 1 / (the product of the random and add points' factorials): with the model's constant
 // factors (LogSpreadWeight) the chance of the explanations together.
@@ -217,27 +241,75 @@ double LogExplanations(const TRunBounds& run, const TRateBounds& b) {
     std::array<std::int64_t, 5> c{};
     // Without typed catch-level stats the catch-level stats have no bound of their own to check.
     const bool catchBounded = run.withInitial;
-    // The last attribute takes what is left; the explanation counts when the fits accept it.
     const int lastAttribute = order[4];
-    auto finish = [&](std::int64_t random, std::int64_t addsLeft, double logWeight) {
-        if (random < 0 || random > RandomPointTotal || addsLeft < 0)
-            return;
-        const std::int64_t bp = scale * random + AddPointBp * addsLeft;
-        std::int64_t vSum = 0;
+    // The last two attributes share what is left: with R random and A add points left, their BP add up
+    // to S = scale R + K A, so every stat window, and the stats' sum, bounds the BP of the first of them
+    // alone. Per random count the add counts that fit then form one range, whose weights sum in one
+    // pass (LogPairSum) instead of one check of every stat per explanation: long mixed runs have
+    // millions of these.
+    const int secondLast = order[3];
+    auto lastTwo = [&](std::int64_t randomLeft, std::int64_t addsLeft, double logWeight) {
+        const int j = secondLast;
+        const int k = lastAttribute;
+        const std::int64_t together = scale * randomLeft + AddPointBp * addsLeft;
+        std::int64_t low = box.low[j];
+        std::int64_t high = box.high[j];
+        std::int64_t sumBase = 0;
+        std::int64_t sumSlope = 0;
+        // bp must satisfy slope * bp >= atLeast and slope * bp <= atMost.
+        auto bound = [&](std::int64_t slope, std::int64_t atLeast, std::int64_t atMost) {
+            if (slope > 0) {
+                low = std::max(low, CeilDiv(atLeast, slope));
+                high = std::min(high, FloorDiv(atMost, slope));
+            } else if (slope < 0) {
+                low = std::max(low, CeilDiv(-atMost, -slope));
+                high = std::min(high, FloorDiv(-atLeast, -slope));
+            } else if (atLeast > 0 || atMost < 0) {
+                high = low - 1;
+            }
+        };
         for (int i = 0; i < 5; ++i) {
-            const std::int64_t vi = v[i] + StatCoefficients[i][lastAttribute] * bp;
-            if (vi < b.vLow[i] || vi > b.vHigh[i])
-                return;
-            const std::int64_t ci = c[i] + StatCoefficients[i][lastAttribute] * scale * random;
-            if (catchBounded && (ci < b.cLow[i] || ci > b.cHigh[i]))
-                return;
-            vSum += vi;
+            low = std::max(low, CeilDiv(b.vLow[i] - v[i] - vRestHigh[4][i], StatCoefficients[i][j]));
+            high = std::min(high, FloorDiv(b.vHigh[i] - v[i] - vRestLow[4][i], StatCoefficients[i][j]));
+            const std::int64_t slope = StatCoefficients[i][j] - StatCoefficients[i][k];
+            const std::int64_t fixed = v[i] + StatCoefficients[i][k] * together;
+            bound(slope, b.vLow[i] - fixed, b.vHigh[i] - fixed);
+            sumBase += fixed;
+            sumSlope += slope;
         }
-        if (vSum >= b.vSumLow)
-            sum.Add(logWeight + logRandom[static_cast<std::size_t>(random)] - LogFactorial(addsLeft));
+        bound(sumSlope, b.vSumLow - sumBase, std::numeric_limits<std::int64_t>::max() / 2);
+        if (low > high)
+            return;
+        const std::int64_t randomFirst = std::max<std::int64_t>(0, randomLeft - randomHigh[4]);
+        const std::int64_t randomLast = std::min<std::int64_t>(RandomPointTotal, randomLeft - randomLow[4]);
+        for (std::int64_t r = randomFirst; r <= randomLast; ++r) {
+            const std::int64_t rLast = randomLeft - r;
+            if (catchBounded) {
+                bool inside = true;
+                for (int i = 0; i < 5 && inside; ++i) {
+                    const std::int64_t ci =
+                        c[i] + StatCoefficients[i][j] * scale * r + StatCoefficients[i][k] * scale * rLast;
+                    inside = ci >= b.cLow[i] && ci <= b.cHigh[i];
+                }
+                if (!inside)
+                    continue;
+            }
+            const std::int64_t aFirst =
+                std::max({std::int64_t{0}, CeilDiv(low - scale * r, AddPointBp), addsLeft - addsHigh[4]});
+            const std::int64_t aLast =
+                std::min({adds, addsLeft, FloorDiv(high - scale * r, AddPointBp), addsLeft - addsLow[4]});
+            if (aFirst > aLast)
+                continue;
+            sum.Add(logWeight + logRandom[static_cast<std::size_t>(r)] +
+                    logRandom[static_cast<std::size_t>(rLast)] + LogPairSum(addsLeft, aFirst, aLast));
+        }
     };
     auto walk = [&](auto& self, int p, std::int64_t randomLeft, std::int64_t addsLeft,
                     double logWeight) -> void {
+        if (p == 3) {
+            lastTwo(randomLeft, addsLeft, logWeight);
+            return;
+        }
         const int j = order[static_cast<std::size_t>(p)];
         // The BP this attribute may add for every stat to stay reachable by the attributes behind it;
         // the pairs are sorted by BP, so only those in between are tried.
@@ -261,10 +333,7 @@ double LogExplanations(const TRunBounds& run, const TRateBounds& b) {
             if (catchBounded)
                 for (int i = 0; i < 5; ++i)
                     c[i] += StatCoefficients[i][j] * scale * choice->random;
-            if (p < 3)
-                self(self, p + 1, nextRandom, nextAdds, logWeight + choice->logWeight);
-            else
-                finish(nextRandom, nextAdds, logWeight + choice->logWeight);
+            self(self, p + 1, nextRandom, nextAdds, logWeight + choice->logWeight);
             for (int i = 0; i < 5; ++i)
                 v[i] -= StatCoefficients[i][j] * choice->bp;
             if (catchBounded)
