@@ -313,6 +313,7 @@ TDocumentElements ReadPageElements(std::string_view page, std::string_view chars
     };
     std::unordered_map<std::string, TFound> found;
     std::vector<std::pair<const GumboNode*, int>> pending{{output->root, 1}};
+    std::size_t elements = 0;
     for (std::size_t steps = 0; !pending.empty(); ++steps) {
         const auto [node, depth] = pending.back();
         pending.pop_back();
@@ -320,6 +321,8 @@ TDocumentElements ReadPageElements(std::string_view page, std::string_view chars
             continue;
         if (depth > limits.depth)
             throw EPageRefused("the page nests its elements too deeply");
+        if (++elements > limits.elements)
+            throw EPageRefused("the page holds too many elements");
         if (steps % 4096 == 0) {
             budget.Check();
             if (budget.Refusal())

@@ -24,6 +24,9 @@ struct TPageLimits {
     std::size_t parserBytes = std::size_t{512} * 1024 * 1024;
     // Elements nested inside one another; a page deeper than this is no page of data.
     int depth = 512;
+    // Elements in all: the largest page of data offers every species number once (100,000 of them,
+    // four fields each) with room to spare; a page of more is no page of data either.
+    std::size_t elements = 1000000;
     // The whole read, on the clock: a page that takes longer is refused, not waited for.
     std::chrono::milliseconds time{5000};
 };

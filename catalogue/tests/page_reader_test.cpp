@@ -100,21 +100,12 @@ TEST(PageReader, DecodesThePagesEncoding) {
     EXPECT_THROW(ReadPageElements(page("", wolf), "no-such-encoding"), EPageRefused);
 }
 
-// Pages built to tie the reader up end within seconds, refused: the clock, the nesting or the memory
-// bound stops the parse of these.
+// Pages built to tie the reader up end within seconds, refused: the clock, the count of elements,
+// the nesting or the memory bound stops the read of these.
 TEST(PageReader, HostilePagesAreRefusedWithinSeconds) {
-    // Two million flat elements are only 6 MB of page: a quick machine reads them whole within the
-    // time bound (and finds no update in them), a busy one is stopped by the clock. Either way the read
-    // ends within seconds.
     std::string manyElements;
     for (int i = 0; i < 2000000; ++i)
         manyElements += "<p>";
-    const auto flatStart = std::chrono::steady_clock::now();
-    try {
-        EXPECT_FALSE(ReadPageElements(manyElements, "").Item("count"));
-    } catch (const EPageRefused&) {
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - flatStart, 30s);
     std::string deep;
     for (int i = 0; i < 200000; ++i)
         deep += "<div>";
@@ -129,13 +120,33 @@ TEST(PageReader, HostilePagesAreRefusedWithinSeconds) {
         const char* what;
         const std::string& bytes;
     };
-    for (const TCase& one : {TCase{"200,000 nested", deep}, TCase{"cloned formatting", clones}}) {
+    for (const TCase& one : {TCase{"2,000,000 elements", manyElements}, TCase{"200,000 nested", deep},
+                             TCase{"cloned formatting", clones}}) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_THROW(ReadPageElements(one.bytes, ""), EPageRefused) << one.what;
         // Five seconds of reading, and the rest of a busy machine's time around them.
         EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << one.what;
     }
     EXPECT_THROW(ReadPageElements(std::string(MaxPageBytes + 1, ' '), ""), EPageRefused);
+}
+
+// The count of elements is what refuses a flat page of millions on a quick machine, where the clock
+// would let it through.
+TEST(PageReader, ElementsAreCounted) {
+    TPageLimits few;
+    few.elements = 100;
+    const auto paragraphs = [](int count) {
+        std::string page;
+        for (int i = 0; i < count; ++i)
+            page += "<p>";
+        return page;
+    };
+    // html, head and body are elements too.
+    EXPECT_EQ(
+        ValueOf(ReadPageElements(paragraphs(96) + "<input id=count value=1>", "", nullptr, few), "count"),
+        "1");
+    EXPECT_THROW(ReadPageElements(paragraphs(98) + "<input id=count value=1>", "", nullptr, few),
+                 EPageRefused);
 }
 
 TEST(PageReader, NestingIsBounded) {

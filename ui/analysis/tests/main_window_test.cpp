@@ -213,6 +213,24 @@ class TWindowWithFailingRuns : public TFrmPet {
     }
 };
 
+// 模擬成長 on the grid's current row, up to level 30 with the second add-point and break choices: the
+// record the dialog shows.
+QString GrowthRecordOfTheCurrentRow(const TMainWindowControls& c) {
+    QString record;
+    TWhenModal<QWidget> simulate([&](QWidget& modal) {
+        auto* dialog = qobject_cast<TDlgGrow*>(&modal);
+        QVERIFY(dialog);
+        dialog->CB_Add->setCurrentIndex(1);
+        dialog->CB_Break->setCurrentIndex(1);
+        dialog->E_Level_T->setText("30");
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        record = dialog->M_Result->toPlainText();
+        QTest::mouseClick(dialog->Button2, Qt::LeftButton);
+    });
+    QTest::mouseClick(c.Button5, Qt::LeftButton);
+    return record;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -1020,18 +1038,7 @@ class MainWindowTest : public QObject {
         const TMainWindowControls& c = f.controls;
         f.RunKnownPrediction();
         c.LB_result->setCurrentCell(6, 0);
-        QString record;
-        TWhenModal<QWidget> simulate([&](QWidget& modal) {
-            auto* dialog = qobject_cast<TDlgGrow*>(&modal);
-            QVERIFY(dialog);
-            dialog->CB_Add->setCurrentIndex(1);
-            dialog->CB_Break->setCurrentIndex(1);
-            dialog->E_Level_T->setText("30");
-            QTest::mouseClick(dialog->Button1, Qt::LeftButton);
-            record = dialog->M_Result->toPlainText();
-            QTest::mouseClick(dialog->Button2, Qt::LeftButton);
-        });
-        QTest::mouseClick(c.Button5, Qt::LeftButton);
+        const QString record = GrowthRecordOfTheCurrentRow(c);
         QVERIFY(f.boxes.boxes.empty());
         QCOMPARE(record + "\n", WithSpeciesName(Reference("grow_row7.out")));
     }
@@ -1108,18 +1115,7 @@ class MainWindowTest : public QObject {
         expected.chop(1);
         QCOMPARE(QString::fromStdString(f.boxes.boxes[0].text), expected);
 
-        QString record;
-        TWhenModal<QWidget> simulate([&](QWidget& modal) {
-            auto* dialog = qobject_cast<TDlgGrow*>(&modal);
-            QVERIFY(dialog);
-            dialog->CB_Add->setCurrentIndex(1);
-            dialog->CB_Break->setCurrentIndex(1);
-            dialog->E_Level_T->setText("30");
-            QTest::mouseClick(dialog->Button1, Qt::LeftButton);
-            record = dialog->M_Result->toPlainText();
-            QTest::mouseClick(dialog->Button2, Qt::LeftButton);
-        });
-        QTest::mouseClick(c.Button5, Qt::LeftButton);
+        const QString record = GrowthRecordOfTheCurrentRow(c);
         QCOMPARE(record + "\n", WithSpeciesName(Reference("grow_row7.out")));
     }
 
