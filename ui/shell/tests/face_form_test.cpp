@@ -738,9 +738,12 @@ class TFaceFormTest : public QObject {
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const QString mapped = QString::fromUtf8(maps.readAll());
-        for (const char* library :
-             {"libQt6WebEngineCore", "libLLVM", "_dri.so", "libGLX_mesa", "libEGL_mesa"})
-            QVERIFY2(!mapped.contains(QLatin1String(library)), library);
+        QVERIFY(!mapped.contains(QLatin1String("libQt6WebEngineCore")));
+        // Qt's Wayland plugin opens EGL for its buffers whatever the program draws with, so there the
+        // driver is the platform's; the program's start sets Mesa's shader cache off before it.
+        if (QGuiApplication::platformName() != QLatin1String("wayland"))
+            for (const char* library : {"libLLVM", "_dri.so", "libGLX_mesa", "libEGL_mesa"})
+                QVERIFY2(!mapped.contains(QLatin1String(library)), library);
         QVERIFY(!banner->dispWeb);
         frame.close();
     }
