@@ -267,12 +267,15 @@ TEST_F(Merge, WritersAtTheSameTimeKeepEachOthersSpecies) {
     WriteBytes(path, big);
     constexpr int writers = 4;
     std::vector<std::unique_ptr<TConfigInfo>> configs;
+    configs.reserve(writers);
     for (int i = 0; i < writers; ++i)
         configs.push_back(std::make_unique<TConfigInfo>(path));
     std::vector<TPetDefine> offered;
+    offered.reserve(writers);
     for (int i = 0; i < writers; ++i)
         offered.push_back(TPetDefine{"新種" + std::to_string(i), 1, 2, 3, 4, 5, 2, 500 + i});
     std::vector<std::thread> threads;
+    threads.reserve(writers);
     for (int i = 0; i < writers; ++i)
         threads.emplace_back(
             [&, i] { MergeOfferedSpecies(*configs[i], {&offered[i]}, "1.2." + std::to_string(4 + i)); });
