@@ -33,7 +33,7 @@ expect_files() {
 expect_files "$cli_deb" /usr/bin/ostravo-cli /usr/share/ostravo/config.ini /usr/share/man/man1/ostravo-cli.1.gz \
     /usr/share/doc/ostravo-cli/copyright /usr/share/doc/ostravo-cli/changelog.gz
 windows_files=(
-    /usr/bin/ostravo /usr/share/ostravo/bar.gif /usr/lib/ostravo/ostravo-browser.so
+    /usr/bin/ostravo /usr/share/ostravo/bar.gif "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/ostravo/ostravo-browser.so"
     "/usr/share/applications/$app_id.desktop" "/usr/share/metainfo/$app_id.metainfo.xml"
     "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
     /usr/share/man/man1/ostravo.1.gz /usr/share/doc/ostravo/copyright /usr/share/doc/ostravo/changelog.gz
