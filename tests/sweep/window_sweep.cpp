@@ -183,8 +183,16 @@ class WindowSweep : public QObject {
             boxes[i]->setText(values[int(i)]);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(f.Run());
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("the run took %1 ms").arg(clock.elapsed())));
+        // Weighing every explanation of a long mixed run is a tight loop that the sanitized builds,
+        // unoptimised and instrumented, run many times slower.
+#ifdef OSTRAVO_SANITIZED_BUILD
+        constexpr int leeway = 20;
+#else
+        constexpr int leeway = 1;
+#endif
+        QVERIFY(f.Run(20000 * leeway));
+        QVERIFY2(clock.elapsed() < 5000 * leeway,
+                 qPrintable(QString("the run took %1 ms").arg(clock.elapsed())));
         if (outcome == "input error") {
             QCOMPARE(int(f.boxes.boxes.size()), 1);
             QCOMPARE(f.boxes.boxes[0].text, InputError);

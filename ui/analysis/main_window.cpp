@@ -197,9 +197,9 @@ TFrmPet::TFrmPet(QWidget* parent) : QWidget(parent), HelpPage(DefaultHelpPage) {
 }
 
 TFrmPet::~TFrmPet() {
-    // QObject drops the connection only after ~QWidget, which moves the focus away and would call
-    // this half-destroyed window's handler.
-    disconnect(qApp, &QApplication::focusChanged, this, &TFrmPet::RefreshSelectedPet);
+    // QObject drops the connections only after ~QWidget, which moves the focus away and would call
+    // this half-destroyed window's handlers (the selected pet's refresh, the grid's focus frame).
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The calculators and the run's inputs die with the window: stop the run before they do.
     runTask_->Stop();
 }
