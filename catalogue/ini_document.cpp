@@ -99,8 +99,10 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     return text;
 }
 
+// Whether a write of `text` would end its line early or make it unreadable: a line break, or a NUL
+// byte, which no line of text holds (the reader leaves such a line out).
 bool HasLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
 // Whether the lines a write makes read back under these names. An empty key, a key holding "=" or
@@ -213,6 +215,17 @@ std::optional<std::string> TIniDocument::ToBytes() const {
         if (!wide)
             return std::nullopt;
         return std::string(little ? Utf16LeByteOrderMark : Utf16BeByteOrderMark) + *wide;
+    }
+    // The encoding is decided by the lines' votes: a changed line can tip them (a file whose only
+    // UTF-8 line is rewritten in plain ASCII beside a Big5 one), and the file would read back as
+    // another encoding, every line of it garbled. Such a write is refused rather than made; a file of
+    // ASCII alone reads the same in every encoding.
+    if (std::any_of(lines_.begin(), lines_.end(), [](const TLine& line) { return line.changed; })) {
+        const TIniDocument reread = FromBytes(bytes);
+        const bool allAscii = std::all_of(bytes.begin(), bytes.end(),
+                                          [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!reread.readable_ || (reread.encoding_ != encoding_ && !allAscii))
+            return std::nullopt;
     }
     return bytes;
 }

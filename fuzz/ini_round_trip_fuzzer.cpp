@@ -2,6 +2,7 @@
 // reads its value, every other key of every section reads what it read before, and every line of the
 // file but the one written survives byte for byte.
 #include "catalogue/ini_document.h"
+#include "catalogue/text_encoding.h"
 #include "fuzz/fuzz_check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -31,7 +32,14 @@ std::string Folded(std::string_view name) {
     return folded;
 }
 
-std::vector<std::string> Lines(std::string_view bytes) {
+std::vector<std::string> Lines(std::string_view file) {
+    // A UTF-16 file's lines are compared as text: its line feeds are two bytes.
+    std::optional<std::string> decoded;
+    for (const auto& [mark, encoding] :
+         {std::pair{"\xFF\xFE", "UTF-16LE"}, std::pair{"\xFE\xFF", "UTF-16BE"}})
+        if (file.starts_with(mark))
+            decoded = ostravo::ConvertEncoding(file.substr(2), encoding, "UTF-8");
+    std::string_view bytes = decoded ? std::string_view(*decoded) : file;
     std::vector<std::string> lines;
     while (!bytes.empty()) {
         std::size_t newline = bytes.find('\n');
