@@ -213,6 +213,17 @@ class TWindowWithFailingRuns : public TFrmPet {
     }
 };
 
+// An analysis in mixed spending with the defence typed 24 too low, whose diagnosis takes about a fifth
+// of a second.
+void TypeTheSlowlyDiagnosedPet(TWindowFixture& f) {
+    const TMainWindowControls& c = f.controls;
+    QTest::mouseClick(c.Button6, Qt::LeftButton);
+    c.CB_AddPoint->setCurrentIndex(6);
+    f.Type({{c.E_HP, "1125"}, {c.E_MP, "1054"}, {c.E_AT, "246"}, {c.E_DF, "356"}, {c.E_SP, "190"}});
+    f.Type({{c.E_HP_B, "642"}, {c.E_AT_B, "598"}, {c.E_DF_B, "149"}, {c.E_SP_B, "225"}, {c.E_MP_B, "111"}});
+    f.Type({{c.E_Level, "38"}, {c.E_Level_N, "67"}});
+}
+
 // 模擬成長 on the grid's current row, up to level 30 with the second add-point and break choices: the
 // record the dialog shows.
 QString GrowthRecordOfTheCurrentRow(const TMainWindowControls& c) {
@@ -641,12 +652,7 @@ class MainWindowTest : public QObject {
     void escapeStopsTheDiagnosis() {
         TWindowFixture f(CatalogueWith64("17;17;35;18;17"));
         const TMainWindowControls& c = f.controls;
-        QTest::mouseClick(c.Button6, Qt::LeftButton);
-        c.CB_AddPoint->setCurrentIndex(6);
-        f.Type({{c.E_HP, "1125"}, {c.E_MP, "1054"}, {c.E_AT, "246"}, {c.E_DF, "356"}, {c.E_SP, "190"}});
-        f.Type(
-            {{c.E_HP_B, "642"}, {c.E_AT_B, "598"}, {c.E_DF_B, "149"}, {c.E_SP_B, "225"}, {c.E_MP_B, "111"}});
-        f.Type({{c.E_Level, "38"}, {c.E_Level_N, "67"}});
+        TypeTheSlowlyDiagnosedPet(f);
         auto* panel = f.window->findChild<TDiagnosisPanel*>("DiagnosisPanel");
         QSignalSpy diagnosed(panel, &TDiagnosisPanel::diagnosisFinished);
         QVERIFY(f.Run());
@@ -662,13 +668,7 @@ class MainWindowTest : public QObject {
     // of it is left running behind the closed window.
     void closingTheWindowStopsTheDiagnosis() {
         TWindowFixture f(CatalogueWith64("17;17;35;18;17"));
-        const TMainWindowControls& c = f.controls;
-        QTest::mouseClick(c.Button6, Qt::LeftButton);
-        c.CB_AddPoint->setCurrentIndex(6);
-        f.Type({{c.E_HP, "1125"}, {c.E_MP, "1054"}, {c.E_AT, "246"}, {c.E_DF, "356"}, {c.E_SP, "190"}});
-        f.Type(
-            {{c.E_HP_B, "642"}, {c.E_AT_B, "598"}, {c.E_DF_B, "149"}, {c.E_SP_B, "225"}, {c.E_MP_B, "111"}});
-        f.Type({{c.E_Level, "38"}, {c.E_Level_N, "67"}});
+        TypeTheSlowlyDiagnosedPet(f);
         auto* panel = f.window->findChild<TDiagnosisPanel*>("DiagnosisPanel");
         QVERIFY(f.Run());
         QVERIFY(panel->IsDiagnosing());
