@@ -158,7 +158,10 @@ TModalDriver::TModalDriver(std::function<void(QWidget* modal)> act) : timer_(new
         *posted = true;
         QTimer::singleShot(0, modal, [act, posted, modal] {
             *posted = false;
-            act(modal);
+            // A player acts only on the window on top: by now another (a message box the last act
+            // opened) may cover this one.
+            if (QApplication::activeModalWidget() == modal)
+                act(modal);
         });
     });
     timer_->start();

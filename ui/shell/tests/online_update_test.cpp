@@ -455,7 +455,7 @@ class TOnlineUpdateTest : public QObject {
         ShowUpdateDialog("1.2.3");
         QCOMPARE(reviewed, offered);
         QCOMPARE(wolfMark, Qt::Unchecked);
-        QCOMPARE(boxes, QStringList{QStringLiteral("更新完畢!")});
+        QVERIFY2(boxes == QStringList{QStringLiteral("更新完畢!")}, qPrintable(boxes.join(QLatin1Char('|'))));
         QCOMPARE(*ostravo::ConfigInfo().Pets.FindByID(64), wolfBefore);
         QCOMPARE(ostravo::ConfigInfo().Pets.FindByID(501)->Vit, 24);
         const QString written = QString::fromUtf8(ReadFile(path));
