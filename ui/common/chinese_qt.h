@@ -1,15 +1,10 @@
-// Qt's own windows in the interface's language: the Traditional Chinese translations of Qt's dialogs
-// (the file dialog, its questions) and message boxes whose buttons read 確定, 是 and 否.
+// Message boxes whose buttons read 確定, 是 and 否.
 #pragma once
 
 #include <QMessageBox>
 #include <QString>
 
 class QWidget;
-
-// Installs Qt's own zh_TW translations from Qt's translations folder on the application. Answers
-// whether they were found; without them Qt's dialogs stay in English.
-bool LoadQtTranslations();
 
 // Gives the box's Yes, No and OK buttons the interface's Traditional Chinese texts: 是, 否, 確定.
 void SetChineseButtonTexts(QMessageBox& box);

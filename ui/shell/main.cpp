@@ -1,7 +1,7 @@
 // Ostravo: the skinned frame hosting the main analysis window.
 #include "catalogue/config.h"
 #include "catalogue/message_boxes.h"
-#include "ui/common/chinese_qt.h"
+#include "translations/translators.h"
 #include "ui/shell/banner.h"
 #include "ui/shell/face_form.h"
 #include "ui/shell/guarded_application.h"
@@ -54,9 +54,9 @@ int RunProgram(int& argc, char* argv[]) {
     QApplication::setWindowIcon(ProgramIcon());
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(OSTRAVO_APP_ID));
-    // Qt's own dialogs (the export's file dialog) in the interface's language; the package depends on
-    // the translations, a build run from the source tree may lack them and shows those dialogs in English.
-    LoadQtTranslations();
+    // The player's language, Qt's own dialogs (the export's file dialog) included; the package depends
+    // on Qt's translations, a build run from the source tree may lack them and shows those in English.
+    ostravo::InstallTranslations(ostravo::ShownLanguage());
 
     if (options.configPath)
         ostravo::SetConfigPath(*options.configPath);

@@ -3,6 +3,7 @@
 // caught in a grid or a list; no button and none of Qt's own dialogs speaks English; no window is
 // larger than the screen's available area.
 #include "catalogue/message_boxes.h"
+#include "translations/translators.h"
 #include "ui/analysis/analysis_extras.h"
 #include "ui/analysis/grow.h"
 #include "ui/analysis/growth_chart.h"
@@ -46,6 +47,9 @@
 #include <algorithm>
 
 namespace {
+
+// Whether Qt's own translations were found when the test started.
+bool qtTranslationsFound = false;
 
 QString NameOf(const QWidget* widget) {
     return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
@@ -478,7 +482,7 @@ class TEveryWindowTest : public QObject {
     }
 
     void theExportFileDialogAndItsQuestion() {
-        QVERIFY2(LoadQtTranslations(), "Qt's zh_TW translations are missing (Debian: qt6-translations-l10n)");
+        QVERIFY2(qtTranslationsFound, "Qt's zh_TW translations are missing (Debian: qt6-translations-l10n)");
         QTemporaryDir folder;
         const QString existing = folder.filePath("rows.csv");
         QFile file(existing);
@@ -514,7 +518,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_1280x1024);
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    LoadQtTranslations();
+    qtTranslationsFound = ostravo::InstallTranslations(ostravo::ELanguage::TraditionalChinese);
     TEveryWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,13 @@
+// Installs the chosen language's translations on the running application: the program's own (built
+// into the executable) and Qt's, so that Qt's dialogs and message-box buttons read alike.
+#pragma once
+
+#include "translations/language.h"
+
+namespace ostravo {
+
+// Needs a QCoreApplication. Answers whether Qt's own translations were found (a build run from the
+// source tree may lack them: Qt's dialogs are then in English).
+bool InstallTranslations(ELanguage language);
+
+} // namespace ostravo
