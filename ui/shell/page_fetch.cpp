@@ -5,7 +5,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -53,7 +52,7 @@ TPageFetch::~TPageFetch() {
 }
 
 bool TPageFetch::Busy() const {
-    return reply_ || reading_;
+    return reply_ || cancelled_;
 }
 
 void TPageFetch::Fetch(const QString& address) {
@@ -86,12 +85,13 @@ void TPageFetch::Cancel() {
     if (cancelled_)
         cancelled_->store(true);
     cancelled_.reset();
-    if (reading_) {
-        // The reader stops at its next step; its answer goes nowhere.
-        reading_->disconnect(this);
-        reading_->deleteLater();
-        reading_ = nullptr;
-    }
+    // The reader stops at its next step; its answer goes nowhere.
+    joinReader();
+}
+
+void TPageFetch::joinReader() {
+    if (reader_.joinable())
+        reader_.join();
 }
 
 void TPageFetch::loaded() {
@@ -105,23 +105,31 @@ void TPageFetch::loaded() {
     address_ = reply->url();
     const QByteArray body = reply->readAll();
     const std::string charset = charsetOf(*reply);
-    cancelled_ = std::make_shared<std::atomic<bool>>(false);
-    reading_ = new QFutureWatcher<std::optional<ostravo::TDocumentElements>>(this);
-    connect(reading_, &QFutureWatcherBase::finished, this, [this] {
-        const std::optional<ostravo::TDocumentElements> page = reading_->result();
-        reading_->deleteLater();
-        reading_ = nullptr;
-        cancelled_.reset();
-        report(page);
-    });
-    reading_->setFuture(QtConcurrent::run([body, charset, cancelled = cancelled_]() {
+    joinReader();
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    cancelled_ = cancelled;
+    // A thread of its own rather than Qt's pool: it needs no event loop, and it is joined before the
+    // fetcher goes, so the answer it posts always finds the fetcher alive.
+    reader_ = std::thread([this, body, charset, cancelled] {
+        std::optional<ostravo::TDocumentElements> page;
         try {
-            return std::optional<ostravo::TDocumentElements>(ostravo::ReadPageElements(
-                std::string_view(body.constData(), size_t(body.size())), charset, cancelled.get()));
+            page = ostravo::ReadPageElements(std::string_view(body.constData(), size_t(body.size())), charset,
+                                             cancelled.get());
         } catch (const std::exception&) {
-            return std::optional<ostravo::TDocumentElements>();
+            page.reset();
         }
-    }));
+        QMetaObject::invokeMethod(
+            this,
+            [this, page = std::move(page), cancelled] {
+                // Cancelled, or another fetch began, after the read ended.
+                if (cancelled->load())
+                    return;
+                joinReader();
+                cancelled_.reset();
+                report(page);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TPageFetch::report(const std::optional<ostravo::TDocumentElements>& page) {

@@ -8,7 +8,6 @@
 
 #include "catalogue/document_elements.h"
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -17,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -46,10 +46,13 @@ class TPageFetch : public QObject {
   private:
     void loaded();
     void report(const std::optional<ostravo::TDocumentElements>& page);
+    void joinReader();
 
     QNetworkAccessManager* network_;
     QPointer<QNetworkReply> reply_;
-    QFutureWatcher<std::optional<ostravo::TDocumentElements>>* reading_ = nullptr;
+
+    // The page read on its way, and its stop flag (set while a read runs).
+    std::thread reader_;
     std::shared_ptr<std::atomic<bool>> cancelled_;
     QUrl address_;
 };
