@@ -4,12 +4,34 @@
 #pragma once
 
 #include "engine/drop_summary.h"
+#include "engine/pet.h"
 
 #include <QLabel>
 #include <QString>
 
+#include <array>
+#include <string_view>
+
 class QTableWidget;
 class QTableWidgetItem;
+
+// The titles of the result grid's columns, translated in the "TFrmPet" context: the engine's row
+// titles, written out where the translation tools can read them.
+inline constexpr std::array<const char*, 13> GridColumnTitles = {
+    QT_TRANSLATE_NOOP("TFrmPet", "掉檔"), QT_TRANSLATE_NOOP("TFrmPet", "生命"),
+    QT_TRANSLATE_NOOP("TFrmPet", "魔力"), QT_TRANSLATE_NOOP("TFrmPet", "攻擊"),
+    QT_TRANSLATE_NOOP("TFrmPet", "防御"), QT_TRANSLATE_NOOP("TFrmPet", "敏捷"),
+    QT_TRANSLATE_NOOP("TFrmPet", "體力"), QT_TRANSLATE_NOOP("TFrmPet", "力量"),
+    QT_TRANSLATE_NOOP("TFrmPet", "強度"), QT_TRANSLATE_NOOP("TFrmPet", "速度"),
+    QT_TRANSLATE_NOOP("TFrmPet", "魔法"), QT_TRANSLATE_NOOP("TFrmPet", "概率"),
+    QT_TRANSLATE_NOOP("TFrmPet", "備註")};
+constexpr bool SameTitles(const std::array<const char*, 13>& a, const std::array<const char*, 13>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::string_view(a[i]) != std::string_view(b[i]))
+            return false;
+    return true;
+}
+static_assert(SameTitles(GridColumnTitles, ostravo::ColumnTitles), "the grid's titles are the rows' titles");
 
 // The summary under the grid: per attribute the chances (in percent) of a drop of 0/1/2/3/4 grades,
 // and the chance of a full-grade pet; empty when no run's rows are shown. It takes the keyboard focus
