@@ -87,18 +87,29 @@ QLineEdit* MakeNumberBox(QWidget* parent, const char* name, int left, int top, i
     return box;
 }
 
+// The designed width fits the designed face and words; a wider fallback face, a longer translation or the
+// rounding of a scale factor gets the room up to the panel's inner edge, moving left when that is not
+// enough.
+void FitCheckBox(QCheckBox* box, int left, int width) {
+    const int wanted = std::max(width, box->sizeHint().width());
+    const int right = box->parentWidget()->contentsRect().right() + 1;
+    box->setGeometry(std::min(left, right - wanted), box->y(), wanted, box->height());
+}
+
+// Moves a box right of its caption when a longer caption (a wider face, a translation) would reach it,
+// keeping the box's designed right edge.
+void KeepClearOfCaption(const QLabel& caption, QWidget& box, int left, int width) {
+    constexpr int Gap = 4;
+    const int clearLeft = std::max(left, caption.x() + caption.width() + Gap);
+    box.setGeometry(clearLeft, box.y(), left + width - clearLeft, box.height());
+}
+
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                         bool checked) {
     auto* box = Place(new QCheckBox(text, parent), name, left, top, width, 17);
     box->setChecked(checked);
     SetTextColour(box, colours::Green);
-    // The designed width fits the designed face; a wider fallback face (or the rounding of a scale
-    // factor) gets the room up to the panel's inner edge, moving left when that is not enough.
-    const int wanted = box->sizeHint().width();
-    if (wanted > width) {
-        const int right = parent->contentsRect().right() + 1;
-        box->setGeometry(std::min(left, right - wanted), top, wanted, 17);
-    }
+    FitCheckBox(box, left, width);
     return box;
 }
 
@@ -139,6 +150,11 @@ QFrame* MakePanel(QWidget* parent, const char* name, int left, int width) {
     auto* panel = Place(new QFrame(parent), name, left, 12, width, 181);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     return panel;
+}
+
+// The room a grid cell needs beside its text.
+int GridTextMargin(const QTableWidget* grid) {
+    return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
 }
 
 // Moves a control into another panel; it shows there as it did before.
@@ -225,12 +241,20 @@ void TFrmPet::RefreshSelectedPet() {
 void TFrmPet::CreateControls() {
     resize(WindowWidth, AnalysisHeight);
 
-    Button1 = MakeSpeedButton(this, "Button1", tr("分析結果"), tr("根據資料分析結果"), 24, 73);
+    Button1 = MakeSpeedButton(this, "Button1", tr("分析結果", "button"), tr("根據資料分析結果"), 24, 73);
     Button2 = MakeSpeedButton(this, "Button2", tr("二次分析"), tr("選取一項結果進行分析"), 104, 73);
     Button5 = MakeSpeedButton(this, "Button5", tr("模擬成長"), tr("選取一項結果模擬成長"), 184, 75);
     Button6 = MakeSpeedButton(this, "Button6", tr("精靈變身"), tr("切換預測程式和分析程式"), 264, 73);
     Button4 = MakeSpeedButton(this, "Button4", tr("程式說明"), tr("顯示程式的說明"), 344, 73);
     Button3 = MakeSpeedButton(this, "Button3", tr("離開程式"), tr("離開程式"), 424, 73);
+
+    // The buttons keep their designed places unless a longer text pushes them to the right.
+    int right = 0;
+    for (QToolButton* button : {Button1, Button2, Button5, Button6, Button4, Button3}) {
+        const int width = std::max(button->width(), button->sizeHint().width());
+        button->setGeometry(std::max(button->x(), right + 5), button->y(), width, button->height());
+        right = button->geometry().right() + 1;
+    }
 
     CreateInputBoxes();
     CreateResultGrid();
@@ -304,7 +328,7 @@ void TFrmPet::CreateResultGrid() {
     LB_result->setFrameShape(QFrame::NoFrame);
     QStringList titles;
     for (const char* title : GridColumnTitles)
-        titles.append(tr(title));
+        titles.append(QCoreApplication::translate("ResultGrid", title));
     LB_result->setHorizontalHeaderLabels(titles);
     // A screen reader names the grid by its group and each cell by its column title.
     LB_result->setAccessibleName(GroupBox2->title());
@@ -320,6 +344,13 @@ void TFrmPet::CreateResultGrid() {
                           " border-right: 1px solid gray; border-bottom: 1px solid gray; }");
     for (int column = 0; column < 13; ++column)
         LB_result->setColumnWidth(column, ColumnWidths[column]);
+    // Titles longer than their designed columns (in a translation) get the room they need at once.
+    const QFontMetrics metrics(LB_result->font());
+    for (int column = 0; column < 13; ++column)
+        if (metrics.horizontalAdvance(titles[column]) + GridTextMargin(LB_result) > ColumnWidths[column]) {
+            FitColumns();
+            break;
+        }
     LB_result->setSelectionBehavior(QAbstractItemView::SelectRows);
     LB_result->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_result->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -370,7 +401,8 @@ void TFrmPet::CreateRunKeys() {
     Button1->setToolTip(tr("根據資料分析結果 (%1)").arg(RunKeysText()));
 
     // How many rows the last run found, beside the buttons.
-    rowsFoundLabel_ = MakeLabel(this, "RowsFoundLabel", "", 504, 365);
+    rowsFoundLabel_ =
+        MakeLabel(this, "RowsFoundLabel", "", std::max(504, Button3->geometry().right() + 9), 365);
     rowsFoundLabel_->setToolTip(tr("上次分析找到的結果數"));
 }
 
@@ -486,8 +518,10 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
     SetCaptionText(Label2, analysis ? tr("目前五圍資料") : tr("入手五圍資料"));
     SetCaptionText(Label8, analysis ? tr("入手五圍資料") : tr("寵物BP分佈"));
     CB_BPList->setText(analysis ? tr("已知入手五圍資料") : tr("已知寵物BP分佈"));
+    FitCheckBox(CB_BPList, 16, 161);
     for (const TTypedBox* typed : StatBoxes(TBoxColumn::Third))
         SetCaptionText(findChild<QLabel*>(typed->caption), TypedText(*typed, m));
+    KeepBoxesClearOfCaptions();
     CB_SelectPet->setEnabled(!analysis);
     E_MaxBP->setReadOnly(analysis);
     if (analysis)
@@ -505,6 +539,20 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
             MoveText(Box(*current[row]), Box(*third[row]));
     setWindowTitle(tr("%1 - Ostravo 團隊製作").arg(program));
     UpdateTabOrder();
+}
+
+void TFrmPet::KeepBoxesClearOfCaptions() {
+    for (TBoxColumn column : {TBoxColumn::Current, TBoxColumn::Third})
+        for (const TTypedBox* typed : StatBoxes(column))
+            KeepClearOfCaption(*findChild<QLabel*>(typed->caption), *Box(*typed), 64, 65);
+    KeepClearOfCaption(*Label1, *E_MaxBP, 104, 57);
+    KeepClearOfCaption(*Label15, *E_Level_N, 87, 57);
+    KeepClearOfCaption(*Label14, *E_Level, mode_ == 1 ? 87 : 103, 57);
+    // The add-point list shows its widest item whole as far as the panel allows.
+    const int listLeft = std::max(72, Label16->x() + Label16->width() + 4);
+    const int listWidth = std::min(std::max(57, CB_AddPoint->sizeHint().width()),
+                                   Panel1->contentsRect().right() + 1 - listLeft);
+    CB_AddPoint->setGeometry(listLeft, CB_AddPoint->y(), listWidth, CB_AddPoint->height());
 }
 
 void TFrmPet::UpdateTabOrder() {
@@ -697,8 +745,7 @@ void TFrmPet::FitColumns() {
     // (header included), and what is left of the grid's width is shared out, as the designed widths
     // fill it. Only texts too wide for the whole grid make it scroll sideways.
     const QFontMetrics metrics(LB_result->font());
-    const int margin =
-        2 * (LB_result->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LB_result) + 1) + 1;
+    const int margin = GridTextMargin(LB_result);
     const int columns = LB_result->columnCount();
     std::vector<int> widths(columns);
     int total = 0;

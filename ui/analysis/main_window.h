@@ -199,6 +199,8 @@ class TFrmPet : public QWidget {
     void ConnectControls();
     void ApplyModeLayout(std::int32_t m);
     void UpdateTabOrder();
+    // Moves the boxes right of captions that have grown into them (a longer translation).
+    void KeepBoxesClearOfCaptions();
     void ShowGridFocus(bool focused);
     void SetInputsEnabled(bool enabled);
     void StartCalculation();

@@ -78,7 +78,7 @@ QString DropSummaryText(const ostravo::TDropSummary& summary) {
             chances += (chances.isEmpty() ? "" : "/") + Percent(chance);
         QString& line = lines[a < 3 ? 0 : 1];
         line += (line.isEmpty() ? "" : "　") +
-                QCoreApplication::translate("TFrmPet", GridColumnTitles[6 + static_cast<std::size_t>(a)]) +
+                QCoreApplication::translate("ResultGrid", GridColumnTitles[6 + static_cast<std::size_t>(a)]) +
                 ' ' + chances;
     }
     lines[1] += QString("　") + Translated(FullGradeText) + ' ' +

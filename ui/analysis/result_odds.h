@@ -15,16 +15,17 @@
 class QTableWidget;
 class QTableWidgetItem;
 
-// The titles of the result grid's columns, translated in the "TFrmPet" context: the engine's row
+// The titles of the result grid's columns, translated in the "ResultGrid" context (short words: the
+// columns are narrow): the engine's row
 // titles, written out where the translation tools can read them.
 inline constexpr std::array<const char*, 13> GridColumnTitles = {
-    QT_TRANSLATE_NOOP("TFrmPet", "掉檔"), QT_TRANSLATE_NOOP("TFrmPet", "生命"),
-    QT_TRANSLATE_NOOP("TFrmPet", "魔力"), QT_TRANSLATE_NOOP("TFrmPet", "攻擊"),
-    QT_TRANSLATE_NOOP("TFrmPet", "防御"), QT_TRANSLATE_NOOP("TFrmPet", "敏捷"),
-    QT_TRANSLATE_NOOP("TFrmPet", "體力"), QT_TRANSLATE_NOOP("TFrmPet", "力量"),
-    QT_TRANSLATE_NOOP("TFrmPet", "強度"), QT_TRANSLATE_NOOP("TFrmPet", "速度"),
-    QT_TRANSLATE_NOOP("TFrmPet", "魔法"), QT_TRANSLATE_NOOP("TFrmPet", "概率"),
-    QT_TRANSLATE_NOOP("TFrmPet", "備註")};
+    QT_TRANSLATE_NOOP("ResultGrid", "掉檔"), QT_TRANSLATE_NOOP("ResultGrid", "生命"),
+    QT_TRANSLATE_NOOP("ResultGrid", "魔力"), QT_TRANSLATE_NOOP("ResultGrid", "攻擊"),
+    QT_TRANSLATE_NOOP("ResultGrid", "防御"), QT_TRANSLATE_NOOP("ResultGrid", "敏捷"),
+    QT_TRANSLATE_NOOP("ResultGrid", "體力"), QT_TRANSLATE_NOOP("ResultGrid", "力量"),
+    QT_TRANSLATE_NOOP("ResultGrid", "強度"), QT_TRANSLATE_NOOP("ResultGrid", "速度"),
+    QT_TRANSLATE_NOOP("ResultGrid", "魔法"), QT_TRANSLATE_NOOP("ResultGrid", "概率"),
+    QT_TRANSLATE_NOOP("ResultGrid", "備註")};
 constexpr bool SameTitles(const std::array<const char*, 13>& a, const std::array<const char*, 13>& b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::string_view(a[i]) != std::string_view(b[i]))
