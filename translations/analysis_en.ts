@@ -367,7 +367,7 @@ Do you want to replace it?</translation>
     <message>
         <location filename="../ui/analysis/result_odds.cpp" line="19" />
         <source>掉0/1/2/3/4檔機率(%)</source>
-        <translation>Loss of 0/1/2/3/4 grades (%)</translation>
+        <translation>Grade loss 0/1/2/3/4 (%)</translation>
     </message>
     <message>
         <location filename="../ui/analysis/result_odds.cpp" line="21" />
@@ -426,7 +426,7 @@ Do you want to replace it?</translation>
     <message>
         <location filename="../ui/analysis/main_window.cpp" line="245" />
         <source>二次分析</source>
-        <translation>Second analysis</translation>
+        <translation>Re-analyse</translation>
     </message>
     <message>
         <location filename="../ui/analysis/main_window.cpp" line="245" />
@@ -436,7 +436,7 @@ Do you want to replace it?</translation>
     <message>
         <location filename="../ui/analysis/main_window.cpp" line="246" />
         <source>模擬成長</source>
-        <translation>Simulate growth</translation>
+        <translation>Simulate</translation>
     </message>
     <message>
         <location filename="../ui/analysis/main_window.cpp" line="246" />
@@ -446,7 +446,7 @@ Do you want to replace it?</translation>
     <message>
         <location filename="../ui/analysis/main_window.cpp" line="247" />
         <source>精靈變身</source>
-        <translation>Switch mode</translation>
+        <translation>Switch</translation>
     </message>
     <message>
         <location filename="../ui/analysis/main_window.cpp" line="247" />
@@ -498,7 +498,7 @@ Do you want to replace it?</translation>
     <message>
         <location filename="../ui/analysis/main_window.cpp" line="288" />
         <source>小蝙蝠和使魔或牛鬼寵</source>
-        <translation>Bat, familiar or ox demon</translation>
+        <translation>Bat, imp or ox demon</translation>
     </message>
     <message>
         <location filename="../ui/analysis/main_window.cpp" line="290" />
@@ -526,7 +526,7 @@ Do you want to replace it?</translation>
     <message>
         <location filename="../ui/analysis/main_window.cpp" line="369" />
         <source>看清各個輸入框或其他控制框的標題正確輸入, 計算結果會顯示在這裡       請點擊左上角小老鼠</source>
-        <translation>Type each number as its caption says; the results show here.     Click the little mouse at the top left</translation>
+        <translation>Fill in each box; the results show here.     Click the little mouse at the top left</translation>
     </message>
     <message>
         <location filename="../ui/analysis/main_window.cpp" line="383" />
@@ -567,7 +567,7 @@ Do you want to replace it?</translation>
         <location filename="../ui/analysis/main_window.cpp" line="714" />
         <location filename="../ui/analysis/main_window.cpp" line="737" />
         <source>共%1組</source>
-        <translation>%1 found</translation>
+        <translation>%1 rows</translation>
     </message>
     <message>
         <location filename="../ui/analysis/main_window.cpp" line="772" />
@@ -684,53 +684,58 @@ Do you want to replace it?</translation>
     <name>TGrowthChart</name>
     <message>
         <location filename="../ui/analysis/growth_chart.cpp" line="128" />
+        <source>成長曲線</source>
+        <translation>Growth curves</translation>
+    </message>
+    <message>
+        <location filename="../ui/analysis/growth_chart.cpp" line="129" />
         <source>比較前次</source>
         <translation>Compare with last</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="155" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="156" />
         <source>以淡色虛線顯示前一次的記錄:
 %1</source>
         <translation>Shows the previous record as faint dashed lines:
 %1</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="156" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="157" />
         <source>再記錄一次成長後, 可以淡色顯示前一次的曲線作比較</source>
         <translation>Record growth once more to compare with the previous curves, drawn faintly</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="170" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="171" />
         <source>按「開始記錄成長」後在這裡顯示成長曲線</source>
         <translation>Press “Record growth” to show the growth curves here</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="175" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="176" />
         <source>只記錄了一個等級, 沒有成長曲線, 請看文字記錄</source>
         <translation>Only one level recorded: no growth curve; see the text record</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="181" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="182" />
         <source>等級</source>
         <translation>Level</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="184" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="185" />
         <source>數值</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="208" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="209" />
         <source>前次%1</source>
         <translation>Previous %1</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="241" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="242" />
         <source>等級 %1: %2</source>
         <translation>Level %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="245" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="246" />
         <source>前次: %1</source>
         <translation>Previous: %1</translation>
     </message>
@@ -763,37 +768,37 @@ Do you want to replace it?</translation>
 <context>
     <name>TGrowthTools</name>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="287" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="288" />
         <source>匯出...</source>
         <translation>Export...</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="288" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="289" />
         <source>圖表</source>
         <translation>Chart</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="289" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="290" />
         <source>文字</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="290" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="291" />
         <source>顯示文字記錄</source>
         <translation>Show the text record</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="291" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="292" />
         <source>以圖表顯示五圍的成長</source>
         <translation>Show the growth of the five stats as a chart</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="292" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="293" />
         <source>把成長記錄存成 CSV 檔</source>
         <translation>Save the growth record as a CSV file</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="328" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="329" />
         <source>成長記錄.csv</source>
         <translation>growth record.csv</translation>
     </message>

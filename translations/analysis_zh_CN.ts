@@ -684,53 +684,58 @@
     <name>TGrowthChart</name>
     <message>
         <location filename="../ui/analysis/growth_chart.cpp" line="128" />
+        <source>成長曲線</source>
+        <translation>成长曲线</translation>
+    </message>
+    <message>
+        <location filename="../ui/analysis/growth_chart.cpp" line="129" />
         <source>比較前次</source>
         <translation>比较前次</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="155" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="156" />
         <source>以淡色虛線顯示前一次的記錄:
 %1</source>
         <translation>以淡色虚线显示前一次的记录:
 %1</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="156" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="157" />
         <source>再記錄一次成長後, 可以淡色顯示前一次的曲線作比較</source>
         <translation>再记录一次成长后, 可以淡色显示前一次的曲线作比较</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="170" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="171" />
         <source>按「開始記錄成長」後在這裡顯示成長曲線</source>
         <translation>按“开始记录成长”后在这里显示成长曲线</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="175" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="176" />
         <source>只記錄了一個等級, 沒有成長曲線, 請看文字記錄</source>
         <translation>只记录了一个等级, 没有成长曲线, 请看文字记录</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="181" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="182" />
         <source>等級</source>
         <translation>等级</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="184" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="185" />
         <source>數值</source>
         <translation>数值</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="208" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="209" />
         <source>前次%1</source>
         <translation>前次%1</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="241" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="242" />
         <source>等級 %1: %2</source>
         <translation>等级 %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="245" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="246" />
         <source>前次: %1</source>
         <translation>前次: %1</translation>
     </message>
@@ -763,37 +768,37 @@
 <context>
     <name>TGrowthTools</name>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="287" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="288" />
         <source>匯出...</source>
         <translation>导出...</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="288" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="289" />
         <source>圖表</source>
         <translation>图表</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="289" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="290" />
         <source>文字</source>
         <translation>文字</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="290" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="291" />
         <source>顯示文字記錄</source>
         <translation>显示文字记录</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="291" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="292" />
         <source>以圖表顯示五圍的成長</source>
         <translation>以图表显示五围的成长</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="292" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="293" />
         <source>把成長記錄存成 CSV 檔</source>
         <translation>把成长记录存成 CSV 文件</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/growth_chart.cpp" line="328" />
+        <location filename="../ui/analysis/growth_chart.cpp" line="329" />
         <source>成長記錄.csv</source>
         <translation>成长记录.csv</translation>
     </message>

@@ -125,6 +125,7 @@ TGrowthChart::TGrowthChart(QWidget* parent) : QWidget(parent) {
     chart->setMargins(QMargins(2, 2, 2, 2));
     view_ = new THoverChartView(chart, this);
     view_->setObjectName(QStringLiteral("GrowthChartView"));
+    view_->setAccessibleName(tr("成長曲線"));
     compare_ = new QCheckBox(tr("比較前次"), this);
     compare_->setObjectName(QStringLiteral("CB_Compare"));
     compare_->setChecked(true);
