@@ -271,23 +271,22 @@ TGrowthTools::TGrowthTools(TDlgGrow& dialog) : QObject(&dialog), dialog_(dialog)
 
     // The toggle and the export sit on the record's frame, right of its title, so that every control
     // of the dialog keeps its place.
-    // They end where they did in the designed dialog (16 pixels left of the frame's right edge),
-    // each at least as wide as designed, wider for a longer text.
-    int right = box->width() - 16;
-    const auto makeButton = [box, &right](const char* name, const QString& text, int width, int gap) {
+    const auto makeButton = [box](const char* name, const QString& text, int width) {
         auto* button = new QToolButton(box);
         button->setObjectName(QString::fromUtf8(name));
         button->setText(text);
-        width = std::max(width, button->sizeHint().width());
-        right -= width;
-        button->setGeometry(right, 0, width, 16);
-        right -= gap;
+        button->setGeometry(0, 0, std::max(width, button->sizeHint().width()), 16);
         button->setAutoFillBackground(true);
         return button;
     };
-    exportButton_ = makeButton("TB_Export", tr("匯出..."), 64, 8);
-    chartButton_ = makeButton("TB_Chart", tr("圖表"), 44, 0);
-    textButton_ = makeButton("TB_Text", tr("文字"), 44, 0);
+    textButton_ = makeButton("TB_Text", tr("文字"), 44);
+    chartButton_ = makeButton("TB_Chart", tr("圖表"), 44);
+    exportButton_ = makeButton("TB_Export", tr("匯出..."), 64);
+    // They end where they did in the designed dialog (16 pixels left of the frame's right edge),
+    // each at least as wide as designed, wider for a longer text.
+    exportButton_->move(box->width() - 16 - exportButton_->width(), 0);
+    chartButton_->move(exportButton_->x() - 8 - chartButton_->width(), 0);
+    textButton_->move(chartButton_->x() - textButton_->width(), 0);
     textButton_->setToolTip(tr("顯示文字記錄"));
     chartButton_->setToolTip(tr("以圖表顯示五圍的成長"));
     exportButton_->setToolTip(tr("把成長記錄存成 CSV 檔"));
