@@ -542,9 +542,17 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
 }
 
 void TFrmPet::KeepBoxesClearOfCaptions() {
-    for (TBoxColumn column : {TBoxColumn::Current, TBoxColumn::Third})
+    // A column's five boxes stay in line, clear of its widest caption.
+    for (TBoxColumn column : {TBoxColumn::Current, TBoxColumn::Third}) {
+        const QLabel* widest = nullptr;
+        for (const TTypedBox* typed : StatBoxes(column)) {
+            const auto* caption = findChild<QLabel*>(typed->caption);
+            if (!widest || caption->geometry().right() > widest->geometry().right())
+                widest = caption;
+        }
         for (const TTypedBox* typed : StatBoxes(column))
-            KeepClearOfCaption(*findChild<QLabel*>(typed->caption), *Box(*typed), 64, 65);
+            KeepClearOfCaption(*widest, *Box(*typed), 64, 65);
+    }
     KeepClearOfCaption(*Label1, *E_MaxBP, 104, 57);
     KeepClearOfCaption(*Label15, *E_Level_N, 87, 57);
     KeepClearOfCaption(*Label14, *E_Level, mode_ == 1 ? 87 : 103, 57);
