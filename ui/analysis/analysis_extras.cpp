@@ -5,6 +5,7 @@
 #include "catalogue/player_messages.h"
 #include "ui/analysis/main_window.h"
 #include "ui/analysis/result_export.h"
+#include "ui/analysis/typed_boxes.h"
 #include "ui/common/dialog_parts.h"
 #include "ui/common/window_font.h"
 
@@ -41,44 +42,47 @@ void RecordRun(TFrmPet& window) {
         ShowWarning(store.Problem().toStdString());
     if (!failure.isEmpty() && failure != store.Problem() && !RecordFailureTold()) {
         RecordFailureTold() = true;
-        ShowWarning(QStringLiteral("無法記錄最近的寵物: %1").arg(failure).toStdString());
+        ShowWarning(TDlgRecentPets::tr("無法記錄最近的寵物: %1").arg(failure).toStdString());
     }
 }
 
 QString ModeName(int mode) {
-    return mode == 0 ? QStringLiteral("預測") : QStringLiteral("分析");
+    return mode == 0 ? TDlgRecentPets::tr("預測") : TDlgRecentPets::tr("分析");
 }
 
 // The levels and the typed stats in screen order, short enough for one cell.
 QString InputSummary(const TRecentRun& run) {
-    const auto joined = [&run](std::initializer_list<const char*> boxes) {
+    const auto typed = [&run](ostravo::TFormBox value) { return run.boxes.value(BoxOf(value)->name); };
+    const auto joined = [&run](TBoxColumn column) {
         QStringList texts;
-        for (const char* box : boxes)
-            texts.append(run.boxes.value(box));
+        for (const TTypedBox* box : StatBoxes(column))
+            texts.append(run.boxes.value(box->name));
         return texts.join(QLatin1Char('/'));
     };
-    const QString stats = joined({"E_HP", "E_MP", "E_AT", "E_DF", "E_SP"});
+    const QString stats = joined(TBoxColumn::Current);
     // The third column top to bottom: BP in prediction, the stats at the catch in analysis.
-    const QString third = joined({"E_HP_B", "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B"});
+    const QString third = joined(TBoxColumn::Third);
     // A special pet's greyed catch level is always 1.
     const QString catchLevel =
-        QStringLiteral("入手%1級").arg(run.boxes.value("E_Level", QStringLiteral("1")));
+        TDlgRecentPets::tr("入手%1級")
+            .arg(run.boxes.value(BoxOf(ostravo::TFormBox::CatchLevelBox)->name, QStringLiteral("1")));
     const bool thirdKnown = run.checks.value("CB_BPList");
     // Two runs of one species differ by the highest grade sum as much as by the stats.
-    const QString maxGrades = run.boxes.value("E_MaxBP").isEmpty()
-                                  ? QString()
-                                  : QStringLiteral("最高成長檔%1, ").arg(run.boxes.value("E_MaxBP"));
+    const QString maxGrades =
+        typed(ostravo::TFormBox::MaxGradeSum).isEmpty()
+            ? QString()
+            : TDlgRecentPets::tr("最高成長檔%1, ").arg(typed(ostravo::TFormBox::MaxGradeSum));
     if (run.mode == 0)
         return maxGrades + catchLevel + ' ' + stats +
                (thirdKnown ? QStringLiteral(", BP ") + third : QString());
     // The analysis's choices tell apart runs of the same pet.
     QString choices;
     if (run.addPoint >= 0 && run.addPoint < int(std::size(AddPointChoices)))
-        choices += QStringLiteral(", 加點") + QString::fromUtf8(AddPointChoices[run.addPoint]);
+        choices += TDlgRecentPets::tr(", 加點%1").arg(TFrmPet::tr(AddPointChoices[run.addPoint]));
     if (run.checks.value("CB_NoQuestion"))
-        choices += QStringLiteral(", 成長檔不足");
-    return maxGrades + QStringLiteral("目前%1級 ").arg(run.boxes.value("E_Level_N")) + stats +
-           QStringLiteral(", ") + catchLevel + (thirdKnown ? ' ' + third : QString()) + choices;
+        choices += TDlgRecentPets::tr(", 成長檔不足");
+    return maxGrades + TDlgRecentPets::tr("目前%1級 ").arg(typed(ostravo::TFormBox::CurrentLevelBox)) +
+           stats + QStringLiteral(", ") + catchLevel + (thirdKnown ? ' ' + third : QString()) + choices;
 }
 
 } // namespace
@@ -86,9 +90,9 @@ QString InputSummary(const TRecentRun& run) {
 void InstallAnalysisExtras(TFrmPet& window) {
     QMenu* menu = window.RowMenu();
     menu->addSeparator();
-    QAction* exportItem = menu->addAction(QStringLiteral("匯出..."));
+    QAction* exportItem = menu->addAction(TDlgRecentPets::tr("匯出..."));
     exportItem->setObjectName(QStringLiteral("E1"));
-    QAction* recentItem = menu->addAction(QStringLiteral("最近的寵物..."));
+    QAction* recentItem = menu->addAction(TDlgRecentPets::tr("最近的寵物..."));
     recentItem->setObjectName(QStringLiteral("R1"));
 
     QObject::connect(menu, &QMenu::aboutToShow, &window, [&window, exportItem, recentItem] {
@@ -96,7 +100,7 @@ void InstallAnalysisExtras(TFrmPet& window) {
         recentItem->setEnabled(!window.IsRunning());
     });
     QObject::connect(exportItem, &QAction::triggered, &window, [&window] {
-        const QString path = AskCsvPath(&window, QStringLiteral("分析結果.csv"));
+        const QString path = AskCsvPath(&window, TDlgRecentPets::tr("分析結果.csv"));
         if (!path.isEmpty())
             ExportResultRows(window, path);
     });
@@ -149,7 +153,7 @@ void FillFromRun(TFrmPet& window, const TRecentRun& run) {
     if (pet)
         window.SetSelectedPet(pet);
     else
-        ShowWarning(QStringLiteral("寵物資料裡已經沒有[%1], 仍使用目前選擇的寵物。")
+        ShowWarning(TDlgRecentPets::tr("寵物資料裡已經沒有[%1], 仍使用目前選擇的寵物。")
                         .arg(run.speciesName)
                         .toStdString());
     window.SetTypedInputs({run.boxes, run.checks, run.addPoint});
@@ -157,16 +161,16 @@ void FillFromRun(TFrmPet& window, const TRecentRun& run) {
 
 TDlgRecentPets::TDlgRecentPets(TRecentPets& store, QWidget* parent) : QDialog(parent), store_(store) {
     setObjectName(QStringLiteral("DlgRecentPets"));
-    setWindowTitle(QStringLiteral("最近的寵物"));
+    setWindowTitle(tr("最近的寵物"));
     setFont(WindowFont());
     // As wide as the summaries want, but never wider than the screen: the list then scrolls sideways.
     resize(SizeWithinScreen(this, {800, 340}));
 
     LB_Recent = new QTableWidget(0, 6, this);
     LB_Recent->setObjectName(QStringLiteral("LB_Recent"));
-    LB_Recent->setHorizontalHeaderLabels({QStringLiteral("時間"), QStringLiteral("模式"),
-                                          QStringLiteral("寵物"), QStringLiteral("輸入資料"),
-                                          QStringLiteral("結果數"), QStringLiteral("第一條結果")});
+    LB_Recent->setHorizontalHeaderLabels(
+        {tr("時間"), tr("模式"), tr("寵物"), tr("輸入資料"), tr("結果數"), tr("第一條結果")});
+    LB_Recent->setAccessibleName(windowTitle());
     LB_Recent->verticalHeader()->hide();
     LB_Recent->verticalHeader()->setDefaultSectionSize(19);
     LB_Recent->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -175,15 +179,15 @@ TDlgRecentPets::TDlgRecentPets(TRecentPets& store, QWidget* parent) : QDialog(pa
     // Tab leaves the list for the buttons; the arrow keys move between runs.
     LB_Recent->setTabKeyNavigation(false);
     LB_Recent->horizontalHeader()->setStretchLastSection(true);
-    EmptyLabel = new QLabel(QStringLiteral("還沒有記錄。每次按「分析結果」後, 寵物的資料會記在這裡。"), this);
+    EmptyLabel = new QLabel(tr("還沒有記錄。每次按「分析結果」後, 寵物的資料會記在這裡。"), this);
     EmptyLabel->setObjectName(QStringLiteral("EmptyLabel"));
-    ChooseButton = new QPushButton(QStringLiteral("填入資料"), this);
+    ChooseButton = new QPushButton(tr("填入資料"), this);
     ChooseButton->setObjectName(QStringLiteral("ChooseButton"));
-    ChooseButton->setToolTip(QStringLiteral("把選取的寵物填回輸入框, 再按「分析結果」即可重新分析"));
+    ChooseButton->setToolTip(tr("把選取的寵物填回輸入框, 再按「分析結果」即可重新分析"));
     ChooseButton->setDefault(true);
-    ClearButton = new QPushButton(QStringLiteral("清除記錄"), this);
+    ClearButton = new QPushButton(tr("清除記錄"), this);
     ClearButton->setObjectName(QStringLiteral("ClearButton"));
-    CloseButton = new QPushButton(QStringLiteral("關閉"), this);
+    CloseButton = new QPushButton(tr("關閉"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
 
     auto* layout = new QVBoxLayout(this);
@@ -222,8 +226,7 @@ void TDlgRecentPets::Fill() {
                                    run.speciesName,
                                    InputSummary(run),
                                    QString::number(run.rowCount),
-                                   run.rowCount > 0 ? run.firstRow.join(QLatin1Char(' '))
-                                                    : QStringLiteral("無解")};
+                                   run.rowCount > 0 ? run.firstRow.join(QLatin1Char(' ')) : tr("無解")};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setToolTip(cells[column]);
@@ -252,12 +255,11 @@ void TDlgRecentPets::Choose() {
 }
 
 void TDlgRecentPets::ClearList() {
-    if (!AskYesNoDefaultNo(
-            QStringLiteral("要清除全部 %1 條最近的寵物記錄嗎?").arg(runs_.size()).toStdString()))
+    if (!AskYesNoDefaultNo(tr("要清除全部 %1 條最近的寵物記錄嗎?").arg(runs_.size()).toStdString()))
         return;
     const QString failure = store_.Clear();
     if (!failure.isEmpty()) {
-        ShowError(QStringLiteral("無法清除最近的寵物: %1").arg(failure).toStdString());
+        ShowError(tr("無法清除最近的寵物: %1").arg(failure).toStdString());
         return;
     }
     runs_.clear();

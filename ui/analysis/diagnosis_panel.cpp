@@ -4,6 +4,7 @@
 #include "ui/analysis/background_task.h"
 #include "ui/common/window_style.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -11,12 +12,7 @@
 
 using namespace ostravo;
 
-namespace {
-
-const char* const DiagnosingStatus = "正在找出可能輸錯的資料... %1%  %2";
-const char* const NoSuggestionStatus = "沒有單獨改一格就有解的資料";
-
-} // namespace
+namespace {} // namespace
 
 TDiagnosisPanel::TDiagnosisPanel(QWidget* parent)
     : QWidget(parent), status_(new QLabel(this)), task_(new TBackgroundTask(this)) {
@@ -81,7 +77,7 @@ void TDiagnosisPanel::Finish() {
     if (error_ || diagnosis_.cancelled) {
         hide();
     } else if (diagnosis_.suggestions.empty()) {
-        status_->setText(NoSuggestionStatus);
+        status_->setText(tr("沒有單獨改一格就有解的資料"));
     } else {
         status_->hide();
         const bool analysis = inputs_.analysis;
@@ -97,7 +93,9 @@ void TDiagnosisPanel::Finish() {
 }
 
 void TDiagnosisPanel::ShowProgress(double fraction) {
-    status_->setText(QString(DiagnosingStatus).arg(static_cast<int>(fraction * 100.0)).arg(CancelHint));
+    status_->setText(tr("正在找出可能輸錯的資料... %1%  %2")
+                         .arg(static_cast<int>(fraction * 100.0))
+                         .arg(QCoreApplication::translate("TFrmPet", CancelHint)));
 }
 
 bool TDiagnosisPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -16,7 +16,7 @@ class QPushButton;
 class TBackgroundTask;
 
 // How the player stops what the result area says is going on, a run or a diagnosis.
-inline constexpr const char* CancelHint = "(按 Esc 或點擊這裡取消)";
+inline constexpr const char* CancelHint = QT_TRANSLATE_NOOP("TFrmPet", "(按 Esc 或點擊這裡取消)");
 
 class TDiagnosisPanel : public QWidget {
     Q_OBJECT

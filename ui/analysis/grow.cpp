@@ -3,6 +3,7 @@
 #include "catalogue/player_messages.h"
 #include "engine/growth_record.h"
 #include "engine/int_conversion.h"
+#include "ui/analysis/captions.h"
 #include "ui/analysis/growth_chart.h"
 #include "ui/common/chinese_qt.h"
 #include "ui/common/window_style.h"
@@ -25,8 +26,6 @@ using namespace ostravo;
 
 namespace {
 
-const char* const DialogCaption = "模擬成長";
-
 // The width the style draws `list` at around the widest of `items`: frame, margins and arrow included.
 int ChoiceListWidth(const QComboBox& list, const std::vector<std::string>& items) {
     int widest = 0;
@@ -47,39 +46,40 @@ QString Text(const std::string& utf8) {
 
 TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
     setObjectName("DlgGrow");
-    setWindowTitle(DialogCaption);
+    setWindowTitle(tr("模擬成長"));
     setFont(RecordFont());
     setFixedSize(522, 448);
     // Single border with the system menu only: no minimise, maximise or help button.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    GroupBox2 = Place(new QGroupBox("參數設置", this), "GroupBox2", 8, 8, 505, 81);
+    GroupBox2 = Place(new QGroupBox(tr("參數設置"), this), "GroupBox2", 8, 8, 505, 81);
     SetTextColour(GroupBox2, colours::Maroon);
-    Label1 = MakeLabel(GroupBox2, "Label1", "掉檔選擇", 8, 24);
     CB_Down = Place(new QComboBox(GroupBox2), "CB_Down", 56, 20, 201, 20);
+    Label1 = MakeCaption(GroupBox2, "Label1", tr("掉檔選擇"), CB_Down, 8, 24);
     SetTextColour(CB_Down, colours::Purple);
-    Label2 = MakeLabel(GroupBox2, "Label2", "加點選擇", 264, 24);
     CB_Add = Place(new QComboBox(GroupBox2), "CB_Add", 312, 20, 57, 20);
+    Label2 = MakeCaption(GroupBox2, "Label2", tr("加點選擇"), CB_Add, 264, 24);
     SetTextColour(CB_Add, colours::Teal);
-    Label3 = MakeLabel(GroupBox2, "Label3", "暴點選擇", 376, 24);
     CB_Break = Place(new QComboBox(GroupBox2), "CB_Break", 424, 20, 73, 20);
+    Label3 = MakeCaption(GroupBox2, "Label3", tr("暴點選擇"), CB_Break, 376, 24);
     SetTextColour(CB_Break, colours::Teal);
-    FitChoiceLists();
-    Label4 = MakeLabel(GroupBox2, "Label4", "記錄範圍 從 等級", 8, 56);
     E_Level_S = Place(new QLineEdit(GroupBox2), "E_Level_S", 112, 52, 49, 20);
+    Label4 = MakeCaption(GroupBox2, "Label4", tr("記錄範圍 從 等級"), E_Level_S, 8, 56);
     E_Level_S->setReadOnly(true);
     SetBackground(E_Level_S, palette().color(QPalette::Button));
     SetTextColour(E_Level_S, colours::Red);
-    Label5 = MakeLabel(GroupBox2, "Label5", "到 等級", 176, 56);
     E_Level_T = Place(new QLineEdit("120", GroupBox2), "E_Level_T", 224, 52, 49, 20);
+    Label5 = MakeCaption(GroupBox2, "Label5", tr("到 等級"), E_Level_T, 176, 56);
     SetTextColour(E_Level_T, colours::Red);
-    Button1 = Place(new QPushButton("開始記錄成長", GroupBox2), "Button1", 304, 48, 97, 25);
-    Button2 = Place(new QPushButton("關閉", GroupBox2), "Button2", 408, 48, 59, 25);
+    Button1 = Place(new QPushButton(tr("開始記錄成長"), GroupBox2), "Button1", 304, 48, 97, 25);
+    Button2 = Place(new QPushButton(tr("關閉"), GroupBox2), "Button2", 408, 48, 59, 25);
+    FitSettings();
 
-    GroupBox1 = Place(new QGroupBox("模擬成長記錄", this), "GroupBox1", 8, 96, 505, 345);
+    GroupBox1 = Place(new QGroupBox(tr("模擬成長記錄"), this), "GroupBox1", 8, 96, GroupBox2->width(), 345);
     SetTextColour(GroupBox1, colours::Maroon);
-    M_Result = Place(new QPlainTextEdit(GroupBox1), "M_Result", 8, 16, 489, 321);
+    M_Result = Place(new QPlainTextEdit(GroupBox1), "M_Result", 8, 16, GroupBox1->width() - 16, 321);
+    M_Result->setAccessibleName(GroupBox1->title());
     M_Result->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     M_Result->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab moves on to the chart's buttons instead of typing a tab into the record.
@@ -113,21 +113,57 @@ TDlgGrow::TDlgGrow(QWidget* parent) : QDialog(parent) {
     new TGrowthTools(*this);
 }
 
-void TDlgGrow::FitChoiceLists() {
-    // Qt's drop-down arrow is wider than the classic one, so "不加點" and "等下次加" would be cut off.
-    // The add-point list grows to the left, taking the room from the drop list, whose texts are
-    // short; the break list grows to the right, into the group box's margin.
-    const int extra = ChoiceListWidth(*CB_Add, AddChoiceItems()) - CB_Add->width();
-    if (extra > 0) {
-        CB_Add->setGeometry(CB_Add->x() - extra, CB_Add->y(), CB_Add->width() + extra, CB_Add->height());
-        Label2->move(Label2->x() - extra, Label2->y());
-        CB_Down->resize(CB_Down->width() - extra, CB_Down->height());
-    }
+void TDlgGrow::FitSettings() {
+    // Each row of the settings goes from left to right, every caption a little apart from its control,
+    // every control at least as wide as its designed width and its texts (Qt's drop-down arrow is
+    // wider than the classic one; translated captions and buttons are longer). The drop list takes
+    // what the first row leaves, and the dialog widens when the rows need more than it has.
+    constexpr int Margin = 8;
+    constexpr int Gap = 4;
+    constexpr int Spacing = 8;
+    constexpr int DropListLeast = 121;
+    const auto textWidth = [](const QPushButton* button) {
+        return std::max(button->width(), button->sizeHint().width());
+    };
+    const int addWidth = std::max(CB_Add->width(), ChoiceListWidth(*CB_Add, AddChoiceItems()));
     // Without an add-point choice the break list offers every item.
-    const int breakWidth = std::min(ChoiceListWidth(*CB_Break, BreakChoiceItems(0)),
-                                    GroupBox2->contentsRect().right() + 1 - CB_Break->x());
-    if (breakWidth > CB_Break->width())
-        CB_Break->resize(breakWidth, CB_Break->height());
+    const int breakWidth = std::max(CB_Break->width(), ChoiceListWidth(*CB_Break, BreakChoiceItems(0)));
+    const int firstRow = Margin + Label1->width() + Gap + DropListLeast + Spacing + Label2->width() + Gap +
+                         addWidth + Spacing + Label3->width() + Gap + breakWidth + Margin;
+    const int secondRow = Margin + Label4->width() + Gap + E_Level_S->width() + Spacing + Label5->width() +
+                          Gap + E_Level_T->width() + Spacing + textWidth(Button1) + Spacing +
+                          textWidth(Button2) + Margin;
+    const int boxWidth = std::max({GroupBox2->width(), firstRow, secondRow});
+    GroupBox2->resize(boxWidth, GroupBox2->height());
+    setFixedSize(width() + boxWidth - 505, height());
+
+    // Right to left, so that the drop list gets the rest.
+    int right = boxWidth - Margin;
+    const auto placeLeft = [&right](QWidget* control, int width, int top, int gap) {
+        right -= width;
+        control->setGeometry(right, top, width, control->height());
+        right -= gap;
+    };
+    placeLeft(CB_Break, breakWidth, 20, Gap);
+    placeLeft(Label3, Label3->width(), 24, Spacing);
+    placeLeft(CB_Add, addWidth, 20, Gap);
+    placeLeft(Label2, Label2->width(), 24, Spacing);
+    const int dropLeft = Margin + Label1->width() + Gap;
+    CB_Down->setGeometry(dropLeft, 20, right - dropLeft, CB_Down->height());
+
+    int left = Margin;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Label4, E_Level_S, Label5, E_Level_T, Button1, Button2}) {
+        const auto* button = qobject_cast<QPushButton*>(control);
+        const int controlWidth = button ? textWidth(button) : control->width();
+        const bool caption = qobject_cast<QLabel*>(control) != nullptr;
+        control->setGeometry(left,
+                             caption                                    ? 56
+                             : control == Button1 || control == Button2 ? 48
+                                                                        : 52,
+                             controlWidth, control->height());
+        left += controlWidth + (caption ? Gap : Spacing);
+    }
 }
 
 void TDlgGrow::showEvent(QShowEvent* event) {
@@ -202,9 +238,9 @@ void TDlgGrow::Button1Click() {
     // One replacement of the whole text: a long record repaints once, not per line.
     M_Result->setPlainText(text.join('\n'));
     headerLine_ = -1;
-    for (qsizetype line = 0; line < text.size() && headerLine_ < 0; ++line)
-        if (text[line].startsWith("等級|"))
-            headerLine_ = int(line);
+    // The header is the line right above the first level's.
+    if (!record.levels.empty() && record.lines.size() > record.levels.size())
+        headerLine_ = int(record.lines.size() - record.levels.size()) - 1;
     UpdateColumnHeader();
     emit recordMade();
 }
@@ -230,7 +266,7 @@ void TDlgGrow::Button2Click() {
 }
 
 void TDlgGrow::ShowSettingsError(const QString& text) {
-    ShowChineseBox(this, QMessageBox::Critical, DialogCaption, text);
+    ShowChineseBox(this, QMessageBox::Critical, windowTitle(), text);
 }
 
 void ShowGrowth(const TPet& row, const TPetDefine& pet, std::int32_t catchLevel) {

@@ -67,8 +67,8 @@ class TDlgGrow : public QDialog {
   private:
     void ShowSettingsError(const QString& text);
     void UpdateColumnHeader();
-    // Widens CB_Add and CB_Break until every choice fits.
-    void FitChoiceLists();
+    // Lays out the settings so that every caption, choice and button shows whole.
+    void FitSettings();
 
     ostravo::TGrowthRecord record_;
     // The memo line holding the column header; -1 while the memo holds no record.

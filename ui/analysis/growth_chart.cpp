@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -34,24 +36,36 @@ std::optional<TGrowthTable>& LastRecord() {
 const QColor StatColours[5] = {QColor(0xD0, 0x20, 0x20), QColor(0x20, 0x50, 0xD0), QColor(0xE0, 0x80, 0x00),
                                QColor(0x10, 0x90, 0x30), QColor(0x90, 0x30, 0xB0)};
 
-int ColumnOf(const TGrowthTable& table, const char* title) {
-    return static_cast<int>(table.columns.indexOf(QString::fromUtf8(title)));
+// The record's columns: the level, then the five stats in the order ChartedStats names them.
+constexpr int LevelColumn = 0;
+constexpr int FirstStatColumn = 1;
+
+constexpr bool ChartsTheRecordsStats() {
+    for (std::size_t s = 0; s < std::size(ChartedStats); ++s)
+        if (std::string_view(ChartedStats[s]) != ostravo::GrowthColumnTitles[FirstStatColumn + s])
+            return false;
+    return true;
+}
+static_assert(ChartsTheRecordsStats());
+
+QString StatName(std::size_t stat) {
+    return QCoreApplication::translate("TGrowthChart", ChartedStats[stat]);
 }
 
 // The record's row for the level nearest to `level`; levels rise one by one from the first row.
 const QStringList* RowNear(const TGrowthTable& table, double level) {
     if (table.rows.isEmpty())
         return nullptr;
-    const double first = table.rows.first().value(0).toDouble();
+    const double first = table.rows.first().value(LevelColumn).toDouble();
     const auto index = static_cast<qsizetype>(
         std::lround(std::clamp(level - first, 0.0, static_cast<double>(table.rows.size() - 1))));
     return &table.rows[index];
 }
 
-QString StatValues(const TGrowthTable& table, const QStringList& row) {
+QString StatValues(const QStringList& row) {
     QStringList parts;
-    for (const char* stat : ChartedStats)
-        parts.append(QStringLiteral("%1 %2").arg(QString::fromUtf8(stat), row.value(ColumnOf(table, stat))));
+    for (std::size_t s = 0; s < std::size(ChartedStats); ++s)
+        parts.append(QStringLiteral("%1 %2").arg(StatName(s), row.value(FirstStatColumn + int(s))));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -111,7 +125,8 @@ TGrowthChart::TGrowthChart(QWidget* parent) : QWidget(parent) {
     chart->setMargins(QMargins(2, 2, 2, 2));
     view_ = new THoverChartView(chart, this);
     view_->setObjectName(QStringLiteral("GrowthChartView"));
-    compare_ = new QCheckBox(QStringLiteral("比較前次"), this);
+    view_->setAccessibleName(tr("成長曲線"));
+    compare_ = new QCheckBox(tr("比較前次"), this);
     compare_->setObjectName(QStringLiteral("CB_Compare"));
     compare_->setChecked(true);
     value_ = new QLabel(this);
@@ -138,8 +153,8 @@ void TGrowthChart::ShowRecord(const TGrowthTable& record, const std::optional<TG
     record_ = record;
     earlier_ = earlier;
     compare_->setEnabled(earlier_.has_value());
-    compare_->setToolTip(earlier_ ? QStringLiteral("以淡色虛線顯示前一次的記錄:\n") + earlier_->title
-                                  : QStringLiteral("再記錄一次成長後, 可以淡色顯示前一次的曲線作比較"));
+    compare_->setToolTip(earlier_ ? tr("以淡色虛線顯示前一次的記錄:\n%1").arg(earlier_->title)
+                                  : tr("再記錄一次成長後, 可以淡色顯示前一次的曲線作比較"));
     value_->clear();
     Redraw();
 }
@@ -153,21 +168,21 @@ void TGrowthChart::Redraw() {
         delete axis;
     }
     if (record_.rows.isEmpty()) {
-        chart->setTitle(QStringLiteral("按「開始記錄成長」後在這裡顯示成長曲線"));
+        chart->setTitle(tr("按「開始記錄成長」後在這裡顯示成長曲線"));
         return;
     }
     // One level is one point: no curve, and a level axis of nothing but that level.
     if (record_.rows.size() < 2) {
-        chart->setTitle(QStringLiteral("只記錄了一個等級, 沒有成長曲線, 請看文字記錄"));
+        chart->setTitle(tr("只記錄了一個等級, 沒有成長曲線, 請看文字記錄"));
         return;
     }
     chart->setTitle(record_.title);
 
     auto* levelAxis = new QValueAxis;
-    levelAxis->setTitleText(QStringLiteral("等級"));
+    levelAxis->setTitleText(tr("等級"));
     levelAxis->setLabelFormat(QStringLiteral("%d"));
     auto* valueAxis = new QValueAxis;
-    valueAxis->setTitleText(QStringLiteral("數值"));
+    valueAxis->setTitleText(tr("數值"));
     valueAxis->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(levelAxis, Qt::AlignBottom);
     chart->addAxis(valueAxis, Qt::AlignLeft);
@@ -177,9 +192,7 @@ void TGrowthChart::Redraw() {
     double maxValue = 0;
     const auto addSeries = [&](const TGrowthTable& table, bool faint) {
         for (int s = 0; s < 5; ++s) {
-            const int column = ColumnOf(table, ChartedStats[s]);
-            if (column < 0)
-                continue;
+            const int column = FirstStatColumn + s;
             QList<QPointF> points;
             points.reserve(table.rows.size());
             for (const QStringList& row : table.rows) {
@@ -193,9 +206,9 @@ void TGrowthChart::Redraw() {
             if (faint) {
                 colour.setAlpha(90);
                 pen = QPen(colour, 1, Qt::DashLine);
-                series->setName(QStringLiteral("前次") + QString::fromUtf8(ChartedStats[s]));
+                series->setName(tr("前次%1").arg(StatName(std::size_t(s))));
             } else {
-                series->setName(QString::fromUtf8(ChartedStats[s]));
+                series->setName(StatName(std::size_t(s)));
             }
             series->setPen(pen);
             chart->addSeries(series);
@@ -226,11 +239,11 @@ QString TGrowthChart::ValueText(double level) const {
     const QStringList* row = RowNear(record_, level);
     if (!row)
         return {};
-    QString text = QStringLiteral("等級 %1: %2").arg(row->value(0), StatValues(record_, *row));
+    QString text = tr("等級 %1: %2").arg(row->value(LevelColumn), StatValues(*row));
     if (earlier_ && compare_->isChecked()) {
         const QStringList* earlierRow = RowNear(*earlier_, level);
         if (earlierRow && earlierRow->value(0) == row->value(0))
-            text += QStringLiteral("\n前次: %1").arg(StatValues(*earlier_, *earlierRow));
+            text += '\n' + tr("前次: %1").arg(StatValues(*earlierRow));
     }
     return text;
 }
@@ -258,20 +271,25 @@ TGrowthTools::TGrowthTools(TDlgGrow& dialog) : QObject(&dialog), dialog_(dialog)
 
     // The toggle and the export sit on the record's frame, right of its title, so that every control
     // of the dialog keeps its place.
-    const auto makeButton = [box](const char* name, const char* text, int left, int width) {
+    const auto makeButton = [box](const char* name, const QString& text, int width) {
         auto* button = new QToolButton(box);
         button->setObjectName(QString::fromUtf8(name));
-        button->setText(QString::fromUtf8(text));
-        button->setGeometry(left, 0, width, 16);
+        button->setText(text);
+        button->setGeometry(0, 0, std::max(width, button->sizeHint().width()), 16);
         button->setAutoFillBackground(true);
         return button;
     };
-    textButton_ = makeButton("TB_Text", "文字", 329, 44);
-    chartButton_ = makeButton("TB_Chart", "圖表", 373, 44);
-    exportButton_ = makeButton("TB_Export", "匯出...", 425, 64);
-    textButton_->setToolTip(QStringLiteral("顯示文字記錄"));
-    chartButton_->setToolTip(QStringLiteral("以圖表顯示五圍的成長"));
-    exportButton_->setToolTip(QStringLiteral("把成長記錄存成 CSV 檔"));
+    textButton_ = makeButton("TB_Text", tr("文字"), 44);
+    chartButton_ = makeButton("TB_Chart", tr("圖表"), 44);
+    exportButton_ = makeButton("TB_Export", tr("匯出..."), 64);
+    // They end where they did in the designed dialog (16 pixels left of the frame's right edge),
+    // each at least as wide as designed, wider for a longer text.
+    exportButton_->move(box->width() - 16 - exportButton_->width(), 0);
+    chartButton_->move(exportButton_->x() - 8 - chartButton_->width(), 0);
+    textButton_->move(chartButton_->x() - textButton_->width(), 0);
+    textButton_->setToolTip(tr("顯示文字記錄"));
+    chartButton_->setToolTip(tr("以圖表顯示五圍的成長"));
+    exportButton_->setToolTip(tr("把成長記錄存成 CSV 檔"));
     for (QToolButton* button : {textButton_, chartButton_})
         button->setCheckable(true);
     auto* group = new QButtonGroup(this);
@@ -307,7 +325,7 @@ bool TGrowthTools::ExportTo(const QString& path) {
 }
 
 void TGrowthTools::Export() {
-    const QString path = AskCsvPath(&dialog_, QStringLiteral("成長記錄.csv"));
+    const QString path = AskCsvPath(&dialog_, tr("成長記錄.csv"));
     if (!path.isEmpty())
         ExportTo(path);
 }

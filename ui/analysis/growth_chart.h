@@ -22,8 +22,12 @@ struct TGrowthTable : TTextTable {
 };
 TGrowthTable GrowthTable(const ostravo::TGrowthRecord& record);
 
-// The stats the chart draws, in the order of the record's columns.
-inline constexpr const char* ChartedStats[5] = {"生命", "魔力", "攻擊", "防御", "敏捷"};
+// The stats the chart draws, in the order of the record's columns (from the second on); translated in
+// the "TGrowthChart" context.
+inline constexpr const char* ChartedStats[5] = {
+    QT_TRANSLATE_NOOP("TGrowthChart", "生命"), QT_TRANSLATE_NOOP("TGrowthChart", "魔力"),
+    QT_TRANSLATE_NOOP("TGrowthChart", "攻擊"), QT_TRANSLATE_NOOP("TGrowthChart", "防御"),
+    QT_TRANSLATE_NOOP("TGrowthChart", "敏捷")};
 
 class TGrowthChart : public QWidget {
     Q_OBJECT

@@ -9,9 +9,11 @@
 #include "engine/run_setup.h"
 #include "ui/analysis/analysis_extras.h"
 #include "ui/analysis/background_task.h"
+#include "ui/analysis/captions.h"
 #include "ui/analysis/diagnosis_panel.h"
 #include "ui/analysis/grow.h"
 #include "ui/analysis/result_odds.h"
+#include "ui/analysis/typed_boxes.h"
 #include "ui/catalogue/sel_pet.h"
 #include "ui/common/open_keys.h"
 #include "ui/common/window_font.h"
@@ -40,20 +42,14 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <vector>
 
 using namespace ostravo;
 
 namespace {
 
-const char* const InputErrorStatus = "輸入格式有誤, 請檢查重試!";
-const std::string NoSpeciesText = std::string(InputErrorText) + "\n尚未選擇寵物, 請先指定一種寵物!";
-const char* const BusyStatus = "正在計算中, 請稍候!";
-const char* const CancelledStatus = "計算已取消! 修改資料後可重新分析。";
-const char* const StartStatus =
-    "看清各個輸入框或其他控制框的標題正確輸入, 計算結果會顯示在這裡       請點擊左上角小老鼠";
-const char* const CreditSuffix = " - Ostravo 團隊製作";
-const char* const SelectSpeciesHint = "選擇寵物";
+const char* const BusyStatus = QT_TRANSLATE_NOOP("TFrmPet", "正在計算中, 請稍候!");
 const char* const DefaultHelpPage = "http://bbs.quillard.example/showthread.php?t=106";
 
 // The species the window opens on: the one players look up most.
@@ -91,23 +87,34 @@ QLineEdit* MakeNumberBox(QWidget* parent, const char* name, int left, int top, i
     return box;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* text, int left, int top, int width,
+// The designed width fits the designed face and words; a wider fallback face, a longer translation or the
+// rounding of a scale factor gets the room up to the panel's inner edge, moving left when that is not
+// enough.
+void FitCheckBox(QCheckBox* box, int left, int width) {
+    const int wanted = std::max(width, box->sizeHint().width());
+    const int right = box->parentWidget()->contentsRect().right() + 1;
+    box->setGeometry(std::min(left, right - wanted), box->y(), wanted, box->height());
+}
+
+// Moves a box right of its caption when a longer caption (a wider face, a translation) would reach it,
+// keeping the box's designed right edge.
+void KeepClearOfCaption(const QLabel& caption, QWidget& box, int left, int width) {
+    constexpr int Gap = 4;
+    const int clearLeft = std::max(left, caption.x() + caption.width() + Gap);
+    box.setGeometry(clearLeft, box.y(), left + width - clearLeft, box.height());
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                         bool checked) {
     auto* box = Place(new QCheckBox(text, parent), name, left, top, width, 17);
     box->setChecked(checked);
     SetTextColour(box, colours::Green);
-    // The designed width fits the designed face; a wider fallback face (or the rounding of a scale
-    // factor) gets the room up to the panel's inner edge, moving left when that is not enough.
-    const int wanted = box->sizeHint().width();
-    if (wanted > width) {
-        const int right = parent->contentsRect().right() + 1;
-        box->setGeometry(std::min(left, right - wanted), top, wanted, 17);
-    }
+    FitCheckBox(box, left, width);
     return box;
 }
 
-QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const char* text, const char* hint, int left,
-                             int width) {
+QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& text, const QString& hint,
+                             int left, int width) {
     auto* button = Place(new QToolButton(parent), name, left, 360, width, 25);
     button->setText(text);
     button->setToolTip(hint);
@@ -118,20 +125,25 @@ QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const char* text
     return button;
 }
 
-// One stat of a panel's column: its caption and its number box.
-struct TStatRow {
-    QLabel** label;
-    const char* labelName;
-    QLineEdit** box;
-    const char* boxName;
-};
+// The caption of a typed box in a mode, in the player's language.
+QString TypedText(const TTypedBox& box, std::int32_t mode) {
+    return QCoreApplication::translate("TFrmPet", mode == 1 ? box.analysisText : box.predictionText);
+}
 
-// A panel's column of the five stats, each caption beside its box.
-void MakeStatColumn(QWidget* panel, const std::array<TStatRow, 5>& rows) {
-    for (int i = 0; i < 5; ++i) {
-        *rows[i].label = MakeLabel(panel, rows[i].labelName, StatCaptions[i], 24, 32 + 24 * i);
-        *rows[i].box = MakeNumberBox(panel, rows[i].boxName, 64, 28 + 24 * i, 65);
+// A panel's column of the five stats from top to bottom, each caption beside its box.
+struct TStatColumn {
+    std::array<QLabel*, 5> captions;
+    std::array<QLineEdit*, 5> boxes;
+};
+TStatColumn MakeStatColumn(QWidget* panel, TBoxColumn column) {
+    TStatColumn made{};
+    for (const TTypedBox* typed : StatBoxes(column)) {
+        const auto row = static_cast<std::size_t>(typed->row);
+        made.boxes[row] = MakeNumberBox(panel, typed->name, 64, 28 + 24 * typed->row, 65);
+        made.captions[row] = MakeCaption(panel, typed->caption, TypedText(*typed, 1), made.boxes[row], 24,
+                                         32 + 24 * typed->row);
     }
+    return made;
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, int left, int width) {
@@ -140,9 +152,9 @@ QFrame* MakePanel(QWidget* parent, const char* name, int left, int width) {
     return panel;
 }
 
-void SetLabelText(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
+// The room a grid cell needs beside its text.
+int GridTextMargin(const QTableWidget* grid) {
+    return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
 }
 
 // Moves a control into another panel; it shows there as it did before.
@@ -170,9 +182,11 @@ QString RunErrorText(const std::exception_ptr& error) {
     } catch (const EAssertionFailed&) {
     } catch (const EListError&) {
     } catch (const std::exception& other) {
-        return QString(InputErrorText) + "\n計算中發生意外錯誤: " + QString::fromLocal8Bit(other.what());
+        return QString(InputErrorText) + '\n' +
+               QCoreApplication::translate("TFrmPet", "計算中發生意外錯誤: %1")
+                   .arg(QString::fromLocal8Bit(other.what()));
     } catch (...) {
-        return QString(InputErrorText) + "\n計算中發生意外錯誤!";
+        return QString(InputErrorText) + '\n' + QCoreApplication::translate("TFrmPet", "計算中發生意外錯誤!");
     }
     return InputErrorText;
 }
@@ -227,12 +241,20 @@ void TFrmPet::RefreshSelectedPet() {
 void TFrmPet::CreateControls() {
     resize(WindowWidth, AnalysisHeight);
 
-    Button1 = MakeSpeedButton(this, "Button1", "分析結果", "根據資料分析結果", 24, 73);
-    Button2 = MakeSpeedButton(this, "Button2", "二次分析", "選取一項結果進行分析", 104, 73);
-    Button5 = MakeSpeedButton(this, "Button5", "模擬成長", "選取一項結果模擬成長", 184, 75);
-    Button6 = MakeSpeedButton(this, "Button6", "精靈變身", "切換預測程式和分析程式", 264, 73);
-    Button4 = MakeSpeedButton(this, "Button4", "程式說明", "顯示程式的說明", 344, 73);
-    Button3 = MakeSpeedButton(this, "Button3", "離開程式", "離開程式", 424, 73);
+    Button1 = MakeSpeedButton(this, "Button1", tr("分析結果", "button"), tr("根據資料分析結果"), 24, 73);
+    Button2 = MakeSpeedButton(this, "Button2", tr("二次分析"), tr("選取一項結果進行分析"), 104, 73);
+    Button5 = MakeSpeedButton(this, "Button5", tr("模擬成長"), tr("選取一項結果模擬成長"), 184, 75);
+    Button6 = MakeSpeedButton(this, "Button6", tr("精靈變身"), tr("切換預測程式和分析程式"), 264, 73);
+    Button4 = MakeSpeedButton(this, "Button4", tr("程式說明"), tr("顯示程式的說明"), 344, 73);
+    Button3 = MakeSpeedButton(this, "Button3", tr("離開程式"), tr("離開程式"), 424, 73);
+
+    // The buttons keep their designed places unless a longer text pushes them to the right.
+    int right = 0;
+    for (QToolButton* button : {Button1, Button2, Button5, Button6, Button4, Button3}) {
+        const int width = std::max(button->width(), button->sizeHint().width());
+        button->setGeometry(std::max(button->x(), right + 5), button->y(), width, button->height());
+        right = button->geometry().right() + 1;
+    }
 
     CreateInputBoxes();
     CreateResultGrid();
@@ -242,10 +264,10 @@ void TFrmPet::CreateControls() {
 
 // The boxes and choices of the original data: the species panel, the current stats, the catch stats.
 void TFrmPet::CreateInputBoxes() {
-    GroupBox1 = Place(new QGroupBox("原始資料", this), "GroupBox1", 8, 8, 553, 201);
+    GroupBox1 = Place(new QGroupBox(tr("原始資料"), this), "GroupBox1", 8, 8, 553, 201);
 
     Panel1 = MakePanel(GroupBox1, "Panel1", 8, 185);
-    CB_SelectPet = MakeCheckBox(Panel1, "CB_SelectPet", "指定已有最高成長的寵物", 16, 12, 161, true);
+    CB_SelectPet = MakeCheckBox(Panel1, "CB_SelectPet", tr("指定已有最高成長的寵物"), 16, 12, 161, true);
     CE_Pet = Place(new QLineEdit(Panel1), "CE_Pet", 16, 32, 121, 20);
     CE_Pet->setReadOnly(true);
     SetBackground(CE_Pet, colours::MoneyGreen);
@@ -255,46 +277,45 @@ void TFrmPet::CreateInputBoxes() {
     // The species box itself takes the keys that open the selection, as a drop-down list does.
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     const QString selectHint =
-        QString("%1 (%2)").arg(SelectSpeciesHint, OpenKeysText(TOpenKeys::ListEnterAndSpace));
+        QString("%1 (%2)").arg(tr("選擇寵物"), OpenKeysText(TOpenKeys::ListEnterAndSpace));
     SpeedButton1->setToolTip(selectHint);
+    SpeedButton1->setAccessibleName(tr("選擇寵物"));
     CE_Pet->setToolTip(selectHint);
-    Label1 = MakeLabel(Panel1, "Label1", "寵物最高成長檔", 16, 64);
+    CE_Pet->setAccessibleName(tr("寵物"));
     E_MaxBP = Place(new QLineEdit(Panel1), "E_MaxBP", 104, 60, 57, 20);
-    CB_BPList = MakeCheckBox(Panel1, "CB_BPList", "已知入手五圍資料", 16, 88, 161, true);
-    CB_Special = MakeCheckBox(Panel1, "CB_Special", "小蝙蝠和使魔或牛鬼寵", 16, 112, 153, false);
-    Label16 = MakeLabel(Panel1, "Label16", "加點模式", 16, 137);
+    Label1 = MakeCaption(Panel1, "Label1", TypedText(*BoxOf(TFormBox::MaxGradeSum), 1), E_MaxBP, 16, 64);
+    CB_BPList = MakeCheckBox(Panel1, "CB_BPList", tr("已知入手五圍資料"), 16, 88, 161, true);
+    CB_Special = MakeCheckBox(Panel1, "CB_Special", tr("小蝙蝠和使魔或牛鬼寵"), 16, 112, 153, false);
     CB_AddPoint = Place(new QComboBox(Panel1), "CB_AddPoint", 72, 133, 57, 20);
+    Label16 = MakeCaption(Panel1, "Label16", tr("加點模式"), CB_AddPoint, 16, 137);
     for (const char* choice : AddPointChoices)
-        CB_AddPoint->addItem(choice);
+        CB_AddPoint->addItem(tr(choice));
     SetTextColour(CB_AddPoint, colours::Navy);
-    CB_NoQuestion = MakeCheckBox(Panel1, "CB_NoQuestion", "分析模式(成長檔不足選用)", 16, 160, 161, false);
+    CB_NoQuestion =
+        MakeCheckBox(Panel1, "CB_NoQuestion", tr("分析模式(成長檔不足選用)"), 16, 160, 161, false);
 
     Panel2 = MakePanel(GroupBox1, "Panel2", 193, 152);
-    Label2 = MakeLabel(Panel2, "Label2", "目前五圍資料", 24, 8, colours::Fuchsia);
-    MakeStatColumn(Panel2, {{{&Label3, "Label3", &E_HP, "E_HP"},
-                             {&Label4, "Label4", &E_MP, "E_MP"},
-                             {&Label5, "Label5", &E_AT, "E_AT"},
-                             {&Label6, "Label6", &E_DF, "E_DF"},
-                             {&Label7, "Label7", &E_SP, "E_SP"}}});
-    Label15 = MakeLabel(Panel2, "Label15", CurrentLevelCaption, 8, 156);
+    Label2 = MakeCaption(Panel2, "Label2", tr("目前五圍資料"), nullptr, 24, 8, colours::Fuchsia);
+    const TStatColumn current = MakeStatColumn(Panel2, TBoxColumn::Current);
+    std::tie(Label3, Label4, Label5, Label6, Label7) = std::tuple_cat(current.captions);
+    std::tie(E_HP, E_MP, E_AT, E_DF, E_SP) = std::tuple_cat(current.boxes);
     E_Level_N = MakeNumberBox(Panel2, "E_Level_N", 87, 152, 57);
+    Label15 =
+        MakeCaption(Panel2, "Label15", TypedText(*BoxOf(TFormBox::CurrentLevelBox), 1), E_Level_N, 8, 156);
 
     Panel3 = MakePanel(GroupBox1, "Panel3", 345, 152);
-    Label8 = MakeLabel(Panel3, "Label8", "入手五圍資料", 16, 8, colours::Fuchsia);
-    // The box names follow the BP attribute each box holds in prediction mode.
-    MakeStatColumn(Panel3, {{{&Label9, "Label9", &E_HP_B, "E_HP_B"},
-                             {&Label10, "Label10", &E_AT_B, "E_AT_B"},
-                             {&Label11, "Label11", &E_DF_B, "E_DF_B"},
-                             {&Label12, "Label12", &E_SP_B, "E_SP_B"},
-                             {&Label13, "Label13", &E_MP_B, "E_MP_B"}}});
-    Label14 = MakeLabel(Panel3, "Label14", CatchLevelCaption, 8, 156);
+    Label8 = MakeCaption(Panel3, "Label8", tr("入手五圍資料"), nullptr, 16, 8, colours::Fuchsia);
+    const TStatColumn third = MakeStatColumn(Panel3, TBoxColumn::Third);
+    std::tie(Label9, Label10, Label11, Label12, Label13) = std::tuple_cat(third.captions);
+    std::tie(E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B) = std::tuple_cat(third.boxes);
     E_Level = MakeNumberBox(Panel3, "E_Level", 87, 152, 57);
+    Label14 = MakeCaption(Panel3, "Label14", TypedText(*BoxOf(TFormBox::CatchLevelBox), 1), E_Level, 8, 156);
     E_Level->setText("1");
 }
 
 // The result grid with the status bar over its first row, and its popup menu.
 void TFrmPet::CreateResultGrid() {
-    GroupBox2 = Place(new QGroupBox("分析結果", this), "GroupBox2", 8, 212, 553, 145);
+    GroupBox2 = Place(new QGroupBox(tr("分析結果"), this), "GroupBox2", 8, 212, 553, 145);
     Panel4 = Place(new QFrame(GroupBox2), "Panel4", 8, 16, 537, 121);
     Panel4->setFrameStyle(QFrame::Box | QFrame::Plain);
     const QRect inside = Panel4->contentsRect();
@@ -306,9 +327,11 @@ void TFrmPet::CreateResultGrid() {
                          inside.bottom() + 1 - summaryHeight, inside.width() - 4, summaryHeight);
     LB_result->setFrameShape(QFrame::NoFrame);
     QStringList titles;
-    for (const char* title : ColumnTitles)
-        titles.append(title);
+    for (const char* title : GridColumnTitles)
+        titles.append(QCoreApplication::translate("ResultGrid", title));
     LB_result->setHorizontalHeaderLabels(titles);
+    // A screen reader names the grid by its group and each cell by its column title.
+    LB_result->setAccessibleName(GroupBox2->title());
     LB_result->verticalHeader()->hide();
     LB_result->verticalHeader()->setDefaultSectionSize(GridRowHeight);
     LB_result->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -321,6 +344,13 @@ void TFrmPet::CreateResultGrid() {
                           " border-right: 1px solid gray; border-bottom: 1px solid gray; }");
     for (int column = 0; column < 13; ++column)
         LB_result->setColumnWidth(column, ColumnWidths[column]);
+    // Titles longer than their designed columns (in a translation) get the room they need at once.
+    const QFontMetrics metrics(LB_result->font());
+    for (int column = 0; column < 13; ++column)
+        if (metrics.horizontalAdvance(titles[column]) + GridTextMargin(LB_result) > ColumnWidths[column]) {
+            FitColumns();
+            break;
+        }
     LB_result->setSelectionBehavior(QAbstractItemView::SelectRows);
     LB_result->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_result->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -334,8 +364,11 @@ void TFrmPet::CreateResultGrid() {
     LB_result->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // The status bar lies exactly over the first data row.
-    InfoPanel = Place(new QLabel(StartStatus, Panel4), "InfoPanel", inside.left(),
-                      inside.top() + GridRowHeight, 533, 21);
+    InfoPanel = Place(
+        new QLabel(
+            tr("看清各個輸入框或其他控制框的標題正確輸入, 計算結果會顯示在這裡       請點擊左上角小老鼠"),
+            Panel4),
+        "InfoPanel", inside.left(), inside.top() + GridRowHeight, 533, 21);
     InfoPanel->setAlignment(Qt::AlignCenter);
     SetBackground(InfoPanel, colours::StatusGrey);
     SetTextColour(InfoPanel, colours::Blue);
@@ -347,9 +380,9 @@ void TFrmPet::CreateResultGrid() {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    C1 = PopupMenu1->addAction("複製(&C)");
+    C1 = PopupMenu1->addAction(tr("複製(&C)"));
     C1->setObjectName("C1");
-    N1 = PopupMenu1->addAction("全部複製(&A)");
+    N1 = PopupMenu1->addAction(tr("全部複製(&A)"));
     N1->setObjectName("N1");
 }
 
@@ -365,11 +398,12 @@ void TFrmPet::CreateRunKeys() {
                 Button1Click();
         });
     }
-    Button1->setToolTip(QString("根據資料分析結果 (%1)").arg(RunKeysText()));
+    Button1->setToolTip(tr("根據資料分析結果 (%1)").arg(RunKeysText()));
 
     // How many rows the last run found, beside the buttons.
-    rowsFoundLabel_ = MakeLabel(this, "RowsFoundLabel", "", 504, 365);
-    rowsFoundLabel_->setToolTip("上次分析找到的結果數");
+    rowsFoundLabel_ =
+        MakeLabel(this, "RowsFoundLabel", "", std::max(504, Button3->geometry().right() + 9), 365);
+    rowsFoundLabel_->setToolTip(tr("上次分析找到的結果數"));
 }
 
 // The controls' event filters and signals.
@@ -479,14 +513,15 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
     rowsFoundLabel_->move(rowsFoundLabel_->x(), (analysis ? 360 : 336) + 5);
     resize(width(), analysis ? AnalysisHeight : PredictionHeight);
     const QString version = GetProgramVersion();
-    setWindowTitle((analysis ? "Corvane Version " : "Tavrel Version ") + version);
+    const QString program = (analysis ? "Corvane Version " : "Tavrel Version ") + version;
 
-    SetLabelText(Label2, analysis ? "目前五圍資料" : "入手五圍資料");
-    SetLabelText(Label8, analysis ? "入手五圍資料" : "寵物BP分佈");
-    CB_BPList->setText(analysis ? "已知入手五圍資料" : "已知寵物BP分佈");
-    QLabel* const initialLabels[5] = {Label9, Label10, Label11, Label12, Label13};
-    for (int i = 0; i < 5; ++i)
-        SetLabelText(initialLabels[i], analysis ? StatCaptions[i] : AttributeCaptions[i]);
+    SetCaptionText(Label2, analysis ? tr("目前五圍資料") : tr("入手五圍資料"));
+    SetCaptionText(Label8, analysis ? tr("入手五圍資料") : tr("寵物BP分佈"));
+    CB_BPList->setText(analysis ? tr("已知入手五圍資料") : tr("已知寵物BP分佈"));
+    FitCheckBox(CB_BPList, 16, 161);
+    for (const TTypedBox* typed : StatBoxes(TBoxColumn::Third))
+        SetCaptionText(findChild<QLabel*>(typed->caption), TypedText(*typed, m));
+    KeepBoxesClearOfCaptions();
     CB_SelectPet->setEnabled(!analysis);
     E_MaxBP->setReadOnly(analysis);
     if (analysis)
@@ -495,15 +530,37 @@ void TFrmPet::ApplyModeLayout(std::int32_t m) {
     Button5->setVisible(!analysis);
 
     // The stats at the catch travel with the mode: third column in analysis, second in prediction.
-    QLineEdit* const current[5] = {E_HP, E_MP, E_AT, E_DF, E_SP};
-    QLineEdit* const initial[5] = {E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B};
-    for (int i = 0; i < 5; ++i)
+    const auto current = StatBoxes(TBoxColumn::Current);
+    const auto third = StatBoxes(TBoxColumn::Third);
+    for (std::size_t row = 0; row < 5; ++row)
         if (analysis)
-            MoveText(initial[i], current[i]);
+            MoveText(Box(*third[row]), Box(*current[row]));
         else
-            MoveText(current[i], initial[i]);
-    setWindowTitle(windowTitle() + CreditSuffix);
+            MoveText(Box(*current[row]), Box(*third[row]));
+    setWindowTitle(tr("%1 - Ostravo 團隊製作").arg(program));
     UpdateTabOrder();
+}
+
+void TFrmPet::KeepBoxesClearOfCaptions() {
+    // A column's five boxes stay in line, clear of its widest caption.
+    for (TBoxColumn column : {TBoxColumn::Current, TBoxColumn::Third}) {
+        const QLabel* widest = nullptr;
+        for (const TTypedBox* typed : StatBoxes(column)) {
+            const auto* caption = findChild<QLabel*>(typed->caption);
+            if (!widest || caption->geometry().right() > widest->geometry().right())
+                widest = caption;
+        }
+        for (const TTypedBox* typed : StatBoxes(column))
+            KeepClearOfCaption(*widest, *Box(*typed), 64, 65);
+    }
+    KeepClearOfCaption(*Label1, *E_MaxBP, 104, 57);
+    KeepClearOfCaption(*Label15, *E_Level_N, 87, 57);
+    KeepClearOfCaption(*Label14, *E_Level, mode_ == 1 ? 87 : 103, 57);
+    // The add-point list shows its widest item whole as far as the panel allows.
+    const int listLeft = std::max(72, Label16->x() + Label16->width() + 4);
+    const int listWidth = std::min(std::max(57, CB_AddPoint->sizeHint().width()),
+                                   Panel1->contentsRect().right() + 1 - listLeft);
+    CB_AddPoint->setGeometry(listLeft, CB_AddPoint->y(), listWidth, CB_AddPoint->height());
 }
 
 void TFrmPet::UpdateTabOrder() {
@@ -570,7 +627,7 @@ void TFrmPet::HideStatus() {
 
 void TFrmPet::ShowBusy() {
     // The run itself goes on a worker thread, so the event loop paints this text by itself.
-    ShowStatus(BusyStatus);
+    ShowStatus(tr(BusyStatus));
 }
 
 void TFrmPet::Button1Click() {
@@ -589,7 +646,7 @@ void TFrmPet::Button1Click() {
     try {
         activeCalc_ = GetCalc();
         if (!selectedPet_) {
-            ReportInputError(Text(NoSpeciesText));
+            ReportInputError(NoSpeciesText());
             return;
         }
         TRunForm form;
@@ -601,11 +658,14 @@ void TFrmPet::Button1Click() {
         form.addPointMode = CB_AddPoint->currentIndex();
         form.shortGradeMode = CB_NoQuestion->isChecked();
         form.special = CB_Special->isChecked();
-        form.stats = {Utf8(E_HP->text()), Utf8(E_MP->text()), Utf8(E_AT->text()), Utf8(E_DF->text()),
-                      Utf8(E_SP->text())};
-        // By box name, not screen order: the calculators expect this slot order.
-        form.initialBoxes = {Utf8(E_HP_B->text()), Utf8(E_MP_B->text()), Utf8(E_AT_B->text()),
-                             Utf8(E_DF_B->text()), Utf8(E_SP_B->text())};
+        // By slot, not screen order: the calculators expect the slot order.
+        for (const TTypedBox& typed : TypedBoxes) {
+            const auto slot = static_cast<std::size_t>(typed.slot);
+            if (typed.value == TFormBox::Stat)
+                form.stats[slot] = Utf8(Box(typed)->text());
+            else if (typed.value == TFormBox::InitialStat)
+                form.initialBoxes[slot] = Utf8(Box(typed)->text());
+        }
         // Every box is read and checked before anything of the run is written, and the run gets a
         // copy of the species: a window that changes the catalogue meanwhile cannot reach it.
         runInputs_ = ReadRunForm(selectedPet_, form, &fault);
@@ -617,30 +677,15 @@ void TFrmPet::Button1Click() {
     StartCalculation();
 }
 
+QLineEdit* TFrmPet::Box(const TTypedBox& typed) const {
+    return findChild<QLineEdit*>(typed.name);
+}
+
 void TFrmPet::PointAtBox(const TFormFault& fault) {
-    QLineEdit* const stats[5] = {E_HP, E_MP, E_AT, E_DF, E_SP};
-    QLineEdit* const initial[5] = {E_HP_B, E_MP_B, E_AT_B, E_DF_B, E_SP_B};
-    QLineEdit* box = nullptr;
-    switch (fault.box) {
-    case TFormBox::MaxGradeSum:
-        box = E_MaxBP;
-        break;
-    case TFormBox::CatchLevelBox:
-        box = E_Level;
-        break;
-    case TFormBox::CurrentLevelBox:
-        box = E_Level_N;
-        break;
-    case TFormBox::Stat:
-        box = stats[fault.slot];
-        break;
-    case TFormBox::InitialStat:
-        box = initial[fault.slot];
-        break;
-    case TFormBox::None:
-    case TFormBox::Species:
-        return;
-    }
+    const TTypedBox* typed = BoxOf(fault.box, fault.slot);
+    if (!typed)
+        return; // no box: the species
+    QLineEdit* box = Box(*typed);
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
 }
@@ -674,7 +719,7 @@ void TFrmPet::FinishCalculation() {
         FinishCancelledRun();
     } else if (runAnswer_ < 1) {
         ShowStatus(NoSolutionText);
-        SetLabelText(rowsFoundLabel_, "共0組");
+        SetCaptionText(rowsFoundLabel_, tr("共%1組").arg(0));
         diagnosisPanel_->Start(runInputs_);
         lastOutcome_ = TRunOutcome::NoSolution;
     } else {
@@ -697,7 +742,7 @@ void TFrmPet::FinishCalculation() {
         // starts from whatever later runs try.
         rowsCalc_ = activeCalc_;
         rowsCatchLevel_ = runInputs_.catchLevel;
-        SetLabelText(rowsFoundLabel_, QString("共%1組").arg(results.Count()));
+        SetCaptionText(rowsFoundLabel_, tr("共%1組").arg(results.Count()));
         lastOutcome_ = TRunOutcome::Rows;
     }
     emit runFinished();
@@ -708,8 +753,7 @@ void TFrmPet::FitColumns() {
     // (header included), and what is left of the grid's width is shared out, as the designed widths
     // fill it. Only texts too wide for the whole grid make it scroll sideways.
     const QFontMetrics metrics(LB_result->font());
-    const int margin =
-        2 * (LB_result->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LB_result) + 1) + 1;
+    const int margin = GridTextMargin(LB_result);
     const int columns = LB_result->columnCount();
     std::vector<int> widths(columns);
     int total = 0;
@@ -733,34 +777,34 @@ void TFrmPet::FitColumns() {
 void TFrmPet::FinishCancelledRun() {
     for (int column = 0; column < LB_result->columnCount(); ++column)
         delete LB_result->takeItem(0, column);
-    ShowStatus(CancelledStatus);
+    ShowStatus(tr("計算已取消! 修改資料後可重新分析。"));
     lastOutcome_ = TRunOutcome::Cancelled;
 }
 
 void TFrmPet::ReportInputError(const QString& text) {
     ShowError(Utf8(text));
-    ShowStatus(InputErrorStatus);
+    ShowStatus(tr("輸入格式有誤, 請檢查重試!"));
     lastOutcome_ = TRunOutcome::Refused;
     emit runFinished();
 }
 
 void TFrmPet::ApplySuggestion(const TSuggestion& suggestion) {
     const auto position = static_cast<std::size_t>(suggestion.position);
-    QLineEdit* box = E_Level;
+    const TTypedBox* typed = BoxOf(TFormBox::CatchLevelBox);
     switch (suggestion.input) {
     case TDiagnosedInput::CurrentStat:
-        box = std::array{E_HP, E_MP, E_AT, E_DF, E_SP}[position];
+        typed = StatBoxes(TBoxColumn::Current)[position];
         break;
     case TDiagnosedInput::InitialStat: // the third column from top to bottom
-        box = std::array{E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B}[position];
+        typed = StatBoxes(TBoxColumn::Third)[position];
         break;
     case TDiagnosedInput::CurrentLevelBox:
-        box = E_Level_N;
+        typed = BoxOf(TFormBox::CurrentLevelBox);
         break;
     case TDiagnosedInput::CatchLevelBox:
         break;
     }
-    box->setText(QString::number(suggestion.nearest));
+    Box(*typed)->setText(QString::number(suggestion.nearest));
     Button1Click();
 }
 
@@ -777,9 +821,6 @@ TTextTable TFrmPet::ShownRows() const {
 
 namespace {
 
-// Every box the player types into, by control name.
-const char* const TypedBoxes[] = {"E_MaxBP", "E_HP",   "E_MP",   "E_AT",   "E_DF",   "E_SP",   "E_Level_N",
-                                  "E_HP_B",  "E_AT_B", "E_DF_B", "E_SP_B", "E_MP_B", "E_Level"};
 // Check boxes in the order they are put back: the catch-level lock last but one, since it writes the
 // catch level, which the boxes then overwrite.
 const char* const CheckBoxes[] = {"CB_SelectPet", "CB_BPList", "CB_Special", "CB_NoQuestion"};
@@ -795,9 +836,9 @@ bool TFrmPet::ReadByRun(const QWidget& control) const {
 
 TFrmPet::TTypedInputs TFrmPet::TypedInputs() const {
     TTypedInputs inputs;
-    for (const char* name : TypedBoxes)
-        if (const auto* box = findChild<QLineEdit*>(QString::fromUtf8(name)); box && ReadByRun(*box))
-            inputs.boxes.insert(QString::fromUtf8(name), box->text());
+    for (const TTypedBox& typed : TypedBoxes)
+        if (const QLineEdit* box = Box(typed); ReadByRun(*box))
+            inputs.boxes.insert(QString::fromUtf8(typed.name), box->text());
     for (const char* name : CheckBoxes)
         if (const auto* box = findChild<QCheckBox*>(QString::fromUtf8(name)); box && ReadByRun(*box))
             inputs.checks.insert(QString::fromUtf8(name), box->isChecked());
@@ -811,14 +852,14 @@ void TFrmPet::SetTypedInputs(const TTypedInputs& inputs) {
             box->setChecked(inputs.checks.value(name));
     if (inputs.addPoint >= 0 && inputs.addPoint < CB_AddPoint->count())
         CB_AddPoint->setCurrentIndex(inputs.addPoint);
-    for (const char* name : TypedBoxes)
-        if (auto* box = findChild<QLineEdit*>(QString::fromUtf8(name)); box && inputs.boxes.contains(name))
-            box->setText(inputs.boxes.value(name));
+    for (const TTypedBox& typed : TypedBoxes)
+        if (inputs.boxes.contains(typed.name))
+            Box(typed)->setText(inputs.boxes.value(typed.name));
 }
 
 void TFrmPet::ShowRunProgress(double fraction) {
     const int percent = static_cast<int>(fraction * 100.0);
-    ShowStatus(QString("%1 %2%  %3").arg(BusyStatus).arg(percent).arg(CancelHint));
+    ShowStatus(QString("%1 %2%  %3").arg(tr(BusyStatus)).arg(percent).arg(tr(CancelHint)));
 }
 
 void TFrmPet::SetInputsEnabled(bool enabled) {
@@ -844,26 +885,30 @@ TPet* TFrmPet::SelectedResultRow() const {
     return &rowsCalc_->Results.Items(row);
 }
 
+QString TFrmPet::NoSpeciesText() const {
+    return QString(InputErrorText) + '\n' + tr("尚未選擇寵物, 請先指定一種寵物!");
+}
+
 const char* TFrmPet::NoRowReason() const {
     // With the analysis's rows in view, choosing another of them would not help.
     const bool analysisRowsShown = rowsCalc_ && rowsCalc_ == downCalc_.get() && InfoPanel->isHidden();
     return analysisRowsShown ? AnalysisRowText : NoRowText;
 }
 
-bool TFrmPet::CanActOnRows(const char* uncheckedText) {
+bool TFrmPet::CanActOnRows(const QString& uncheckedText) {
     if (!CB_SelectPet->isChecked()) {
-        ShowInfo(uncheckedText);
+        ShowInfo(Utf8(uncheckedText));
         return false;
     }
     if (!selectedPet_) {
-        ShowError(NoSpeciesText);
+        ShowError(Utf8(NoSpeciesText()));
         return false;
     }
     return true;
 }
 
 void TFrmPet::Button2Click() {
-    if (!CanActOnRows("必須指定最高成長寵物才能使用二次分析功能!"))
+    if (!CanActOnRows(tr("必須指定最高成長寵物才能使用二次分析功能!")))
         return;
     TPet* row = SelectedResultRow();
     if (!row) {
@@ -874,7 +919,7 @@ void TFrmPet::Button2Click() {
 }
 
 void TFrmPet::Button5Click() {
-    if (!CanActOnRows("必須指定最高成長寵物才能使用類比成長功能!"))
+    if (!CanActOnRows(tr("必須指定最高成長寵物才能使用類比成長功能!")))
         return;
     TPet* row = SelectedResultRow();
     if (!row) {
@@ -924,9 +969,10 @@ void TFrmPet::CB_SelectPetClick() {
 
 void TFrmPet::CB_BPListClick() {
     const bool known = CB_BPList->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{Label9, Label10, Label11, Label12, Label13,
-                                                            E_HP_B, E_AT_B, E_DF_B, E_SP_B, E_MP_B})
-        control->setEnabled(known);
+    for (const TTypedBox* typed : StatBoxes(TBoxColumn::Third)) {
+        findChild<QLabel*>(typed->caption)->setEnabled(known);
+        Box(*typed)->setEnabled(known);
+    }
 }
 
 void TFrmPet::CB_SpecialClick() {

@@ -36,9 +36,15 @@ class QToolButton;
 class TBackgroundTask;
 class TDiagnosisPanel;
 class TDropSummaryView;
+struct TTypedBox;
 
-// The items of the add-point list (CB_AddPoint), which the analysis reads by their place.
-inline constexpr const char* AddPointChoices[7] = {"體力", "力量", "強度", "速度", "魔法", "不加", "混加"};
+// The items of the add-point list (CB_AddPoint), which the analysis reads by their place; translated
+// in the "TFrmPet" context.
+inline constexpr const char* AddPointChoices[7] = {
+    QT_TRANSLATE_NOOP("TFrmPet", "體力"), QT_TRANSLATE_NOOP("TFrmPet", "力量"),
+    QT_TRANSLATE_NOOP("TFrmPet", "強度"), QT_TRANSLATE_NOOP("TFrmPet", "速度"),
+    QT_TRANSLATE_NOOP("TFrmPet", "魔法"), QT_TRANSLATE_NOOP("TFrmPet", "不加"),
+    QT_TRANSLATE_NOOP("TFrmPet", "混加")};
 
 // The version text of config.ini ("1.00.000" when it names none).
 QString GetProgramVersion();
@@ -193,6 +199,8 @@ class TFrmPet : public QWidget {
     void ConnectControls();
     void ApplyModeLayout(std::int32_t m);
     void UpdateTabOrder();
+    // Moves the boxes right of captions that have grown into them (a longer translation).
+    void KeepBoxesClearOfCaptions();
     void ShowGridFocus(bool focused);
     void SetInputsEnabled(bool enabled);
     void StartCalculation();
@@ -212,7 +220,11 @@ class TFrmPet : public QWidget {
     // Why no row action can start: no row chosen, or the rows shown are the analysis's.
     const char* NoRowReason() const;
     // Refuses a row action with an information box unless a species is chosen and checked.
-    bool CanActOnRows(const char* uncheckedText);
+    bool CanActOnRows(const QString& uncheckedText);
+    // What a run or a row action without a species says.
+    QString NoSpeciesText() const;
+    // The window's box that holds a typed value of the table.
+    QLineEdit* Box(const TTypedBox& typed) const;
 
     std::int32_t mode_ = 0;
     TRunOutcome lastOutcome_ = TRunOutcome::None;

@@ -2,6 +2,7 @@
 
 #include "ui/analysis/result_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,8 +116,9 @@ QList<TRecentRun> TRecentPets::Runs() {
     if (!file.open(QIODevice::ReadOnly)) {
         // Unreadable but perhaps whole: left as it is, and not overwritten.
         keepFile_ = true;
-        problem_ = QStringLiteral("無法讀取最近的寵物記錄 %1, 這次不會記錄新的寵物。")
-                       .arg(QDir::toNativeSeparators(path_));
+        problem_ =
+            QCoreApplication::translate("RecentPets", "無法讀取最近的寵物記錄 %1, 這次不會記錄新的寵物。")
+                .arg(QDir::toNativeSeparators(path_));
         return runs;
     }
     const QByteArray bytes = file.readAll();
@@ -132,11 +134,13 @@ QList<TRecentRun> TRecentPets::Runs() {
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (QFile::rename(path_, aside)) {
         keepFile_ = false;
-        problem_ = QStringLiteral("最近的寵物記錄已損壞, 無法讀取。\n原檔已改名保存為 %1, 記錄從頭開始。")
+        problem_ = QCoreApplication::translate(
+                       "RecentPets", "最近的寵物記錄已損壞, 無法讀取。\n原檔已改名保存為 %1, 記錄從頭開始。")
                        .arg(QDir::toNativeSeparators(aside));
     } else {
         keepFile_ = true;
-        problem_ = QStringLiteral("最近的寵物記錄 %1 已損壞, 而且無法改名保存。\n這次不會記錄新的寵物。")
+        problem_ = QCoreApplication::translate(
+                       "RecentPets", "最近的寵物記錄 %1 已損壞, 而且無法改名保存。\n這次不會記錄新的寵物。")
                        .arg(QDir::toNativeSeparators(path_));
     }
     return runs;
@@ -164,7 +168,7 @@ QString TRecentPets::Save(const QList<TRecentRun>& runs) {
         array.append(ToJson(run));
     const QJsonObject root{{"format", FileFormat}, {"runs", array}};
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
-        return QStringLiteral("無法建立資料夾 %1。")
+        return QCoreApplication::translate("RecentPets", "無法建立資料夾 %1。")
             .arg(QDir::toNativeSeparators(QFileInfo(path_).absolutePath()));
     return SaveFileAtomically(path_, QJsonDocument(root).toJson(QJsonDocument::Indented));
 }

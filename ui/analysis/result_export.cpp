@@ -2,6 +2,7 @@
 
 #include "ui/common/chinese_qt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -58,23 +59,24 @@ QString SaveFileAtomically(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
     if (target.isDir())
-        return QStringLiteral("這是一個資料夾, 不是檔案。");
+        return QCoreApplication::translate("ResultExport", "這是一個資料夾, 不是檔案。");
     if (!folder.isDir())
-        return QStringLiteral("資料夾不存在。");
+        return QCoreApplication::translate("ResultExport", "資料夾不存在。");
     if (target.exists() && WithoutWritePermission(target))
-        return QStringLiteral("檔案是唯讀的, 不能覆寫。");
+        return QCoreApplication::translate("ResultExport", "檔案是唯讀的, 不能覆寫。");
     if (WithoutWritePermission(folder) || !folder.isWritable())
-        return QStringLiteral("沒有在這個資料夾寫入檔案的權限。");
+        return QCoreApplication::translate("ResultExport", "沒有在這個資料夾寫入檔案的權限。");
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("無法建立檔案, 請確認有寫入的權限。");
+        return QCoreApplication::translate("ResultExport", "無法建立檔案, 請確認有寫入的權限。");
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        return QStringLiteral("寫入時發生錯誤, 磁碟可能已滿。");
+        return QCoreApplication::translate("ResultExport", "寫入時發生錯誤, 磁碟可能已滿。");
     }
     if (!file.commit())
-        return QStringLiteral("無法完成寫入, 磁碟可能已滿或檔案正被其他程式使用。");
+        return QCoreApplication::translate("ResultExport",
+                                           "無法完成寫入, 磁碟可能已滿或檔案正被其他程式使用。");
     return {};
 }
 
@@ -99,8 +101,9 @@ QString AskCsvPath(QWidget* parent, const QString& suggestedName) {
     QString folder = QSettings(SettingsPath(), QSettings::IniFormat).value(ExportFolderKey).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString caption = QStringLiteral("匯出");
-    QFileDialog dialog(parent, caption, folder, QStringLiteral("CSV 檔案 (*.csv);;所有檔案 (*)"));
+    const QString caption = QCoreApplication::translate("ResultExport", "匯出");
+    QFileDialog dialog(parent, caption, folder,
+                       QCoreApplication::translate("ResultExport", "CSV 檔案 (*.csv);;所有檔案 (*)"));
     dialog.setObjectName(QStringLiteral("ExportDialog"));
     // Qt's own dialog speaks the program's language through Qt's translations; the desktop's may not.
     // The question before replacing a file is ours, so that it answers 是 or 否 like every other box.
@@ -115,7 +118,8 @@ QString AskCsvPath(QWidget* parent, const QString& suggestedName) {
         path = dialog.selectedFiles().first();
         if (QFileInfo::exists(path) &&
             ShowChineseBox(parent, QMessageBox::Warning, caption,
-                           QStringLiteral("%1 已經存在。\n要取代它嗎?").arg(QDir::toNativeSeparators(path)),
+                           QCoreApplication::translate("ResultExport", "%1 已經存在。\n要取代它嗎?")
+                               .arg(QDir::toNativeSeparators(path)),
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             path.clear(); // the player picks another name
     }
@@ -132,5 +136,6 @@ QString SaveExport(const QString& path, const QByteArray& bytes) {
 }
 
 QString ExportFailureText(const QString& path, const QString& reason) {
-    return QStringLiteral("無法匯出到 %1\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("ResultExport", "無法匯出到 %1\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/pet.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -15,7 +16,14 @@ namespace {
 constexpr int RunRowRole = Qt::UserRole + 1;
 constexpr int SortKeyRole = Qt::UserRole + 2;
 constexpr int ProbabilityColumn = 11;
-const char* const SummaryCaption = "掉0/1/2/3/4檔機率(%)";
+const char* const SummaryCaption = QT_TRANSLATE_NOOP("TDropSummaryView", "掉0/1/2/3/4檔機率(%)");
+
+constexpr const char* FullGradeText = QT_TRANSLATE_NOOP("TDropSummaryView", "滿檔");
+static_assert(std::string_view(FullGradeText) == ostravo::FullGradeTitle);
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("TDropSummaryView", text);
+}
 
 // Numbers sort as numbers ("10.00%" above "9.50%", "-12" below "-3"); texts as texts.
 class TGridCell : public QTableWidgetItem {
@@ -47,8 +55,9 @@ TDropSummaryView::TDropSummaryView(QWidget* parent) : QLabel(parent) {
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Only a summary with something to read takes the focus: an empty one is no stop for Tab.
     setFocusPolicy(Qt::NoFocus);
-    setToolTip(QString(SummaryCaption) + "，及滿檔機率");
-    setAccessibleName("掉檔機率");
+    setToolTip(
+        Translated(QT_TRANSLATE_NOOP("TDropSummaryView", "%1，及滿檔機率")).arg(Translated(SummaryCaption)));
+    setAccessibleName(Translated(QT_TRANSLATE_NOOP("TDropSummaryView", "掉檔機率")));
 }
 
 void TDropSummaryView::Show(const ostravo::TDropSummary& summary) {
@@ -69,11 +78,12 @@ QString DropSummaryText(const ostravo::TDropSummary& summary) {
             chances += (chances.isEmpty() ? "" : "/") + Percent(chance);
         QString& line = lines[a < 3 ? 0 : 1];
         line += (line.isEmpty() ? "" : "　") +
-                QString(ostravo::ColumnTitles[6 + static_cast<std::size_t>(a)]) + ' ' + chances;
+                QCoreApplication::translate("ResultGrid", GridColumnTitles[6 + static_cast<std::size_t>(a)]) +
+                ' ' + chances;
     }
-    lines[1] += QString("　") + ostravo::FullGradeTitle + ' ' +
+    lines[1] += QString("　") + Translated(FullGradeText) + ' ' +
                 QString::number(summary.fullGrade * 100, 'f', 2) + '%';
-    return QString(SummaryCaption) + "　" + lines[0] + '\n' + lines[1];
+    return Translated(SummaryCaption) + "　" + lines[0] + '\n' + lines[1];
 }
 
 QTableWidgetItem* GridCell(const QString& text) {

@@ -4,12 +4,35 @@
 #pragma once
 
 #include "engine/drop_summary.h"
+#include "engine/pet.h"
 
 #include <QLabel>
 #include <QString>
 
+#include <array>
+#include <string_view>
+
 class QTableWidget;
 class QTableWidgetItem;
+
+// The titles of the result grid's columns, translated in the "ResultGrid" context (short words: the
+// columns are narrow): the engine's row
+// titles, written out where the translation tools can read them.
+inline constexpr std::array<const char*, 13> GridColumnTitles = {
+    QT_TRANSLATE_NOOP("ResultGrid", "掉檔"), QT_TRANSLATE_NOOP("ResultGrid", "生命"),
+    QT_TRANSLATE_NOOP("ResultGrid", "魔力"), QT_TRANSLATE_NOOP("ResultGrid", "攻擊"),
+    QT_TRANSLATE_NOOP("ResultGrid", "防御"), QT_TRANSLATE_NOOP("ResultGrid", "敏捷"),
+    QT_TRANSLATE_NOOP("ResultGrid", "體力"), QT_TRANSLATE_NOOP("ResultGrid", "力量"),
+    QT_TRANSLATE_NOOP("ResultGrid", "強度"), QT_TRANSLATE_NOOP("ResultGrid", "速度"),
+    QT_TRANSLATE_NOOP("ResultGrid", "魔法"), QT_TRANSLATE_NOOP("ResultGrid", "概率"),
+    QT_TRANSLATE_NOOP("ResultGrid", "備註")};
+constexpr bool SameTitles(const std::array<const char*, 13>& a, const std::array<const char*, 13>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::string_view(a[i]) != std::string_view(b[i]))
+            return false;
+    return true;
+}
+static_assert(SameTitles(GridColumnTitles, ostravo::ColumnTitles), "the grid's titles are the rows' titles");
 
 // The summary under the grid: per attribute the chances (in percent) of a drop of 0/1/2/3/4 grades,
 // and the chance of a full-grade pet; empty when no run's rows are shown. It takes the keyboard focus
