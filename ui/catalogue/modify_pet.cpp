@@ -57,17 +57,16 @@ QString caption(ostravo::TSpeciesField field) {
 }
 
 QString familyName(std::int32_t family) {
-    return family >= 0 && family < FamilyCount ? FamilyNames()[family]
-                                               : QStringLiteral("系列 %1").arg(family);
+    return family >= 0 && family < FamilyCount ? FamilyNames()[family] : TDlgPet::tr("系列 %1").arg(family);
 }
 
 } // namespace
 
 TDlgPet::TDlgPet(QWidget* parent) : QDialog(parent) {
     // The name has a line of its own, wide enough for a long name.
-    SetUpFixedWindow(this, "DlgPet", QStringLiteral("寵物成長屬性"), {383, 214});
+    SetUpFixedWindow(this, "DlgPet", tr("寵物成長屬性"), {383, 214});
 
-    auto* basics = Place(new QGroupBox(QStringLiteral("基本訊息"), this), "GroupBox1", 8, 4, 367, 82);
+    auto* basics = Place(new QGroupBox(tr("基本訊息"), this), "GroupBox1", 8, 4, 367, 82);
     addLabel(basics, "Label8", caption(ostravo::TSpeciesField::ID), {8, 24, 50, 14});
     E_ID = addEdit(basics, "E_ID", QStringLiteral("0"), {60, 20, 80, 22});
     addLabel(basics, "Label1", caption(ostravo::TSpeciesField::Family), {158, 24, 26, 14});
@@ -76,14 +75,14 @@ TDlgPet::TDlgPet(QWidget* parent) : QDialog(parent) {
     addLabel(basics, "Label2", caption(ostravo::TSpeciesField::Name), {8, 52, 50, 14});
     E_Name = addEdit(basics, "E_Name", QString(), {60, 48, 298, 22});
 
-    auto* grades = Place(new QGroupBox(QStringLiteral("5圍成長檔次"), this), "GroupBox2", 8, 90, 367, 86);
+    auto* grades = Place(new QGroupBox(tr("5圍成長檔次"), this), "GroupBox2", 8, 90, 367, 86);
     const auto addGradeBox = [&](const char* labelName, const QString& label, const char* name, int x,
                                  int y) {
         addLabel(grades, labelName, label, {x, y + 4, 26, 14});
         QLineEdit* box = addEdit(grades, name, QStringLiteral("0"), {x + 28, y, 80, 22});
         QAction* pick = box->addAction(pickGlyph(), QLineEdit::TrailingPosition);
         pick->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Button"));
-        pick->setToolTip(QStringLiteral("選擇檔次 (%1)").arg(OpenKeysText(TOpenKeys::ListKeys)));
+        pick->setToolTip(tr("選擇檔次 (%1)").arg(OpenKeysText(TOpenKeys::ListKeys)));
         connect(pick, &QAction::triggered, this, [this, box] { CE_ButtonClick(box); });
         OpenOnKeys(box, TOpenKeys::ListKeys, [this, box] { CE_ButtonClick(box); });
         return box;
@@ -150,12 +149,11 @@ bool TDlgPet::FormCloseQuery() {
     for (std::size_t i = 0; i < numberBoxes.size(); ++i) {
         const std::optional<std::int32_t> number = numberIn(numberBoxes[i].first);
         if (!number)
-            return refuse(numberBoxes[i].first,
-                          QStringLiteral("「%1」必須是整數").arg(caption(numberBoxes[i].second)));
+            return refuse(numberBoxes[i].first, tr("「%1」必須是整數").arg(caption(numberBoxes[i].second)));
         numbers[i] = *number;
     }
     if (CB_Type->currentIndex() < 0)
-        return refuse(CB_Type, QStringLiteral("請選擇「%1」").arg(caption(TSpeciesField::Family)));
+        return refuse(CB_Type, tr("請選擇「%1」").arg(caption(TSpeciesField::Family)));
 
     ostravo::TPetDefine edited;
     edited.ID = numbers[0];
@@ -183,7 +181,7 @@ bool TDlgPet::FormCloseQuery() {
     // A new species given a number that is taken would silently overwrite that species.
     if (!numberLocked_) {
         if (const ostravo::TPetDefine* taken = config.Pets.FindByID(edited.ID)) {
-            const QString question = QStringLiteral("圖鑑編號 %1 已是「%2」(%3), 要以輸入的資料取代它嗎?")
+            const QString question = tr("圖鑑編號 %1 已是「%2」(%3), 要以輸入的資料取代它嗎?")
                                          .arg(edited.ID)
                                          .arg(QString::fromStdString(taken->Name), familyName(taken->Family));
             if (!ostravo::AskYesNo(question.toStdString())) {

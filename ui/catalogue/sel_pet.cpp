@@ -25,6 +25,8 @@ namespace {
 constexpr int GridColumnWidths[] = {59, 111, 40, 40, 40, 40, 40};
 constexpr int GridRowHeight = 18;
 
+constexpr const char* ChoosePetText = QT_TRANSLATE_NOOP("TDlgSelPet", "請選取一種寵物!");
+
 QToolBar* addToolBar(QWidget* parent, const char* name) {
     auto* bar = new QToolBar(parent);
     bar->setObjectName(QString::fromLatin1(name));
@@ -51,7 +53,7 @@ QToolButton* addToolButton(QToolBar* bar, const QString& name, const QString& ca
 TDlgSelPet::TDlgSelPet(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    SetUpFixedWindow(this, "DlgSelPet", QStringLiteral("選取寵物"), {456, 291});
+    SetUpFixedWindow(this, "DlgSelPet", tr("選取寵物"), {456, 291});
 
     auto* frame = Place(new QFrame(this), "Panel1", 4, 4, 448, 250);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -81,9 +83,8 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
     fill->addWidget(LB_Pet);
     stack->addWidget(gridPanel, 1);
 
-    LB_Pet->setHorizontalHeaderLabels({QStringLiteral("寵物編號"), QStringLiteral("寵物名稱"),
-                                       QStringLiteral("體力"), QStringLiteral("力量"), QStringLiteral("強度"),
-                                       QStringLiteral("速度"), QStringLiteral("魔法")});
+    LB_Pet->setHorizontalHeaderLabels(
+        {tr("寵物編號"), tr("寵物名稱"), tr("體力"), tr("力量"), tr("強度"), tr("速度"), tr("魔法")});
     for (int column = 0; column < int(std::size(GridColumnWidths)); ++column)
         LB_Pet->setColumnWidth(column, GridColumnWidths[column]);
     LB_Pet->horizontalHeader()->setSectionsClickable(false);
@@ -102,11 +103,9 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
     connect(LB_Pet, &QTableWidget::currentCellChanged, this, &TDlgSelPet::LB_PetClick);
 
     QToolBar* actions = addToolBar(frame, "ToolBar2");
-    connect(addToolButton(actions, QStringLiteral("ToolButton11"), QStringLiteral("修改該寵物的最高成長"),
-                          139, 22),
+    connect(addToolButton(actions, QStringLiteral("ToolButton11"), tr("修改該寵物的最高成長"), 139, 22),
             &QToolButton::clicked, this, &TDlgSelPet::ToolButton11Click);
-    connect(addToolButton(actions, QStringLiteral("ToolButton12"), QStringLiteral("加入新寵物到目前系列"),
-                          139, 22),
+    connect(addToolButton(actions, QStringLiteral("ToolButton12"), tr("加入新寵物到目前系列"), 139, 22),
             &QToolButton::clicked, this, &TDlgSelPet::ToolButton12Click);
     stack->addWidget(actions);
 
@@ -179,7 +178,7 @@ void TDlgSelPet::LB_PetClick() {
 
 void TDlgSelPet::ToolButton11Click() {
     if (!CurPet) {
-        ostravo::ShowWarning("請選取一種寵物!");
+        ostravo::ShowWarning(tr(ChoosePetText).toStdString());
         return;
     }
     // The editor works on a copy and saves it: the catalogue entry, which the main window may hold,
@@ -213,7 +212,7 @@ void TDlgSelPet::showSpecies(const ostravo::TPetDefine& pet) {
 
 bool TDlgSelPet::FormCloseQuery() {
     if (!CurPet) {
-        ostravo::ShowError("請選取一種寵物!");
+        ostravo::ShowError(tr(ChoosePetText).toStdString());
         return false;
     }
     ChosenPet = CurPet;

@@ -1,6 +1,7 @@
 #include "ui/testing/text_fit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -104,9 +106,14 @@ class TFitCheck {
             return;
         }
         Check(label, quoted, TextWidth(label.font(), text), room.width());
-        const int lines = int(text.count(QLatin1Char('\n'))) + 1;
-        const int height =
-            QFontMetrics(label.font()).lineSpacing() * (lines - 1) + QFontMetrics(label.font()).height();
+        // The lines' ink must fit: a CJK font's ascent and descent leave more room than its glyphs take.
+        const QFontMetrics metrics(label.font());
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        int ink = 0;
+        for (const QString& line : lines)
+            ink = std::max(ink, metrics.tightBoundingRect(line).height());
+        // Tight bounds round outwards: a pixel more than the glyphs' own height.
+        const int height = metrics.lineSpacing() * int(lines.size() - 1) + ink - 1;
         if (height > room.height())
             problems << QStringLiteral("%1: %2 %3 needs %4 pixels of height, has %5")
                             .arg(NameOf(&window_), NameOf(&label), quoted)
@@ -171,10 +178,14 @@ class TFitCheck {
             const QString title = header.model()->headerData(section, Qt::Horizontal).toString();
             const QVariant fontData = header.model()->headerData(section, Qt::Horizontal, Qt::FontRole);
             const QFont font = fontData.isValid() ? fontData.value<QFont>() : header.font();
-            // The section's part that the header shows: the last may run past the header's end.
-            const int start = header.sectionViewportPosition(section);
-            const int shown = std::min(start + header.sectionSize(section), header.viewport()->width()) -
-                              std::max(start, 0);
+            // A grid that scrolls sideways brings every column into view; one that cannot shows only
+            // the part of its last column before the header's end.
+            const auto* view = qobject_cast<const QAbstractScrollArea*>(header.parentWidget());
+            const bool scrolls = view && view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+                                 view->horizontalScrollBar()->maximum() > 0;
+            const int start = header.sectionPosition(section);
+            const int size = header.sectionSize(section);
+            const int shown = scrolls ? size : std::min(start + size, header.viewport()->width()) - start;
             if (TextWidth(font, title) > shown - 2 * margin)
                 problems << QStringLiteral("%1: %2 column \"%3\" needs %4 pixels, has %5")
                                 .arg(NameOf(&window_), NameOf(&header), title)
