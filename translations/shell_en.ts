@@ -150,14 +150,19 @@ the Ostravo team</translation>
         <translation>Where the theory comes from</translation>
     </message>
     <message>
-        <location filename="../ui/shell/about_box.cpp" line="107"/>
+        <location filename="../ui/shell/about_box.cpp" line="101"/>
+        <source>致謝</source>
+        <translation>Thanks</translation>
+    </message>
+    <message>
+        <location filename="../ui/shell/about_box.cpp" line="108"/>
         <source>感謝論壇上每一位提供寵物資料的玩家: 是你們一隻一隻抓寵、記錄五圍與成長, 才有了成長檔與掉檔的理論基礎。
 感謝幫忙測試與回報問題的朋友, 以及所有使用本程式的玩家。</source>
         <translation>Thanks to every player on the forum who shared pet data: by catching pets one by one and recording their five stats and their growth, you laid the ground for the theory of growth grades and grade loss.
 Thanks to the friends who helped test and report problems, and to every player who uses this program.</translation>
     </message>
     <message>
-        <location filename="../ui/shell/about_box.cpp" line="111"/>
+        <location filename="../ui/shell/about_box.cpp" line="112"/>
         <source>確定</source>
         <translation>OK</translation>
     </message>
@@ -216,7 +221,7 @@ Thanks to the friends who helped test and report problems, and to every player w
         <translation>Available updates</translation>
     </message>
     <message>
-        <location filename="../ui/shell/update_dialog.cpp" line="133"/>
+        <location filename="../ui/shell/update_dialog.cpp" line="134"/>
         <source>正在讀取更新訊息</source>
         <translation>Reading the available updates</translation>
     </message>

@@ -148,14 +148,19 @@ Ostravo 团队</translation>
         <translation>理论基础来源</translation>
     </message>
     <message>
-        <location filename="../ui/shell/about_box.cpp" line="107"/>
+        <location filename="../ui/shell/about_box.cpp" line="101"/>
+        <source>致謝</source>
+        <translation>致谢</translation>
+    </message>
+    <message>
+        <location filename="../ui/shell/about_box.cpp" line="108"/>
         <source>感謝論壇上每一位提供寵物資料的玩家: 是你們一隻一隻抓寵、記錄五圍與成長, 才有了成長檔與掉檔的理論基礎。
 感謝幫忙測試與回報問題的朋友, 以及所有使用本程式的玩家。</source>
         <translation>感谢论坛上每一位提供宠物资料的玩家: 是你们一只一只抓宠、记录五围与成长, 才有了成长档与掉档的理论基础。
 感谢帮忙测试与回报问题的朋友, 以及所有使用本程序的玩家。</translation>
     </message>
     <message>
-        <location filename="../ui/shell/about_box.cpp" line="111"/>
+        <location filename="../ui/shell/about_box.cpp" line="112"/>
         <source>確定</source>
         <translation>确定</translation>
     </message>
@@ -214,7 +219,7 @@ Ostravo 团队</translation>
         <translation>可用的更新项目</translation>
     </message>
     <message>
-        <location filename="../ui/shell/update_dialog.cpp" line="133"/>
+        <location filename="../ui/shell/update_dialog.cpp" line="134"/>
         <source>正在讀取更新訊息</source>
         <translation>正在读取更新信息</translation>
     </message>

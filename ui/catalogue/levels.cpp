@@ -31,6 +31,7 @@ TDlgLevel::TDlgLevel(QWidget* parent) : QDialog(parent) {
 
     LevelGrid = new QTableWidget(GradeRows, GradeColumns, panel);
     LevelGrid->setObjectName(QStringLiteral("LevelGrid"));
+    LevelGrid->setAccessibleName(windowTitle());
     auto* fill = new QVBoxLayout(panel);
     fill->setContentsMargins(1, 1, 1, 1);
     fill->addWidget(LevelGrid);

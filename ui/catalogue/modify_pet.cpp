@@ -67,19 +67,25 @@ TDlgPet::TDlgPet(QWidget* parent) : QDialog(parent) {
     SetUpFixedWindow(this, "DlgPet", tr("寵物成長屬性"), {383, 214});
 
     auto* basics = Place(new QGroupBox(tr("基本訊息"), this), "GroupBox1", 8, 4, 367, 82);
-    addLabel(basics, "Label8", caption(ostravo::TSpeciesField::ID), {8, 24, 50, 14});
+    // Each box is named by its caption, for a screen reader too.
+    QLabel* idCaption = addLabel(basics, "Label8", caption(ostravo::TSpeciesField::ID), {8, 24, 50, 14});
     E_ID = addEdit(basics, "E_ID", QStringLiteral("0"), {60, 20, 80, 22});
-    addLabel(basics, "Label1", caption(ostravo::TSpeciesField::Family), {158, 24, 26, 14});
+    idCaption->setBuddy(E_ID);
+    QLabel* familyCaption =
+        addLabel(basics, "Label1", caption(ostravo::TSpeciesField::Family), {158, 24, 26, 14});
     CB_Type = Place(new QComboBox(basics), "CB_Type", 186, 20, 90, 22);
     CB_Type->addItems(FamilyNames());
-    addLabel(basics, "Label2", caption(ostravo::TSpeciesField::Name), {8, 52, 50, 14});
+    familyCaption->setBuddy(CB_Type);
+    QLabel* nameCaption = addLabel(basics, "Label2", caption(ostravo::TSpeciesField::Name), {8, 52, 50, 14});
     E_Name = addEdit(basics, "E_Name", QString(), {60, 48, 298, 22});
+    nameCaption->setBuddy(E_Name);
 
     auto* grades = Place(new QGroupBox(tr("5圍成長檔次"), this), "GroupBox2", 8, 90, 367, 86);
     const auto addGradeBox = [&](const char* labelName, const QString& label, const char* name, int x,
                                  int y) {
-        addLabel(grades, labelName, label, {x, y + 4, 26, 14});
+        QLabel* gradeCaption = addLabel(grades, labelName, label, {x, y + 4, 26, 14});
         QLineEdit* box = addEdit(grades, name, QStringLiteral("0"), {x + 28, y, 80, 22});
+        gradeCaption->setBuddy(box);
         QAction* pick = box->addAction(pickGlyph(), QLineEdit::TrailingPosition);
         pick->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Button"));
         pick->setToolTip(tr("選擇檔次 (%1)").arg(OpenKeysText(TOpenKeys::ListKeys)));

@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,6 +26,7 @@ namespace {
 
 constexpr int GridColumnWidths[] = {59, 111, 40, 40, 40, 40, 40};
 constexpr int GridRowHeight = 18;
+constexpr int FamilyButtonWidth = 43;
 
 constexpr const char* ChoosePetText = QT_TRANSLATE_NOOP("TDlgSelPet", "請選取一種寵物!");
 
@@ -43,7 +46,13 @@ QToolButton* addToolButton(QToolBar* bar, const QString& name, const QString& ca
     auto* button = new QToolButton(bar);
     button->setObjectName(name);
     button->setText(caption);
-    button->setFixedSize(width, height);
+    // A translated caption may be longer than the Chinese the button was drawn for: it then takes
+    // the width its text needs inside the style's frame.
+    QStyleOptionToolButton option;
+    option.initFrom(button);
+    const int frame =
+        button->style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(0, 0), button).width();
+    button->setFixedSize(std::max(width, button->fontMetrics().horizontalAdvance(caption) + frame), height);
     bar->addWidget(button);
     return button;
 }
@@ -64,8 +73,8 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
     QToolBar* families = addToolBar(frame, "ToolBar1");
     for (std::int32_t family = 0; family < FamilyCount; ++family) {
         const QString caption = FamilyNames()[family];
-        QToolButton* button =
-            addToolButton(families, QStringLiteral("ToolButton%1").arg(family + 1), caption, 43, 20);
+        QToolButton* button = addToolButton(families, QStringLiteral("ToolButton%1").arg(family + 1), caption,
+                                            FamilyButtonWidth, 20);
         button->setToolTip(caption);
         button->setCheckable(true);
         SetTextColour(button, colours::Teal);
@@ -73,6 +82,15 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
         FamilyButtons[family] = button;
     }
     stack->addWidget(families);
+    // The window grows by what wider family buttons add to the bar.
+    int familiesWidth = 0;
+    for (const QToolButton* button : FamilyButtons)
+        familiesWidth += button->width();
+    const int wider = std::max(0, familiesWidth - FamilyCount * FamilyButtonWidth);
+    if (wider > 0) {
+        setFixedWidth(width() + wider);
+        frame->resize(frame->width() + wider, frame->height());
+    }
 
     auto* gridPanel = new QFrame(frame);
     gridPanel->setObjectName(QStringLiteral("Panel2"));
@@ -80,6 +98,7 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
     fill->setContentsMargins(0, 0, 0, 0);
     LB_Pet = new QTableWidget(0, std::size(GridColumnWidths), gridPanel);
     LB_Pet->setObjectName(QStringLiteral("LB_Pet"));
+    LB_Pet->setAccessibleName(tr("寵物列表"));
     fill->addWidget(LB_Pet);
     stack->addWidget(gridPanel, 1);
 
@@ -109,7 +128,7 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
             &QToolButton::clicked, this, &TDlgSelPet::ToolButton12Click);
     stack->addWidget(actions);
 
-    QPushButton* ok = AddOkCancel(this, {296, 262, 75, 23}, {377, 262, 75, 23});
+    QPushButton* ok = AddOkCancel(this, {296 + wider, 262, 75, 23}, {377 + wider, 262, 75, 23});
     connect(LB_Pet, &QTableWidget::cellDoubleClicked, ok, &QPushButton::click);
 }
 

@@ -63,6 +63,12 @@ TWaitFm::TWaitFm()
 void TWaitFm::BeginWait(const QString& text) {
     Animate1->start();
     Label1->setText(tr("%1, 請稍後...").arg(text));
+    // A translated line may be longer than the window was drawn for: the window grows to hold it.
+    const int wider = Label1->fontMetrics().horizontalAdvance(Label1->text()) - Label1->width();
+    if (wider > 0) {
+        Label1->resize(Label1->width() + wider, Label1->height());
+        setFixedWidth(width() + wider);
+    }
     if (!isVisible()) {
         if (const QScreen* shownOn = screen())
             move(shownOn->availableGeometry().center() - rect().center());

@@ -98,6 +98,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     Memo1 = Place(new QPlainTextEdit(Panel1), "Memo1", 8, 260, 313, 78);
     Memo1->setReadOnly(true);
+    Memo1->setAccessibleName(tr("致謝"));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Only the text turns olive: its scroll bars keep the style's colours.
     QPalette memoPalette = Memo1->palette();

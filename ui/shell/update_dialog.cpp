@@ -106,6 +106,7 @@ TdlgUpdate::TdlgUpdate() {
     SetTextColour(CLB_News, colours::Navy);
 
     Label1 = MakeLabel(Panel1, "Label1", tr("可用的更新項目"), 16, 32, colours::Fuchsia);
+    Label1->setBuddy(CLB_News);
 
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, SpeedButton1);

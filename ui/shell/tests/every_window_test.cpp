@@ -43,6 +43,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -128,13 +129,18 @@ void CheckButtonTexts(QWidget& window, QStringList& problems) {
 }
 
 // Every drop list and check box of `window` shows its texts whole: none is narrower than its style
-// draws its widest text, arrow or check mark included.
+// draws its widest text, arrow or check mark included; every tool bar shows all its buttons.
 void CheckTextsWhole(QWidget& window, QStringList& problems) {
     QList<QWidget*> controls;
     for (QComboBox* list : window.findChildren<QComboBox*>())
         controls << list;
     for (QCheckBox* box : window.findChildren<QCheckBox*>())
         controls << box;
+    // A tool bar too narrow for its buttons hides the last ones behind its extension button.
+    for (const QToolBar* bar : window.findChildren<QToolBar*>())
+        if (const auto* more = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+            more && more->isVisible())
+            problems << QStringLiteral("%1: %2 hides buttons").arg(NameOf(&window), NameOf(bar));
     for (const QWidget* control : controls)
         if (control->isVisible() && control->width() < control->sizeHint().width())
             problems << QStringLiteral("%1: %2 is %3 wide, its text needs %4")
