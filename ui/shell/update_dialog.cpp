@@ -107,6 +107,7 @@ TdlgUpdate::TdlgUpdate() {
 
     Label1 = MakeLabel(Panel1, "Label1", tr("可用的更新項目"), 16, 32, colours::Fuchsia);
     Label1->setBuddy(CLB_News);
+    CLB_News->setAccessibleName(Label1->text());
 
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, SpeedButton1);
