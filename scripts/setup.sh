@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-charts-dev qt6-webengine-dev libgl1-mesa-dev qt6-translations-l10n qt6-l10n-tools
     fonts-arphic-uming fonts-noto-cjk xvfb xauth python3
     weston qt6-wayland xdotool imagemagick
+    python3-pyatspi at-spi2-core dbus
     clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
     locales
     help2man librsvg2-bin dpkg-dev lintian desktop-file-utils appstream

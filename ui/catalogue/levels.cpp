@@ -24,13 +24,14 @@ constexpr int HighestGrade = GradeRows * GradeColumns;
 } // namespace
 
 TDlgLevel::TDlgLevel(QWidget* parent) : QDialog(parent) {
-    SetUpFixedWindow(this, "DlgLevel", QStringLiteral("檔次表"), {356, 280});
+    SetUpFixedWindow(this, "DlgLevel", tr("檔次表"), {356, 280});
 
     auto* panel = Place(new QFrame(this), "Panel1", 8, 8, 340, 228);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     LevelGrid = new QTableWidget(GradeRows, GradeColumns, panel);
     LevelGrid->setObjectName(QStringLiteral("LevelGrid"));
+    LevelGrid->setAccessibleName(windowTitle());
     auto* fill = new QVBoxLayout(panel);
     fill->setContentsMargins(1, 1, 1, 1);
     fill->addWidget(LevelGrid);

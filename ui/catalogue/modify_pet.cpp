@@ -22,7 +22,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -57,44 +59,69 @@ QString caption(ostravo::TSpeciesField field) {
 }
 
 QString familyName(std::int32_t family) {
-    return family >= 0 && family < FamilyCount ? FamilyNames()[family]
-                                               : QStringLiteral("系列 %1").arg(family);
+    return family >= 0 && family < FamilyCount ? FamilyNames()[family] : TDlgPet::tr("系列 %1").arg(family);
 }
 
 } // namespace
 
 TDlgPet::TDlgPet(QWidget* parent) : QDialog(parent) {
     // The name has a line of its own, wide enough for a long name.
-    SetUpFixedWindow(this, "DlgPet", QStringLiteral("寵物成長屬性"), {383, 214});
+    SetUpFixedWindow(this, "DlgPet", tr("寵物成長屬性"), {383, 214});
 
-    auto* basics = Place(new QGroupBox(QStringLiteral("基本訊息"), this), "GroupBox1", 8, 4, 367, 82);
-    addLabel(basics, "Label8", caption(ostravo::TSpeciesField::ID), {8, 24, 50, 14});
-    E_ID = addEdit(basics, "E_ID", QStringLiteral("0"), {60, 20, 80, 22});
-    addLabel(basics, "Label1", caption(ostravo::TSpeciesField::Family), {158, 24, 26, 14});
-    CB_Type = Place(new QComboBox(basics), "CB_Type", 186, 20, 90, 22);
+    // A caption in another language may be longer than the Chinese the window was drawn for: its
+    // column widens, the boxes beside it move over and the window grows by what the rows need.
+    using ostravo::TSpeciesField;
+    const auto widening = [this](std::initializer_list<TSpeciesField> fields, int designed) {
+        int widest = designed;
+        for (const TSpeciesField field : fields)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(caption(field)));
+        return widest - designed;
+    };
+    const int numberMore = widening({TSpeciesField::ID, TSpeciesField::Name}, 50);
+    const int familyMore = widening({TSpeciesField::Family}, 26);
+    const int gradeMore = widening(
+        {TSpeciesField::Vit, TSpeciesField::Str, TSpeciesField::Tgh, TSpeciesField::Qui, TSpeciesField::Mgc},
+        26);
+    const int wider = std::max(3 * gradeMore, numberMore + familyMore - 82);
+    if (wider > 0)
+        setFixedWidth(width() + wider);
+
+    auto* basics = Place(new QGroupBox(tr("基本訊息"), this), "GroupBox1", 8, 4, 367 + wider, 82);
+    // Each box is named by its caption, for a screen reader too.
+    QLabel* idCaption = addLabel(basics, "Label8", caption(TSpeciesField::ID), {8, 24, 50 + numberMore, 14});
+    E_ID = addEdit(basics, "E_ID", QStringLiteral("0"), {60 + numberMore, 20, 80, 22});
+    idCaption->setBuddy(E_ID);
+    QLabel* familyCaption = addLabel(basics, "Label1", caption(TSpeciesField::Family),
+                                     {158 + numberMore, 24, 26 + familyMore, 14});
+    CB_Type = Place(new QComboBox(basics), "CB_Type", 186 + numberMore + familyMore, 20, 90, 22);
     CB_Type->addItems(FamilyNames());
-    addLabel(basics, "Label2", caption(ostravo::TSpeciesField::Name), {8, 52, 50, 14});
-    E_Name = addEdit(basics, "E_Name", QString(), {60, 48, 298, 22});
+    familyCaption->setBuddy(CB_Type);
+    QLabel* nameCaption =
+        addLabel(basics, "Label2", caption(TSpeciesField::Name), {8, 52, 50 + numberMore, 14});
+    E_Name = addEdit(basics, "E_Name", QString(), {60 + numberMore, 48, 298 + wider - numberMore, 22});
+    nameCaption->setBuddy(E_Name);
 
-    auto* grades = Place(new QGroupBox(QStringLiteral("5圍成長檔次"), this), "GroupBox2", 8, 90, 367, 86);
-    const auto addGradeBox = [&](const char* labelName, const QString& label, const char* name, int x,
+    auto* grades = Place(new QGroupBox(tr("5圍成長檔次"), this), "GroupBox2", 8, 90, 367 + wider, 86);
+    const auto addGradeBox = [&](const char* labelName, TSpeciesField field, const char* name, int column,
                                  int y) {
-        addLabel(grades, labelName, label, {x, y + 4, 26, 14});
-        QLineEdit* box = addEdit(grades, name, QStringLiteral("0"), {x + 28, y, 80, 22});
+        const int x = 8 + column * (120 + gradeMore);
+        QLabel* gradeCaption = addLabel(grades, labelName, caption(field), {x, y + 4, 26 + gradeMore, 14});
+        QLineEdit* box = addEdit(grades, name, QStringLiteral("0"), {x + 28 + gradeMore, y, 80, 22});
+        gradeCaption->setBuddy(box);
         QAction* pick = box->addAction(pickGlyph(), QLineEdit::TrailingPosition);
         pick->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Button"));
-        pick->setToolTip(QStringLiteral("選擇檔次 (%1)").arg(OpenKeysText(TOpenKeys::ListKeys)));
+        pick->setToolTip(tr("選擇檔次 (%1)").arg(OpenKeysText(TOpenKeys::ListKeys)));
         connect(pick, &QAction::triggered, this, [this, box] { CE_ButtonClick(box); });
         OpenOnKeys(box, TOpenKeys::ListKeys, [this, box] { CE_ButtonClick(box); });
         return box;
     };
-    CE_H = addGradeBox("Label3", caption(ostravo::TSpeciesField::Vit), "CE_H", 8, 22);
-    CE_A = addGradeBox("Label4", caption(ostravo::TSpeciesField::Str), "CE_A", 128, 22);
-    CE_D = addGradeBox("Label5", caption(ostravo::TSpeciesField::Tgh), "CE_D", 248, 22);
-    CE_S = addGradeBox("Label6", caption(ostravo::TSpeciesField::Qui), "CE_S", 8, 54);
-    CE_M = addGradeBox("Label7", caption(ostravo::TSpeciesField::Mgc), "CE_M", 128, 54);
+    CE_H = addGradeBox("Label3", TSpeciesField::Vit, "CE_H", 0, 22);
+    CE_A = addGradeBox("Label4", TSpeciesField::Str, "CE_A", 1, 22);
+    CE_D = addGradeBox("Label5", TSpeciesField::Tgh, "CE_D", 2, 22);
+    CE_S = addGradeBox("Label6", TSpeciesField::Qui, "CE_S", 0, 54);
+    CE_M = addGradeBox("Label7", TSpeciesField::Mgc, "CE_M", 1, 54);
 
-    AddOkCancel(this, {212, 183, 75, 25}, {296, 183, 75, 25});
+    AddOkCancel(this, {212 + wider, 183, 75, 25}, {296 + wider, 183, 75, 25});
 }
 
 void TDlgPet::SetNumberLocked(bool locked) {
@@ -150,12 +177,11 @@ bool TDlgPet::FormCloseQuery() {
     for (std::size_t i = 0; i < numberBoxes.size(); ++i) {
         const std::optional<std::int32_t> number = numberIn(numberBoxes[i].first);
         if (!number)
-            return refuse(numberBoxes[i].first,
-                          QStringLiteral("「%1」必須是整數").arg(caption(numberBoxes[i].second)));
+            return refuse(numberBoxes[i].first, tr("「%1」必須是整數").arg(caption(numberBoxes[i].second)));
         numbers[i] = *number;
     }
     if (CB_Type->currentIndex() < 0)
-        return refuse(CB_Type, QStringLiteral("請選擇「%1」").arg(caption(TSpeciesField::Family)));
+        return refuse(CB_Type, tr("請選擇「%1」").arg(caption(TSpeciesField::Family)));
 
     ostravo::TPetDefine edited;
     edited.ID = numbers[0];
@@ -183,7 +209,7 @@ bool TDlgPet::FormCloseQuery() {
     // A new species given a number that is taken would silently overwrite that species.
     if (!numberLocked_) {
         if (const ostravo::TPetDefine* taken = config.Pets.FindByID(edited.ID)) {
-            const QString question = QStringLiteral("圖鑑編號 %1 已是「%2」(%3), 要以輸入的資料取代它嗎?")
+            const QString question = tr("圖鑑編號 %1 已是「%2」(%3), 要以輸入的資料取代它嗎?")
                                          .arg(edited.ID)
                                          .arg(QString::fromStdString(taken->Name), familyName(taken->Family));
             if (!ostravo::AskYesNo(question.toStdString())) {

@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,6 +26,9 @@ namespace {
 
 constexpr int GridColumnWidths[] = {59, 111, 40, 40, 40, 40, 40};
 constexpr int GridRowHeight = 18;
+constexpr int FamilyButtonWidth = 43;
+
+constexpr const char* ChoosePetText = QT_TRANSLATE_NOOP("TDlgSelPet", "請選取一種寵物!");
 
 QToolBar* addToolBar(QWidget* parent, const char* name) {
     auto* bar = new QToolBar(parent);
@@ -41,7 +46,13 @@ QToolButton* addToolButton(QToolBar* bar, const QString& name, const QString& ca
     auto* button = new QToolButton(bar);
     button->setObjectName(name);
     button->setText(caption);
-    button->setFixedSize(width, height);
+    // A translated caption may be longer than the Chinese the button was drawn for: it then takes
+    // the width its text needs inside the style's frame.
+    QStyleOptionToolButton option;
+    option.initFrom(button);
+    const int frame =
+        button->style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(0, 0), button).width();
+    button->setFixedSize(std::max(width, button->fontMetrics().horizontalAdvance(caption) + frame), height);
     bar->addWidget(button);
     return button;
 }
@@ -51,7 +62,7 @@ QToolButton* addToolButton(QToolBar* bar, const QString& name, const QString& ca
 TDlgSelPet::TDlgSelPet(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    SetUpFixedWindow(this, "DlgSelPet", QStringLiteral("選取寵物"), {456, 291});
+    SetUpFixedWindow(this, "DlgSelPet", tr("選取寵物"), {456, 291});
 
     auto* frame = Place(new QFrame(this), "Panel1", 4, 4, 448, 250);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -62,8 +73,8 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
     QToolBar* families = addToolBar(frame, "ToolBar1");
     for (std::int32_t family = 0; family < FamilyCount; ++family) {
         const QString caption = FamilyNames()[family];
-        QToolButton* button =
-            addToolButton(families, QStringLiteral("ToolButton%1").arg(family + 1), caption, 43, 20);
+        QToolButton* button = addToolButton(families, QStringLiteral("ToolButton%1").arg(family + 1), caption,
+                                            FamilyButtonWidth, 20);
         button->setToolTip(caption);
         button->setCheckable(true);
         SetTextColour(button, colours::Teal);
@@ -71,6 +82,15 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
         FamilyButtons[family] = button;
     }
     stack->addWidget(families);
+    // The window grows by what wider family buttons add to the bar.
+    int familiesWidth = 0;
+    for (const QToolButton* button : FamilyButtons)
+        familiesWidth += button->width();
+    const int wider = std::max(0, familiesWidth - FamilyCount * FamilyButtonWidth);
+    if (wider > 0) {
+        setFixedWidth(width() + wider);
+        frame->resize(frame->width() + wider, frame->height());
+    }
 
     auto* gridPanel = new QFrame(frame);
     gridPanel->setObjectName(QStringLiteral("Panel2"));
@@ -78,12 +98,12 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
     fill->setContentsMargins(0, 0, 0, 0);
     LB_Pet = new QTableWidget(0, std::size(GridColumnWidths), gridPanel);
     LB_Pet->setObjectName(QStringLiteral("LB_Pet"));
+    LB_Pet->setAccessibleName(tr("寵物列表"));
     fill->addWidget(LB_Pet);
     stack->addWidget(gridPanel, 1);
 
-    LB_Pet->setHorizontalHeaderLabels({QStringLiteral("寵物編號"), QStringLiteral("寵物名稱"),
-                                       QStringLiteral("體力"), QStringLiteral("力量"), QStringLiteral("強度"),
-                                       QStringLiteral("速度"), QStringLiteral("魔法")});
+    LB_Pet->setHorizontalHeaderLabels(
+        {tr("寵物編號"), tr("寵物名稱"), tr("體力"), tr("力量"), tr("強度"), tr("速度"), tr("魔法")});
     for (int column = 0; column < int(std::size(GridColumnWidths)); ++column)
         LB_Pet->setColumnWidth(column, GridColumnWidths[column]);
     LB_Pet->horizontalHeader()->setSectionsClickable(false);
@@ -102,15 +122,13 @@ TDlgSelPet::TDlgSelPet(QWidget* parent)
     connect(LB_Pet, &QTableWidget::currentCellChanged, this, &TDlgSelPet::LB_PetClick);
 
     QToolBar* actions = addToolBar(frame, "ToolBar2");
-    connect(addToolButton(actions, QStringLiteral("ToolButton11"), QStringLiteral("修改該寵物的最高成長"),
-                          139, 22),
+    connect(addToolButton(actions, QStringLiteral("ToolButton11"), tr("修改該寵物的最高成長"), 139, 22),
             &QToolButton::clicked, this, &TDlgSelPet::ToolButton11Click);
-    connect(addToolButton(actions, QStringLiteral("ToolButton12"), QStringLiteral("加入新寵物到目前系列"),
-                          139, 22),
+    connect(addToolButton(actions, QStringLiteral("ToolButton12"), tr("加入新寵物到目前系列"), 139, 22),
             &QToolButton::clicked, this, &TDlgSelPet::ToolButton12Click);
     stack->addWidget(actions);
 
-    QPushButton* ok = AddOkCancel(this, {296, 262, 75, 23}, {377, 262, 75, 23});
+    QPushButton* ok = AddOkCancel(this, {296 + wider, 262, 75, 23}, {377 + wider, 262, 75, 23});
     connect(LB_Pet, &QTableWidget::cellDoubleClicked, ok, &QPushButton::click);
 }
 
@@ -179,7 +197,7 @@ void TDlgSelPet::LB_PetClick() {
 
 void TDlgSelPet::ToolButton11Click() {
     if (!CurPet) {
-        ostravo::ShowWarning("請選取一種寵物!");
+        ostravo::ShowWarning(tr(ChoosePetText).toStdString());
         return;
     }
     // The editor works on a copy and saves it: the catalogue entry, which the main window may hold,
@@ -213,7 +231,7 @@ void TDlgSelPet::showSpecies(const ostravo::TPetDefine& pet) {
 
 bool TDlgSelPet::FormCloseQuery() {
     if (!CurPet) {
-        ostravo::ShowError("請選取一種寵物!");
+        ostravo::ShowError(tr(ChoosePetText).toStdString());
         return false;
     }
     ChosenPet = CurPet;

@@ -55,14 +55,20 @@ void TSpinner::paintEvent(QPaintEvent*) {
 
 TWaitFm::TWaitFm()
     : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
-    SetUpFixedWindow(this, "WaitFm", QStringLiteral("等待"), {326, 49}, 16);
+    SetUpFixedWindow(this, "WaitFm", tr("等待"), {326, 49}, 16);
     Animate1 = Place(new TSpinner(this), "Animate1", 12, 16, 16, 16);
-    Label1 = Place(new QLabel(QStringLiteral("請稍候"), this), "Label1", 36, 14, 282, 20);
+    Label1 = Place(new QLabel(tr("請稍候"), this), "Label1", 36, 14, 282, 20);
 }
 
 void TWaitFm::BeginWait(const QString& text) {
     Animate1->start();
-    Label1->setText(text + QStringLiteral(", 請稍後..."));
+    Label1->setText(tr("%1, 請稍後...").arg(text));
+    // A translated line may be longer than the window was drawn for: the window grows to hold it.
+    const int wider = Label1->fontMetrics().horizontalAdvance(Label1->text()) - Label1->width();
+    if (wider > 0) {
+        Label1->resize(Label1->width() + wider, Label1->height());
+        setFixedWidth(width() + wider);
+    }
     if (!isVisible()) {
         if (const QScreen* shownOn = screen())
             move(shownOn->availableGeometry().center() - rect().center());

@@ -1,15 +1,18 @@
 #include "ui/common/chinese_qt.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 #include <utility>
 
 void SetChineseButtonTexts(QMessageBox& box) {
     const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
-        {QMessageBox::Yes, "是"}, {QMessageBox::No, "否"}, {QMessageBox::Ok, "確定"}};
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("MessageBox", "是")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("MessageBox", "否")},
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBox", "確定")}};
     for (const auto& [button, text] : texts)
         if (QAbstractButton* shown = box.button(button))
-            shown->setText(QString::fromUtf8(text));
+            shown->setText(QCoreApplication::translate("MessageBox", text));
 }
 
 QMessageBox::StandardButton ShowChineseBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,

@@ -1,4 +1,4 @@
-// Message boxes whose buttons read 確定, 是 and 否.
+// Message boxes whose buttons read 確定, 是 and 否, or their words in the player's language.
 #pragma once
 
 #include <QMessageBox>
@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// Gives the box's Yes, No and OK buttons the interface's Traditional Chinese texts: 是, 否, 確定.
+// Gives the box's Yes, No and OK buttons the interface's texts (是, 否, 確定 in Traditional Chinese) in
+// the player's language, whatever language Qt's own translations gave them.
 void SetChineseButtonTexts(QMessageBox& box);
 
 // Shows a modal box owned by `parent` (may be null) with `buttons`, its text as it stands (a text may

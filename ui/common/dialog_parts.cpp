@@ -3,6 +3,7 @@
 #include "ui/common/window_font.h"
 #include "ui/common/window_style.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -15,10 +16,12 @@ void SetUpFixedWindow(QWidget* window, const char* name, const QString& caption,
 }
 
 QPushButton* AddOkCancel(QDialog* dialog, const QRect& okPlace, const QRect& cancelPlace) {
-    auto* ok = Place(new QPushButton(QStringLiteral("確定"), dialog), "Button1", okPlace);
+    auto* ok =
+        Place(new QPushButton(QCoreApplication::translate("Dialog", "確定"), dialog), "Button1", okPlace);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-    auto* cancel = Place(new QPushButton(QStringLiteral("取消"), dialog), "Button2", cancelPlace);
+    auto* cancel =
+        Place(new QPushButton(QCoreApplication::translate("Dialog", "取消"), dialog), "Button2", cancelPlace);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return ok;
 }

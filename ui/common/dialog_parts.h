@@ -19,6 +19,7 @@ void SetUpFixedWindow(QWidget* window, const char* name, const QString& caption,
 // fits that screen's available area.
 QSize SizeWithinScreen(const QWidget* window, QSize wanted);
 
-// "確定" (Button1, the default, accepts) and "取消" (Button2, rejects) at their places. Answers the
+// "確定" (Button1, the default, accepts) and "取消" (Button2, rejects), in the player's language, at
+// their places. Answers the
 // OK button, which some dialogs also press on a double click.
 QPushButton* AddOkCancel(QDialog* dialog, const QRect& okPlace, const QRect& cancelPlace);

@@ -33,7 +33,12 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top,
                   const QColor& colour) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    return MakeLabel(parent, name, QString::fromUtf8(text), left, top, colour);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                  const QColor& colour) {
+    auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->move(left, top);
     label->adjustSize();

@@ -48,3 +48,5 @@ template <typename TControl> TControl* Place(TControl* control, const char* name
 // A label sized to its text at its place, in the windows' label colour unless told otherwise.
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int left, int top,
                   const QColor& colour = colours::Green);
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                  const QColor& colour = colours::Green);

@@ -64,7 +64,7 @@ QLineEdit* addLink(QWidget* parent, const char* name, QRect bounds) {
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-    SetUpFixedWindow(this, "AboutBox", QStringLiteral("關於"), {345, 394});
+    SetUpFixedWindow(this, "AboutBox", tr("關於"), {345, 394});
 
     Panel1 = Place(new QFrame(this), "Panel1", 8, 8, 329, 378);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -74,25 +74,21 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(ProductPicture(ProgramIcon->size()));
 
-    Label1 = addLabel(Panel1, "Label1", QStringLiteral("Ostravo 團隊製作"), colours::Teal,
-                      QRect(192, 14, 130, 20));
+    Label1 = addLabel(Panel1, "Label1", tr("Ostravo 團隊製作"), colours::Teal, QRect(192, 14, 130, 20));
     Label1->setFont(blackFace(16, false));
     ProductName =
         addLabel(Panel1, "ProductName", QStringLiteral("Quillard"), colours::Blue, QRect(192, 40, 130, 26));
     ProductName->setFont(blackFace(19, true));
     Version = addLabel(Panel1, "Version", QStringLiteral("Version 1.00.000"), colours::Maroon,
                        QRect(192, 76, 130, 16));
-    Copyright = addLabel(Panel1, "Copyright", QStringLiteral("版權所有 (C)\nOstravo 團隊"), colours::Maroon,
+    Copyright = addLabel(Panel1, "Copyright", tr("版權所有 (C)\nOstravo 團隊"), colours::Maroon,
                          QRect(192, 100, 130, 32));
 
-    Label2 = addLabel(Panel1, "Label2", QStringLiteral("歡迎光臨作者網站:"), colours::Fuchsia,
-                      QRect(8, 160, 108, 16));
+    Label2 = addLabel(Panel1, "Label2", tr("歡迎光臨作者網站:"), colours::Fuchsia, QRect(8, 160, 108, 16));
     Edit1 = addLink(Panel1, "Edit1", QRect(116, 159, 205, 18));
-    Label3 = addLabel(Panel1, "Label3", QStringLiteral("產品的更新頁面"), colours::Fuchsia,
-                      QRect(8, 182, 120, 16));
+    Label3 = addLabel(Panel1, "Label3", tr("產品的更新頁面"), colours::Fuchsia, QRect(8, 182, 313, 16));
     Edit2 = addLink(Panel1, "Edit2", QRect(8, 198, 313, 18));
-    Label4 =
-        addLabel(Panel1, "Label4", QStringLiteral("理論基礎來源"), colours::Fuchsia, QRect(8, 220, 120, 16));
+    Label4 = addLabel(Panel1, "Label4", tr("理論基礎來源"), colours::Fuchsia, QRect(8, 220, 313, 16));
     Edit3 = addLink(Panel1, "Edit3", QRect(8, 236, 313, 18));
     Label2->setBuddy(Edit1);
     Label3->setBuddy(Edit2);
@@ -102,19 +98,19 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     Memo1 = Place(new QPlainTextEdit(Panel1), "Memo1", 8, 260, 313, 78);
     Memo1->setReadOnly(true);
+    Memo1->setAccessibleName(tr("致謝"));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Only the text turns olive: its scroll bars keep the style's colours.
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
     memoPalette.setColor(QPalette::Text, olive);
     Memo1->setPalette(memoPalette);
-    Memo1->setPlainText(QStringLiteral("感謝論壇上每一位提供寵物資料的玩家: 是你們一隻一隻抓寵、"
-                                       "記錄五圍與成長, 才有了成長檔與掉檔的理論基礎。\n"
-                                       "感謝幫忙測試與回報問題的朋友, 以及所有使用本程式的玩家。"));
+    Memo1->setPlainText(tr("感謝論壇上每一位提供寵物資料的玩家: 是你們一隻一隻抓寵、"
+                           "記錄五圍與成長, 才有了成長檔與掉檔的理論基礎。\n"
+                           "感謝幫忙測試與回報問題的朋友, 以及所有使用本程式的玩家。"));
 
-    OKButton = Place(
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("確定"), Panel1),
-        "OKButton", 127, 346, 75, 25);
+    OKButton = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("確定"), Panel1),
+                     "OKButton", 127, 346, 75, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -79,7 +79,7 @@ TBanner::TBanner(QWidget* strip, const QString& programFolder)
       Probe(new TPageFetch(this)), strip_(strip), programFolder_(programFolder) {
     BannerPicture->setObjectName(QStringLiteral("BannerPicture"));
     BannerPicture->setGeometry(bannerPlace);
-    BannerPicture->setToolTip(QString::fromUtf8(BannerTitle));
+    BannerPicture->setToolTip(tr(BannerTitle));
     BannerPicture->setCursor(Qt::PointingHandCursor);
     BannerPicture->installEventFilter(this);
     BannerPicture->hide();
@@ -113,7 +113,7 @@ void TBanner::openProductPage() {
         StatusLine->hide();
         return;
     }
-    StatusLine->setText(QString::fromUtf8(NoWebOpenerText) + ProductPageAddress());
+    StatusLine->setText(tr(NoWebOpenerText) + ProductPageAddress());
     StatusLine->show();
     StatusLine->raise();
 }
@@ -159,7 +159,7 @@ void TBanner::operateWebDocumentComplete(const std::optional<ostravo::TDocumentE
     bool askedYes = false;
     if (ostravo::CompareVersions(serverVersion, ostravo::ConfigInfo().GetVersion()) > 0 && !UpdateAsked) {
         UpdateAsked = true;
-        askedYes = ostravo::AskYesNo(UpdateQuestion);
+        askedYes = ostravo::AskYesNo(tr(UpdateQuestion).toStdString());
     }
     showAdvertisement();
     if (askedYes)

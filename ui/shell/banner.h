@@ -26,10 +26,13 @@ QString ServerBannerPictureAddress();
 // The advertisement page, told the program's version exactly as stored.
 QString AdvertisementAddress(const std::string& version);
 
-inline constexpr const char* UpdateQuestion = "發現計算器的更新版本, 是否進行更新?";
-inline constexpr const char* BannerTitle = "點擊察看最新發佈的計算器";
+// Texts in the player's language through QCoreApplication::translate("TBanner", ...).
+inline constexpr const char* UpdateQuestion =
+    QT_TRANSLATE_NOOP("TBanner", "發現計算器的更新版本, 是否進行更新?");
+inline constexpr const char* BannerTitle = QT_TRANSLATE_NOOP("TBanner", "點擊察看最新發佈的計算器");
 // Said in the strip when the desktop has no program to open a web address with.
-inline constexpr const char* NoWebOpenerText = "找不到開啟網頁的瀏覽器 (請安裝 xdg-utils): ";
+inline constexpr const char* NoWebOpenerText =
+    QT_TRANSLATE_NOOP("TBanner", "找不到開啟網頁的瀏覽器 (請安裝 xdg-utils): ");
 
 class TBanner : public QObject {
     Q_OBJECT

@@ -148,14 +148,14 @@ void TfaceForm::CreateControls() {
     ImageIcon->setGeometry(8, 4, 32, 32);
 
     ImageMax = addImage("ImageMax", CaptionButtonPicture(TCaptionGlyph::Maximize, TButtonState::Normal));
-    ImageMax->setToolTip(QStringLiteral("最大化"));
+    ImageMax->setToolTip(tr("最大化"));
     ImageMin = addImage("ImageMin", CaptionButtonPicture(TCaptionGlyph::Minimize, TButtonState::Normal));
-    ImageMin->setToolTip(QStringLiteral("最小化"));
+    ImageMin->setToolTip(tr("最小化"));
     ImageNormal = addImage("ImageNormal", CaptionButtonPicture(TCaptionGlyph::Restore, TButtonState::Normal));
-    ImageNormal->setToolTip(QStringLiteral("還原"));
+    ImageNormal->setToolTip(tr("還原"));
     ImageNormal->hide();
     ImageClose = addImage("ImageClose", CaptionButtonPicture(TCaptionGlyph::Close, TButtonState::Normal));
-    ImageClose->setToolTip(QStringLiteral("關閉"));
+    ImageClose->setToolTip(tr("關閉"));
     captionButtons_ = {{{ImageMax, TCaptionGlyph::Maximize, &TfaceForm::ImageMaxClick},
                         {ImageMin, TCaptionGlyph::Minimize, &TfaceForm::ImageMinClick},
                         {ImageNormal, TCaptionGlyph::Restore, &TfaceForm::ImageNormalClick},
@@ -175,10 +175,10 @@ void TfaceForm::CreateControls() {
 
     MainMenu = new QMenu(this);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    A1 = new QAction(QStringLiteral("關於(&A)..."), MainMenu);
+    A1 = new QAction(tr("關於(&A)..."), MainMenu);
     N1 = new QAction(MainMenu);
-    X1 = new QAction(QStringLiteral("離開(&X)"), MainMenu);
-    U1 = new QAction(QStringLiteral("檢查更新(&U)..."), MainMenu);
+    X1 = new QAction(tr("離開(&X)"), MainMenu);
+    U1 = new QAction(tr("檢查更新(&U)..."), MainMenu);
     N2 = new QAction(MainMenu);
     A1->setObjectName(QStringLiteral("A1"));
     N1->setObjectName(QStringLiteral("N1"));
@@ -194,7 +194,7 @@ void TfaceForm::CreateControls() {
     // The keys of a window's own menu open it under the icon, its first item chosen.
     for (const QKeySequence& keys : MenuKeys)
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &TfaceForm::PopupMenuUnderIcon);
-    ImageIcon->setToolTip(QStringLiteral("選單 (%1 / %2)")
+    ImageIcon->setToolTip(tr("選單 (%1 / %2)")
                               .arg(MenuKeys[0].toString(QKeySequence::NativeText),
                                    MenuKeys[1].toString(QKeySequence::NativeText)));
 

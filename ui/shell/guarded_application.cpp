@@ -6,7 +6,8 @@
 #include <iostream>
 
 std::string UnexpectedFailureText(const std::exception_ptr& error) {
-    std::string text = "程式發生意外錯誤, 即將結束!";
+    std::string text =
+        QCoreApplication::translate("TGuardedApplication", "程式發生意外錯誤, 即將結束!").toStdString();
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {

@@ -33,9 +33,8 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& 
         return;
     }
     // Qt's first complaint names the cause, such as the display it could not connect to.
-    const QString cause = startMessages.isEmpty()
-                              ? QStringLiteral("no X11 or Wayland display could be reached")
-                              : std::get<QString>(startMessages.first()).simplified();
+    const QString cause =
+        startMessages.isEmpty() ? QString() : std::get<QString>(startMessages.first()).simplified();
     std::cerr << CannotStartText(cause.toStdString()) << std::endl;
     std::_Exit(EXIT_FAILURE);
 }

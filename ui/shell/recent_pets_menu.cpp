@@ -5,10 +5,11 @@
 #include "ui/shell/face_form.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 void InstallRecentPetsMenu(TfaceForm& frame) {
-    auto* item = new QAction(QStringLiteral("最近的寵物(&R)..."), frame.MainMenu);
+    auto* item = new QAction(QCoreApplication::translate("TfaceForm", "最近的寵物(&R)..."), frame.MainMenu);
     item->setObjectName(QStringLiteral("R1"));
     frame.MainMenu->insertAction(frame.N2, item);
     // While a run reads the boxes, no other pet may be filled in.

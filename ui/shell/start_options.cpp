@@ -1,15 +1,21 @@
 #include "ui/shell/start_options.h"
 
 #include "catalogue/program_version.h"
+#include "translations/language.h"
+
+#include <QString>
+#include <QTranslator>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <ostream>
 #include <string_view>
 
 namespace {
 
-const char* const StartHelp =
+const char* const StartHelp = QT_TRANSLATE_NOOP(
+    "StartOptions",
     "Usage: ostravo [--config PATH]\n"
     "Ostravo works out what the game hides about a pet from what it shows: its growth grades, the\n"
     "grades it lost when it was caught and its random points. It also simulates a pet's growth and\n"
@@ -34,7 +40,31 @@ const char* const StartHelp =
     "  which the first start makes from the first ostravo/config.ini in $XDG_DATA_DIRS (by default\n"
     "  /usr/local/share and /usr/share). Updates and edited species are written there.\n"
     "\n"
-    "  bar.gif, the banner picture: beside the program, else in ostravo/ in the same data folders.\n";
+    "  bar.gif, the banner picture: beside the program, else in ostravo/ in the same data folders.\n");
+const char* const ConfigNeedsPath =
+    QT_TRANSLATE_NOOP("StartOptions", "--config needs the path of a config.ini");
+
+// These texts are answered before the application exists, or while Qt fails to make it, so the
+// translations it installs cannot give them: the shell's translation is read here on its own.
+std::string StartText(const char* text) {
+    static const std::unique_ptr<QTranslator> shell = []() -> std::unique_ptr<QTranslator> {
+        const ostravo::ELanguage language = ostravo::ShownLanguage();
+        if (language == ostravo::ELanguage::TraditionalChinese)
+            return nullptr;
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QStringLiteral(":/i18n/shell_%1.qm")
+                                  .arg(QString::fromLatin1(ostravo::LanguageCode(language)))))
+            return nullptr;
+        return translator;
+    }();
+    const QString translated = shell ? shell->translate("StartOptions", text) : QString();
+    return translated.isEmpty() ? std::string(text) : translated.toStdString();
+}
+
+// `text` in the player's language with %1 filled in.
+std::string StartText(const char* text, const std::string& filling) {
+    return QString::fromStdString(StartText(text)).arg(QString::fromStdString(filling)).toStdString();
+}
 
 // Qt's own options, which Qt reads after one dash or two (-platform, --platform); each is passed on.
 constexpr std::string_view QtOptions[] = {"platform",
@@ -85,19 +115,20 @@ TStartOptions ReadStartOptions(int argc, const char* const* argv) {
             options.version = true;
         } else if (arg == "--config") {
             if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
-                options.error = "--config needs the path of a config.ini";
+                options.error = StartText(ConfigNeedsPath);
                 break;
             }
             options.configPath = argv[++i];
         } else if (arg.substr(0, 9) == "--config=") {
             if (arg.size() == 9) {
-                options.error = "--config needs the path of a config.ini";
+                options.error = StartText(ConfigNeedsPath);
                 break;
             }
             options.configPath = std::string(arg.substr(9));
         } else if (arg.rfind("--", 0) == 0 && !IsQtOption(arg)) {
             // A single dash is Qt's form (its plugins read options of their own); two are ours.
-            options.error = "unknown option " + std::string(arg);
+            options.error =
+                StartText(QT_TRANSLATE_NOOP("StartOptions", "unknown option %1"), std::string(arg));
             break;
         }
     }
@@ -105,7 +136,12 @@ TStartOptions ReadStartOptions(int argc, const char* const* argv) {
 }
 
 std::string CannotStartText(const std::string& cause) {
-    std::string text = "ostravo: cannot open a window: " + cause;
+    std::string text =
+        "ostravo: " +
+        StartText(QT_TRANSLATE_NOOP("StartOptions", "cannot open a window: %1"),
+                  cause.empty() ? StartText(QT_TRANSLATE_NOOP("StartOptions",
+                                                              "no X11 or Wayland display could be reached"))
+                                : cause);
     // Qt says: Could not find the Qt platform plugin "wayland" in "".
     constexpr std::string_view missing = "Could not find the Qt platform plugin \"";
     const std::size_t at = cause.find(missing);
@@ -115,12 +151,12 @@ std::string CannotStartText(const std::string& cause) {
     const std::string plugin = cause.substr(nameStart, cause.find('"', nameStart) - nameStart);
     // Debian ships the Wayland plugins apart; the others come with Qt's GUI library.
     const char* package = plugin.rfind("wayland", 0) == 0 ? "qt6-wayland" : "libqt6gui6";
-    return text + " (install the package " + package + ")";
+    return text + StartText(QT_TRANSLATE_NOOP("StartOptions", " (install the package %1)"), package);
 }
 
 std::optional<int> AnswerWithoutWindows(const TStartOptions& options, std::ostream& out, std::ostream& err) {
     if (options.help) {
-        out << StartHelp;
+        out << StartText(StartHelp);
         return 0;
     }
     if (options.version) {
@@ -128,7 +164,7 @@ std::optional<int> AnswerWithoutWindows(const TStartOptions& options, std::ostre
         return 0;
     }
     if (!options.error.empty()) {
-        err << "ostravo: " << options.error << "\n" << StartHelp;
+        err << "ostravo: " << options.error << "\n" << StartText(StartHelp);
         return 2;
     }
     return std::nullopt;

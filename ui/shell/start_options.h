@@ -17,8 +17,8 @@ struct TStartOptions {
 // their own.
 TStartOptions ReadStartOptions(int argc, const char* const* argv);
 
-// The line a player reads when Qt could not start a window, from Qt's first complaint (`cause`): a
-// missing window-system plugin names the Debian package that holds it.
+// The line a player reads when Qt could not start a window, from Qt's first complaint (`cause`, empty
+// when Qt said nothing): a missing window-system plugin names the Debian package that holds it.
 std::string CannotStartText(const std::string& cause);
 
 // Answers --help, --version and a wrong option on the given streams, with the exit status; nothing

@@ -14,6 +14,7 @@
 #include "ui/shell/page_fetch.h"
 #include "ui/shell/web_addresses.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr const char* MergingText = "正在寫入更新";
+constexpr const char* MergingText = QT_TRANSLATE_NOOP("TdlgUpdate", "正在寫入更新");
 
 } // namespace
 
@@ -67,26 +68,25 @@ std::optional<TPetDefine> ReplacedBy(const TPetDefine& offered, const TPetDefine
 
 TNewsItem::TNewsItem(std::unique_ptr<TPetDefine> species, const TPetDefine* present)
     : Species(std::move(species)), Replaced(ReplacedBy(*Species, present)) {
-    setText(Replaced ? NewsItemText(*Species) + QStringLiteral(" ") + QString::fromUtf8(ReplacesText) +
-                           QStringLiteral(" ") + NewsItemText(*Replaced)
+    setText(Replaced ? NewsItemText(*Species) + QStringLiteral(" ") +
+                           QCoreApplication::translate("TdlgUpdate", ReplacesText) + QStringLiteral(" ") +
+                           NewsItemText(*Replaced)
                      : NewsItemText(*Species));
     setFlags(flags() | Qt::ItemIsUserCheckable);
     setCheckState(Replaced ? Qt::Unchecked : Qt::Checked);
 }
 
 TdlgUpdate::TdlgUpdate() {
-    SetUpFixedWindow(this, "dlgUpdate", QString::fromUtf8(UpdateCaption), {241, 229});
+    SetUpFixedWindow(this, "dlgUpdate", tr(UpdateCaption), {241, 229});
 
-    BitBtn1 = Place(
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("更新"), this),
-        "BitBtn1", 32, 200, 75, 25);
+    BitBtn1 = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), tr("更新"), this),
+                    "BitBtn1", 32, 200, 75, 25);
     BitBtn1->setEnabled(false);
     SetTextColour(BitBtn1, colours::Teal);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    BitBtn2 = Place(
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("取消"), this),
-        "BitBtn2", 120, 200, 75, 25);
+    BitBtn2 = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("取消"), this),
+                    "BitBtn2", 120, 200, 75, 25);
     SetTextColour(BitBtn2, colours::Teal);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -94,7 +94,7 @@ TdlgUpdate::TdlgUpdate() {
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     SpeedButton1 = Place(new QToolButton(Panel1), "SpeedButton1", 8, 3, 217, 22);
-    SpeedButton1->setText(QStringLiteral("點擊這裡重整可用的更新訊息"));
+    SpeedButton1->setText(tr("點擊這裡重整可用的更新訊息"));
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton1->setAutoRaise(true);
@@ -105,7 +105,9 @@ TdlgUpdate::TdlgUpdate() {
     CLB_News->setUniformItemSizes(true);
     SetTextColour(CLB_News, colours::Navy);
 
-    Label1 = MakeLabel(Panel1, "Label1", "可用的更新項目", 16, 32, colours::Fuchsia);
+    Label1 = MakeLabel(Panel1, "Label1", tr("可用的更新項目"), 16, 32, colours::Fuchsia);
+    Label1->setBuddy(CLB_News);
+    CLB_News->setAccessibleName(Label1->text());
 
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, SpeedButton1);
@@ -130,7 +132,7 @@ void TdlgUpdate::showEvent(QShowEvent* event) {
 }
 
 void TdlgUpdate::SpeedButton1Click() {
-    ShowWait(QString::fromUtf8(UpdateCaption), QStringLiteral("正在讀取更新訊息"));
+    ShowWait(tr(UpdateCaption), tr("正在讀取更新訊息"));
     PageFetch->Fetch(UpdatePageAddress(CurVersion));
 }
 
@@ -145,11 +147,11 @@ void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
         HideWait();
         switch (offer.Kind) {
         case TUpdateOffer::TKind::Reinstall:
-            showMessage(QString::fromUtf8(ReinstallMessage), QMessageBox::Information);
+            showMessage(tr(ReinstallMessage), QMessageBox::Information);
             reject();
             return;
         case TUpdateOffer::TKind::Nothing:
-            showMessage(QString::fromUtf8(NoUpdatesMessage), QMessageBox::Information);
+            showMessage(tr(NoUpdatesMessage), QMessageBox::Information);
             reject();
             return;
         case TUpdateOffer::TKind::Species:
@@ -167,7 +169,7 @@ void TdlgUpdate::UpdatePageComplete(const TDocumentElements& document) {
         NewVersion = CurVersion;
         BitBtn1->setEnabled(false);
         HideWait();
-        showMessage(QString::fromUtf8(ReadFailedMessage), QMessageBox::Critical);
+        showMessage(tr(ReadFailedMessage), QMessageBox::Critical);
     }
 }
 
@@ -196,17 +198,16 @@ bool TdlgUpdate::mergeCheckedSpecies() {
             replaced += QLatin1Char('\n') + NewsItemText(*item->Replaced);
     }
     // As the species editor asks before a number that is taken is overwritten.
-    if (!replaced.isEmpty() &&
-        !ostravo::AskYesNo((QString::fromUtf8(ReplaceQuestion) + replaced).toStdString()))
+    if (!replaced.isEmpty() && !ostravo::AskYesNo((tr(ReplaceQuestion) + replaced).toStdString()))
         return false;
     ostravo::TConfigInfo& config = ostravo::ConfigInfo();
     if (!config.IniFile) {
-        showMessage(QString::fromUtf8(WriteFailedMessage), QMessageBox::Critical);
+        showMessage(tr(WriteFailedMessage), QMessageBox::Critical);
         return true;
     }
     // Writing a large update into a large config.ini takes a while: the file is written on a thread
     // of its own while the windows go on drawing, this dialog closed to the player's clicks.
-    ShowWait(QString::fromUtf8(UpdateCaption), QString::fromUtf8(MergingText));
+    ShowWait(tr(UpdateCaption), tr(MergingText));
     setEnabled(false);
     Merging = true;
     std::optional<ostravo::TIniDocument> written;
@@ -230,14 +231,13 @@ bool TdlgUpdate::mergeCheckedSpecies() {
             std::rethrow_exception(failure);
     } catch (const ostravo::EWriteError& error) {
         // Neither the catalogue nor the file changed: the same update can be taken again.
-        showMessage(QString::fromUtf8(WriteFailedMessage) + QLatin1Char('\n') +
-                        QString::fromUtf8(error.what()),
+        showMessage(tr(WriteFailedMessage) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
                     QMessageBox::Critical);
         return true;
     }
     // The catalogue follows the file as written, with what other windows or programs merged meanwhile.
     config.Refresh(*written);
-    showMessage(QString::fromUtf8(UpdatedMessage), QMessageBox::Information);
+    showMessage(tr(UpdatedMessage), QMessageBox::Information);
     return true;
 }
 
@@ -260,7 +260,7 @@ void TdlgUpdate::HideWait() {
 void TdlgUpdate::showMessage(const QString& text, QMessageBox::Icon icon) {
     // This dialog's boxes keep its own caption, whatever mode the main window is in. A text may name
     // what came from the server or the disk: it is shown as it is, never as markup.
-    ShowChineseBox(this, icon, QString::fromUtf8(UpdateCaption), text);
+    ShowChineseBox(this, icon, tr(UpdateCaption), text);
 }
 
 void ShowUpdateDialog(const std::string& version) {

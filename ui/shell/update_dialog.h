@@ -27,17 +27,19 @@ class TWaitFm;
 // The update page, told the program's version exactly as stored.
 QString UpdatePageAddress(const std::string& version);
 
-inline constexpr const char* UpdateCaption = "更新程式";
-inline constexpr const char* NoUpdatesMessage = "沒有可用的更新內容!";
-inline constexpr const char* ReinstallMessage =
-    "程式需要重新下載安裝才能完成更新!\n\n點擊計算器左上角的老鼠, 進入關於頁面能找到更新頁面!";
-inline constexpr const char* ReadFailedMessage = "讀取更新訊息失敗!";
-inline constexpr const char* UpdatedMessage = "更新完畢!";
-inline constexpr const char* WriteFailedMessage = "無法寫入設定檔, 更新沒有完成!";
+// Texts in the player's language through QCoreApplication::translate("TdlgUpdate", ...).
+inline constexpr const char* UpdateCaption = QT_TRANSLATE_NOOP("TdlgUpdate", "更新程式");
+inline constexpr const char* NoUpdatesMessage = QT_TRANSLATE_NOOP("TdlgUpdate", "沒有可用的更新內容!");
+inline constexpr const char* ReinstallMessage = QT_TRANSLATE_NOOP(
+    "TdlgUpdate", "程式需要重新下載安裝才能完成更新!\n\n點擊計算器左上角的老鼠, 進入關於頁面能找到更新頁面!");
+inline constexpr const char* ReadFailedMessage = QT_TRANSLATE_NOOP("TdlgUpdate", "讀取更新訊息失敗!");
+inline constexpr const char* UpdatedMessage = QT_TRANSLATE_NOOP("TdlgUpdate", "更新完畢!");
+inline constexpr const char* WriteFailedMessage =
+    QT_TRANSLATE_NOOP("TdlgUpdate", "無法寫入設定檔, 更新沒有完成!");
 
-inline constexpr const char* ReplacesText = "取代";
+inline constexpr const char* ReplacesText = QT_TRANSLATE_NOOP("TdlgUpdate", "取代");
 inline constexpr const char* ReplaceQuestion =
-    "以下已有的寵物資料會被更新取代 (可能是手動修改過的), 要取代嗎?";
+    QT_TRANSLATE_NOOP("TdlgUpdate", "以下已有的寵物資料會被更新取代 (可能是手動修改過的), 要取代嗎?");
 
 // "Name[ID,Family](V S T Q M)", the way the list shows an offered species, laid out left to right
 // whatever the name's script: the name is isolated, so a right-to-left name cannot reorder the numbers.

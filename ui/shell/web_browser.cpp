@@ -81,9 +81,12 @@ class TBrowserPage : public QWebEnginePage {
     void javaScriptAlert(const QUrl&, const QString&) override {}
     bool javaScriptConfirm(const QUrl&, const QString& message) override {
         // Asked before a page is left: the program always leaves; a page's own question is refused.
-        return message == QCoreApplication::translate("QWebEnginePage", "Are you sure you want to leave this "
-                                                                        "page? Changes that you made may not "
-                                                                        "be saved.");
+        // The engine's own question, in whatever language the engine's translations give it; ours
+        // leave it alone (named through constants, our translation files never hold it).
+        static constexpr const char* engine = "QWebEnginePage";
+        static constexpr const char* leaving =
+            "Are you sure you want to leave this page? Changes that you made may not be saved.";
+        return message == QCoreApplication::translate(engine, leaving);
     }
     bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
     QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }

@@ -1,5 +1,6 @@
 #include "ui/catalogue/tests/dialog_test_support.h"
 #include "ui/catalogue/wait_form.h"
+#include "ui/testing/text_fit.h"
 
 #include <QLabel>
 #include <QTest>
@@ -41,6 +42,16 @@ class TWaitFormTest : public QObject {
         QVERIFY(!animating(window));
         window.EndWait();
         QVERIFY(!window.isVisible());
+    }
+
+    // A translation longer than the Chinese the window was drawn for widens it; the line stays whole.
+    void growsForALongLine() {
+        TWaitFm window;
+        const int designed = window.width();
+        window.BeginWait(QStringLiteral("Reading the available updates from the maker's server"));
+        QVERIFY(window.width() > designed);
+        QCOMPARE(ClippedTexts(window), QStringList());
+        window.EndWait();
     }
 
     void refusesThePlayersClose() {

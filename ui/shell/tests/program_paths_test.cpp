@@ -113,6 +113,9 @@ class TProgramPathsTest : public QObject {
                                 "\"xcb\" in \"\" (install the package libqt6gui6)";
         QTest::newRow("no display") << "could not connect to display :9"
                                     << "ostravo: cannot open a window: could not connect to display :9";
+        QTest::newRow("Qt said nothing")
+            << ""
+            << "ostravo: cannot open a window: no X11 or Wayland display could be reached";
     }
     void aMissingWindowSystemPluginNamesItsPackage() {
         QFETCH(QString, cause);
