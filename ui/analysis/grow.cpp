@@ -201,10 +201,7 @@ void TDlgGrow::Button1Click() {
         text.append(Text(line));
     // One replacement of the whole text: a long record repaints once, not per line.
     M_Result->setPlainText(text.join('\n'));
-    headerLine_ = -1;
-    for (qsizetype line = 0; line < text.size() && headerLine_ < 0; ++line)
-        if (text[line].startsWith("等級|"))
-            headerLine_ = int(line);
+    headerLine_ = static_cast<int>(record.headerLine);
     UpdateColumnHeader();
     emit recordMade();
 }
