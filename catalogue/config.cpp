@@ -2,6 +2,7 @@
 
 #include "catalogue/config_location.h"
 #include "catalogue/message_boxes.h"
+#include "engine/words.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,5 +1,7 @@
 #include "catalogue/ini_file.h"
 
+#include "engine/words.h"
+
 #include "catalogue/file_replace.h"
 
 #include <cerrno>

@@ -4,7 +4,6 @@
 
 #include "catalogue/file_replace.h"
 #include "catalogue/ini_document.h"
-#include "engine/words.h"
 
 #include <functional>
 #include <stdexcept>

@@ -5,6 +5,7 @@
 #include "catalogue/text_encoding.h"
 #include "engine/errors.h"
 #include "engine/int_conversion.h"
+#include "engine/words.h"
 
 #include <algorithm>
 #include <array>

@@ -14,6 +14,18 @@
 
 namespace ostravo {
 
+// Any input a run refuses and any error during a run.
+inline constexpr const char* InputErrorText = QT_TRANSLATE_NOOP("Words", "輸入格式有誤, 請檢查!");
+inline constexpr const char* NoSolutionText = QT_TRANSLATE_NOOP("Words", "無解! 請檢查資料!");
+// A row action (second analysis, growth record) without a chosen row.
+inline constexpr const char* NoRowText = QT_TRANSLATE_NOOP("Words", "請選取一條結果進行二次分析!");
+// A row action with a row of the grade-drop analysis chosen: those rows hold grade drops, not the BP
+// that the second analysis and the growth record start from.
+inline constexpr const char* AnalysisRowText =
+    QT_TRANSLATE_NOOP("Words", "分析模式的結果不能二次分析或模擬成長, 請選取預測模式的結果。");
+// A setting of the growth record that it cannot take; the first line of every refused record.
+inline constexpr const char* BadSettingsText = QT_TRANSLATE_NOOP("Words", "參數設定有誤!");
+
 // A prediction row that no grade-drop combination of the species explains: "該組資料對於[name]無解!".
 std::string NoDropsText(const std::string& speciesName);
 

@@ -1,5 +1,7 @@
 #include "catalogue/species_rules.h"
 
+#include "engine/words.h"
+
 #include "catalogue/pet_catalogue.h"
 #include "catalogue/text_encoding.h"
 #include "engine/growth_model.h"

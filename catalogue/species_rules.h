@@ -6,7 +6,6 @@
 #include "catalogue/ini_document.h"
 #include "engine/errors.h"
 #include "engine/pet_define.h"
-#include "engine/words.h"
 
 #include <cstdint>
 #include <string>

@@ -4,6 +4,7 @@
 #include "catalogue/versions.h"
 #include "engine/errors.h"
 #include "engine/int_conversion.h"
+#include "engine/words.h"
 
 #include <array>
 #include <unordered_map>

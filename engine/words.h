@@ -4,6 +4,9 @@
 // words through the translation a front end installs (SetWordsTranslation); without one, as in
 // scripts under the C locale, a player reads the source text.
 //
+// The front ends' own shared sentences (a refused input, no solution, no row chosen) are beside the
+// functions that say them, in catalogue/player_messages.h, in the same context.
+//
 // Every text here is marked with QT_TRANSLATE_NOOP in the context "Words" so that Qt's lupdate
 // extracts it into translations/words_*.ts. This layer uses no Qt: the macro is defined here as the
 // text itself.
@@ -43,19 +46,9 @@ std::string FillPlaceHolders(const std::string& text, const std::vector<std::str
 using TWordsTranslation = std::function<std::string(const char* key)>;
 void SetWordsTranslation(TWordsTranslation translation);
 
-// Runs and their results.
-inline constexpr const char* InputErrorText = QT_TRANSLATE_NOOP("Words", "輸入格式有誤, 請檢查!");
-inline constexpr const char* NoSolutionText = QT_TRANSLATE_NOOP("Words", "無解! 請檢查資料!");
+// Runs and their results (the front ends' own sentences are in catalogue/player_messages.h).
 // The progress of a long run, followed by its per cent.
 inline constexpr const char* CalculatingWords = QT_TRANSLATE_NOOP("Words", "計算中... ");
-// A row action (second analysis, growth record) without a chosen row.
-inline constexpr const char* NoRowText = QT_TRANSLATE_NOOP("Words", "請選取一條結果進行二次分析!");
-// A row action with a row of the grade-drop analysis chosen: those rows hold grade drops, not the BP
-// that the second analysis and the growth record start from.
-inline constexpr const char* AnalysisRowText =
-    QT_TRANSLATE_NOOP("Words", "分析模式的結果不能二次分析或模擬成長, 請選取預測模式的結果。");
-// A setting of the growth record that it cannot take; the first line of every refused record.
-inline constexpr const char* BadSettingsText = QT_TRANSLATE_NOOP("Words", "參數設定有誤!");
 // %1: the species' name.
 inline constexpr const char* NoDropsWords = QT_TRANSLATE_NOOP("Words", "該組資料對於[%1]無解!");
 // %1: the longest record in levels, %2: the first level it cannot reach.

@@ -60,7 +60,7 @@ TEST(TranslationFiles, EveryMessageIsTranslatedWithItsPlaceHolders) {
 
 struct TShownWords {
     ELanguage language;
-    const char* noSolution; // NoSolutionText
+    const char* noSolution; // NoDropExplainedWords
     const char* suggestion; // SuggestionWords with its four values
 };
 
@@ -74,7 +74,7 @@ class ShownWords : public testing::TestWithParam<TShownWords> {
 TEST_P(ShownWords, AreThoseOfTheLanguage) {
     const TShownWords& expected = GetParam();
     UseWordsIn(expected.language);
-    EXPECT_EQ(Say({NoSolutionText}), expected.noSolution);
+    EXPECT_EQ(Say({NoDropExplainedWords}), expected.noSolution);
     EXPECT_EQ(Say({SuggestionWords, {"HP", "462", "459–460", "2"}}), expected.suggestion);
     // The source whatever the language, for output that scripts read.
     EXPECT_EQ(SayInSource({NoDropsWords, {"%2"}}), "該組資料對於[%2]無解!");
@@ -84,16 +84,16 @@ TEST_P(ShownWords, AreThoseOfTheLanguage) {
     char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
     InstallTranslations(expected.language);
-    EXPECT_EQ(QCoreApplication::translate("Words", NoSolutionText).toStdString(), expected.noSolution);
+    EXPECT_EQ(QCoreApplication::translate("Words", NoDropExplainedWords).toStdString(), expected.noSolution);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShownWords,
-                         testing::Values(TShownWords{ELanguage::TraditionalChinese, "無解! 請檢查資料!",
+                         testing::Values(TShownWords{ELanguage::TraditionalChinese, "無解!",
                                                      "HP 可能輸錯: 輸入 462, 459–460 有解 (2 組)"},
                                          TShownWords{
-                                             ELanguage::English, "No solution! Please check the numbers!",
+                                             ELanguage::English, "No solution!",
                                              "HP may be mistyped: typed 462, 459–460 has solutions (2 rows)"},
-                                         TShownWords{ELanguage::SimplifiedChinese, "无解! 请检查资料!",
+                                         TShownWords{ELanguage::SimplifiedChinese, "无解!",
                                                      "HP 可能输错: 输入 462, 459–460 有解 (2 组)"}));
 
 // A value is put in once: a "%1" in a species' name stays as typed.
