@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -34,8 +35,14 @@ std::optional<TGrowthTable>& LastRecord() {
 const QColor StatColours[5] = {QColor(0xD0, 0x20, 0x20), QColor(0x20, 0x50, 0xD0), QColor(0xE0, 0x80, 0x00),
                                QColor(0x10, 0x90, 0x30), QColor(0x90, 0x30, 0xB0)};
 
+// A title's column, found by its place among the record's source titles, since the titles shown may be
+// translated.
 int ColumnOf(const TGrowthTable& table, const char* title) {
-    return static_cast<int>(table.columns.indexOf(QString::fromUtf8(title)));
+    const auto& titles = ostravo::GrowthColumnTitles;
+    const auto found = std::find_if(titles.begin(), titles.end(),
+                                    [title](const char* t) { return std::strcmp(t, title) == 0; });
+    const auto column = static_cast<int>(found - titles.begin());
+    return column < table.columns.size() ? column : -1;
 }
 
 // The record's row for the level nearest to `level`; levels rise one by one from the first row.
