@@ -2,6 +2,7 @@
 
 #include "catalogue/config_location.h"
 #include "catalogue/message_boxes.h"
+#include "engine/words.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,26 +39,25 @@ std::function<void()>& TerminateHandler() {
 } // namespace
 
 std::string MissingConfigText(const std::vector<std::string>& lookedIn) {
-    std::string text = MissingConfigMessage;
-    text += "\n已搜尋:";
+    std::string text = Say({MissingConfigMessage}) + "\n" + Say({SearchedWords});
     for (const std::string& place : lookedIn)
         text += "\n" + place;
     return text;
 }
 
 std::string UnreadableConfigText(const std::string& path) {
-    return std::string(UnreadableConfigMessage) + "\n" + path;
+    return Say({UnreadableConfigMessage}) + "\n" + path;
 }
 
 std::string RefusedLinesText(const std::string& path, const std::vector<TRefusedLine>& refused) {
-    std::string text = std::string(RefusedLinesMessage) + "\n" + path;
+    std::string text = Say({RefusedLinesMessage}) + "\n" + path;
     // A box of its own size: a file damaged throughout shows its first lines and a count.
     constexpr std::size_t shown = 10;
     for (std::size_t i = 0; i < refused.size() && i < shown; ++i)
-        text += "\n第 " + std::to_string(refused[i].Number) + " 行: " + refused[i].Text + "\n    " +
-                refused[i].Rule;
+        text += "\n" + Say({RefusedLineWords,
+                            {std::to_string(refused[i].Number), refused[i].Text, refused[i].Rule}});
     if (refused.size() > shown)
-        text += "\n另有 " + std::to_string(refused.size() - shown) + " 行";
+        text += "\n" + Say({MoreLinesWords, {std::to_string(refused.size() - shown)}});
     return text;
 }
 
@@ -71,7 +71,7 @@ std::string DefaultConfigPath() {
 }
 
 ERecordRefused::ERecordRefused(const std::string& path, const TPetDefine& pet, TSpeciesFault fault)
-    : EWriteError(path, "寵物 " + std::to_string(pet.ID) + " 的資料無法存入: " + fault.Text),
+    : EWriteError(path, Say({RecordRefusedWords, {std::to_string(pet.ID), fault.Text}})),
       fault_(std::move(fault)) {}
 
 TConfigInfo::TConfigInfo(const std::string& path, const std::vector<std::string>& lookedIn,
@@ -81,7 +81,7 @@ TConfigInfo::TConfigInfo(const std::string& path, const std::vector<std::string>
     // A folder of that name is no configuration file either.
     if (path_.empty() || !std::filesystem::is_regular_file(path_, error)) {
         ShowError(!copyFailure.empty()
-                      ? std::string(CopyFailedMessage) + "\n" + copyFailure
+                      ? Say({CopyFailedMessage}) + "\n" + copyFailure
                       : MissingConfigText(lookedIn.empty() ? std::vector<std::string>{path_} : lookedIn));
         TerminateHandler()();
         return;

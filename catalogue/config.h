@@ -19,13 +19,6 @@ namespace ostravo {
 inline constexpr const char* DefaultProductPageUrl =
     "http://www.quillard.example/halden/product/pet/ostravo.htm";
 inline constexpr const char* DefaultVersion = "1.00.000";
-inline constexpr const char* MissingConfigMessage = "找不到設定檔案config.ini, 請確保該檔案與程式一起!";
-// The shipped config.ini was found, but the player's own copy of it could not be made.
-inline constexpr const char* CopyFailedMessage = "無法建立個人的設定檔案config.ini!";
-inline constexpr const char* UnreadableConfigMessage =
-    "設定檔無法讀取 (讀取失敗, 或不是文字檔), 寵物資料沒有載入; 檔案保持原樣:";
-inline constexpr const char* RefusedLinesMessage =
-    "設定檔中以下幾行寵物資料不符合規則, 沒有載入; 這幾行在檔案中保持原樣, 可以手動修正:";
 
 // SavePet refused a species that the next start would not load as it is.
 class ERecordRefused : public EWriteError {

@@ -1,5 +1,7 @@
 #include "catalogue/config_location.h"
 
+#include "engine/words.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -205,7 +207,7 @@ TConfigLocation LocateConfig(const TConfigSearch& search) {
                 location.path = own->string();
             else
                 location.copyFailure =
-                    "無法從 " + shipped.string() + " 建立 " + own->string() + ": " + std::strerror(failure);
+                    Say({CopyFailureWords, {shipped.string(), own->string(), std::strerror(failure)}});
         }
         break;
     }

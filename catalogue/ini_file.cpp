@@ -1,5 +1,7 @@
 #include "catalogue/ini_file.h"
 
+#include "engine/words.h"
+
 #include "catalogue/file_replace.h"
 
 #include <cerrno>
@@ -68,21 +70,21 @@ std::string FullPath(const std::string& path) {
 } // namespace
 
 EWriteError::EWriteError(const std::string& path, const std::string& reason)
-    : std::runtime_error("無法寫入 " + path + "：" + reason), path_(path), reason_(reason) {}
+    : std::runtime_error(Say({WriteFailedWords, {path, reason}})), path_(path), reason_(reason) {}
 
 std::string WriteFailureReason(const TWriteOutcome& outcome) {
     switch (outcome.Failure) {
     case TWriteFailure::ReadOnlyFile:
-        return ReadOnlyFileReason;
+        return Say({ReadOnlyFileReason});
     case TWriteFailure::ReadOnlyFolder:
-        return ReadOnlyFolderReason;
+        return Say({ReadOnlyFolderReason});
     case TWriteFailure::ReadOnlyDisk:
-        return ReadOnlyDiskReason;
+        return Say({ReadOnlyDiskReason});
     case TWriteFailure::DiskFull:
-        return DiskFullReason;
+        return Say({DiskFullReason});
     default:
         // Rare enough that the system's own words, with the number to look up, will do.
-        return "系統錯誤 " + std::to_string(outcome.Error) + " (" + std::strerror(outcome.Error) + ")";
+        return Say({SystemErrorReason, {std::to_string(outcome.Error), std::strerror(outcome.Error)}});
     }
 }
 

@@ -26,16 +26,8 @@ class EWriteError : public std::runtime_error {
     std::string reason_;
 };
 
-// The reasons, in the player's words.
-inline constexpr const char* ReadOnlyFileReason = "檔案是唯讀的";
-inline constexpr const char* ReadOnlyFolderReason = "檔案所在的資料夾是唯讀的";
-inline constexpr const char* ReadOnlyDiskReason = "磁碟是唯讀的";
-inline constexpr const char* DiskFullReason = "磁碟空間已滿";
-inline constexpr const char* UnreadableReason = "檔案無法讀取, 為免遺失其中的資料而不寫入";
-inline constexpr const char* NotStorableReason =
-    "內容無法原樣存入檔案 (換行, 無效的名稱, 或檔案編碼沒有的字)";
-
-// The reason text for a refusal of the system.
+// The reason text for a refusal of the system, in the player's words (the reasons are those of
+// engine/words.h).
 std::string WriteFailureReason(const TWriteOutcome& outcome);
 
 class TIniFile {

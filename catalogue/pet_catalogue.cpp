@@ -5,6 +5,7 @@
 #include "catalogue/text_encoding.h"
 #include "engine/errors.h"
 #include "engine/int_conversion.h"
+#include "engine/words.h"
 
 #include <algorithm>
 #include <array>
@@ -38,14 +39,6 @@ std::vector<std::string_view> SplitRecord(std::string_view text) {
 // at the start no longer converts.
 std::optional<std::int32_t> ReadRecordNumber(std::string_view field) {
     return TryStrToInt("0" + std::string(field));
-}
-
-// The rules of a stored line, besides those of the species it holds.
-constexpr const char* UndecodableLineRule = "不是設定檔編碼的文字";
-constexpr const char* KeyNotANumberRule = "「=」前面的圖鑑編號不是整數";
-constexpr const char* NotARecordRule = "不是「名稱;系列;體力;力量;強度;速度;魔法」的寵物資料";
-std::string LineTooLongRule() {
-    return "超過 " + std::to_string(TIniDocument::MaxValueLength) + " 個字, 讀取時會被截斷";
 }
 
 } // namespace
@@ -168,21 +161,21 @@ TLoadedCatalogue LoadCatalogue(const TIniDocument& file) {
             catalogue.Refused.push_back({line.Number, PrintableName(line.Bytes), std::move(rule)});
         };
         if (!line.Decoded) {
-            refuse(UndecodableLineRule);
+            refuse(Say({UndecodableLineRule}));
             continue;
         }
         const std::optional<std::int32_t> id = TryStrToInt(line.Key);
         if (!id) {
-            refuse(KeyNotANumberRule);
+            refuse(Say({KeyNotANumberRule}));
             continue;
         }
         if (CharacterCount(line.Value) > TIniDocument::MaxValueLength) {
-            refuse(LineTooLongRule());
+            refuse(Say({LineTooLongRule, {std::to_string(TIniDocument::MaxValueLength)}}));
             continue;
         }
         std::optional<TPetDefine> pet = ParsePetRecord(*id, line.Value);
         if (!pet) {
-            refuse(NotARecordRule);
+            refuse(Say({NotARecordRule}));
             continue;
         }
         if (TSpeciesFault fault = SpeciesFault(*pet, file)) {

@@ -5,18 +5,18 @@
 namespace ostravo {
 
 std::string NoDropsText(const std::string& speciesName) {
-    return "該組資料對於[" + speciesName + "]無解!";
+    return Say({NoDropsWords, {speciesName}});
 }
 
 std::string GrowthRefusalText(TGrowthOutcome outcome, std::int32_t startLevel) {
     switch (outcome) {
     case TGrowthOutcome::TooManyLevels:
-        return std::string(BadSettingsText) + "\n記錄範圍最多 " + std::to_string(MaxRecordedLevels) +
-               " 級, 請把目標等級設在 " + std::to_string(std::int64_t{startLevel} + MaxRecordedLevels) +
-               " 以下!";
+        return Say({BadSettingsText}) + "\n" +
+               Say({TooManyLevelsWords,
+                    {std::to_string(MaxRecordedLevels),
+                     std::to_string(std::int64_t{startLevel} + MaxRecordedLevels)}});
     case TGrowthOutcome::GradeWithoutGrowth:
-        return std::string(BadSettingsText) + "\n成長檔超出 0 到 " + std::to_string(MaxGrade) +
-               " 的範圍, 無法模擬成長!";
+        return Say({BadSettingsText}) + "\n" + Say({GradeWithoutGrowthWords, {std::to_string(MaxGrade)}});
     case TGrowthOutcome::Recorded:
     case TGrowthOutcome::NoDropRecord:
         break;
@@ -24,7 +24,7 @@ std::string GrowthRefusalText(TGrowthOutcome outcome, std::int32_t startLevel) {
     return {};
 }
 
-std::string SuggestionBoxCaption(const TSuggestion& suggestion, bool analysis) {
+const char* SuggestionBoxKey(const TSuggestion& suggestion, bool analysis) {
     const auto position = static_cast<std::size_t>(suggestion.position);
     switch (suggestion.input) {
     case TDiagnosedInput::CurrentStat:
@@ -39,13 +39,17 @@ std::string SuggestionBoxCaption(const TSuggestion& suggestion, bool analysis) {
     return CatchLevelCaption;
 }
 
+std::string SuggestionBoxCaption(const TSuggestion& suggestion, bool analysis) {
+    return Say({SuggestionBoxKey(suggestion, analysis)});
+}
+
 std::string SuggestionText(const TSuggestion& suggestion, bool analysis) {
     std::string fits = std::to_string(suggestion.low);
     if (suggestion.high != suggestion.low)
         fits += "–" + std::to_string(suggestion.high);
-    return SuggestionBoxCaption(suggestion, analysis) + " 可能輸錯: 輸入 " +
-           std::to_string(suggestion.typed) + ", " + fits + " 有解 (" + std::to_string(suggestion.rows) +
-           " 組)";
+    return Say({SuggestionWords,
+                {SuggestionBoxCaption(suggestion, analysis), std::to_string(suggestion.typed), fits,
+                 std::to_string(suggestion.rows)}});
 }
 
 } // namespace ostravo

@@ -1,5 +1,7 @@
 #include "catalogue/species_rules.h"
 
+#include "engine/words.h"
+
 #include "catalogue/pet_catalogue.h"
 #include "catalogue/text_encoding.h"
 #include "engine/growth_model.h"
@@ -17,11 +19,13 @@ namespace {
 constexpr const char* PetsSection = "PETS";
 
 std::string Quoted(TSpeciesField field) {
-    return std::string("「") + SpeciesFieldCaption(field) + "」";
+    return Say({QuotedFieldWords, {Say({SpeciesFieldCaption(field)})}});
 }
 
-TSpeciesFault NameFault(TSpeciesRule rule, const std::string& text) {
-    return {rule, TSpeciesField::Name, Quoted(TSpeciesField::Name) + text};
+// `words` take the quoted name field first, then `args`.
+TSpeciesFault NameFault(TSpeciesRule rule, const char* words, std::vector<std::string> args = {}) {
+    args.insert(args.begin(), Quoted(TSpeciesField::Name));
+    return {rule, TSpeciesField::Name, Say({words, std::move(args)})};
 }
 
 bool IsLineBreak(char32_t c) {
@@ -96,7 +100,7 @@ TSpeciesFault RangeFault(const TPetDefine& pet) {
                                                                    : MaxGrade;
         if (value < 0 || value > high)
             return {TSpeciesRule::OutOfRange, field,
-                    Quoted(field) + "必須是 0 到 " + std::to_string(high) + " 的整數"};
+                    Say({OutOfRangeWords, {Quoted(field), std::to_string(high)}})};
     }
     return {};
 }
@@ -104,12 +108,12 @@ TSpeciesFault RangeFault(const TPetDefine& pet) {
 TSpeciesFault NameCharacterFault(const std::u32string& name) {
     for (char32_t c : name) {
         if (IsLineBreak(c))
-            return NameFault(TSpeciesRule::LineBreakInName, "不可換行");
+            return NameFault(TSpeciesRule::LineBreakInName, LineBreakWords);
         if (IsControl(c))
-            return NameFault(TSpeciesRule::ControlInName, "不可含有控制字元 " + CodePointText(c));
+            return NameFault(TSpeciesRule::ControlInName, ControlWords, {CodePointText(c)});
     }
     if (!name.empty() && (IsBlank(name.front()) || IsBlank(name.back())))
-        return NameFault(TSpeciesRule::BlanksAroundName, "前後不可有空白");
+        return NameFault(TSpeciesRule::BlanksAroundName, BlanksWords);
     return {};
 }
 
@@ -118,40 +122,39 @@ TSpeciesFault NameCharacterFault(const std::u32string& name) {
 const char* SpeciesFieldCaption(TSpeciesField field) {
     switch (field) {
     case TSpeciesField::ID:
-        return "圖鑑編號";
+        return SpeciesIdCaption;
     case TSpeciesField::Family:
-        return "系列";
+        return FamilyCaption;
     case TSpeciesField::Name:
         break;
     case TSpeciesField::Vit:
-        return "體力";
+        return AttributeCaptions[0];
     case TSpeciesField::Str:
-        return "力量";
+        return AttributeCaptions[1];
     case TSpeciesField::Tgh:
-        return "強度";
+        return AttributeCaptions[2];
     case TSpeciesField::Qui:
-        return "速度";
+        return AttributeCaptions[3];
     case TSpeciesField::Mgc:
-        return "魔法";
+        return AttributeCaptions[4];
     }
-    return "寵物名稱";
+    return SpeciesNameCaption;
 }
 
 TSpeciesFault SpeciesFault(const TPetDefine& pet, const TIniDocument& file) {
     if (TSpeciesFault fault = RangeFault(pet))
         return fault;
     if (pet.Name.find(';') != std::string::npos)
-        return NameFault(TSpeciesRule::SeparatorInName, "不可含有「;」");
+        return NameFault(TSpeciesRule::SeparatorInName, SeparatorWords);
     // A name that is no UTF-8 has no characters to judge; the encoding's rule names its first bad byte.
     if (const std::optional<std::u32string> characters = CodePoints(pet.Name))
         if (TSpeciesFault fault = NameCharacterFault(*characters))
             return fault;
     if (!file.CanHold(pet.Name))
-        return NameFault(TSpeciesRule::NameNotInEncoding, "中的「" + FirstCharacterNotHeld(pet.Name, file) +
-                                                              "」無法存入設定檔 (檔案的編碼沒有這個字)");
+        return NameFault(TSpeciesRule::NameNotInEncoding, NotInEncodingWords,
+                         {FirstCharacterNotHeld(pet.Name, file)});
     if (const std::size_t longest = LongestNameKept(pet); CharacterCount(pet.Name) > longest)
-        return NameFault(TSpeciesRule::RecordTooLong,
-                         "太長, 設定檔最多只能保存 " + std::to_string(longest) + " 個字");
+        return NameFault(TSpeciesRule::RecordTooLong, TooLongWords, {std::to_string(longest)});
     return {};
 }
 
@@ -162,7 +165,7 @@ TSpeciesFault ReadBackFault(const TPetDefine& pet, const TIniDocument& file, con
     const std::optional<std::string> bytes =
         written.WriteString(PetsSection, key, FormatPetRecord(pet)) ? written.ToBytes() : std::nullopt;
     if (!bytes || LoadedSpecies(TIniDocument::FromBytes(*bytes), pet.ID) != pet)
-        return {TSpeciesRule::NotReadBack, TSpeciesField::Name, "這筆資料存入設定檔後無法原樣讀回"};
+        return {TSpeciesRule::NotReadBack, TSpeciesField::Name, Say({NotReadBackWords})};
     return {};
 }
 

@@ -20,7 +20,7 @@ inline constexpr std::int32_t MaxFamily = 9;
 
 enum class TSpeciesField { ID, Family, Name, Vit, Str, Tgh, Qui, Mgc };
 
-// The caption of a field, as the species editor labels its box.
+// The caption of a field, as the species editor labels its box (the source text: the key of its words).
 const char* SpeciesFieldCaption(TSpeciesField field);
 
 enum class TSpeciesRule {

@@ -4,6 +4,7 @@
 #include "catalogue/versions.h"
 #include "engine/errors.h"
 #include "engine/int_conversion.h"
+#include "engine/words.h"
 
 #include <array>
 #include <unordered_map>
@@ -74,8 +75,8 @@ void CheckKeptAsOffered(const TUpdateOffer& offer, const TIniDocument& file) {
     const auto loaded = LoadedRecords(readBack);
     for (const TPetDefine* pet : species)
         if (const auto stored = loaded.find(pet->ID); stored == loaded.end() || stored->second.Pet != *pet)
-            throw ESpeciesRefused(pet->ID, {TSpeciesRule::NotReadBack, TSpeciesField::Name,
-                                            "這筆資料存入設定檔後無法原樣讀回"});
+            throw ESpeciesRefused(pet->ID,
+                                  {TSpeciesRule::NotReadBack, TSpeciesField::Name, Say({NotReadBackWords})});
 }
 
 } // namespace
@@ -146,7 +147,7 @@ TIniDocument WriteOfferedSpecies(TIniFile& file, const std::vector<const TPetDef
 void MergeOfferedSpecies(TConfigInfo& config, const std::vector<const TPetDefine*>& species,
                          const std::string& version) {
     if (!config.IniFile)
-        throw EWriteError(config.Path(), "找不到設定檔");
+        throw EWriteError(config.Path(), Say({NoConfigReason}));
     config.Refresh(WriteOfferedSpecies(*config.IniFile, species, version));
 }
 

@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "engine/calculator.h"
+#include "translations/shown_words.h"
 
 #include <unistd.h>
 
@@ -26,7 +27,8 @@ namespace ostravo::cli {
 
 namespace {
 
-const char* const BatchHelp =
+const char* const BatchHelp = QT_TRANSLATE_NOOP(
+    "Help",
     "usage: ostravo-cli batch FILE [--jobs N] [--format text|csv|json] [--config PATH]\n"
     "  Runs the commands of a job file, FILE or - for standard input, one per line: the words of a\n"
     "  predict, analyze, explain, grow or diagnose command as on the command line, without\n"
@@ -44,7 +46,7 @@ const char* const BatchHelp =
     "    # its standard error, every line prefixed '# '\n"
     "  A line that is not a command gets exit 2 and its message; the batch goes on. The exit code is\n"
     "  0 when every job answered, otherwise the largest exit code of a job. On a terminal, standard\n"
-    "  error shows the jobs done, the time taken and an estimate of the time left.\n";
+    "  error shows the jobs done, the time taken and an estimate of the time left.\n");
 
 // Ends one job when the catalogue cannot be opened: a command of its own would exit there.
 struct TJobEnded {};
@@ -92,7 +94,7 @@ int RunJob(const TJobLine& line, const TJob& job, const TBatchSettings& settings
         if (std::find(args.begin(), args.end(), "--config") != args.end())
             throw EUsageError("--config: give it to the batch, it applies to every job");
     } catch (const EUsageError& e) {
-        err << InputErrorText << "\n"
+        err << Say({InputErrorText}) << "\n"
             << "line " << line.lineNumber << ": " << e.what() << "\n";
         return ExitBadInput;
     }
@@ -278,7 +280,7 @@ class TBatchQueue {
                 code = RunJob(lines_[i], TJob{static_cast<int>(i + 1), 1, &spareThreads_}, settings_, jobOut,
                               jobErrText);
             } catch (const std::exception& e) {
-                jobErrText << InputErrorText << "\n" << e.what() << "\n";
+                jobErrText << Say({InputErrorText}) << "\n" << e.what() << "\n";
             }
             std::string text = JobOutput(static_cast<int>(i + 1), code, jobOut.str(), jobErrText.str());
             const std::lock_guard<std::mutex> guard(lock_);
@@ -340,11 +342,11 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     try {
         command = ReadBatchCommand(args);
     } catch (const EUsageError& e) {
-        err << InputErrorText << "\n" << e.what() << "\n";
+        err << Say({InputErrorText}) << "\n" << e.what() << "\n";
         return ExitBadInput;
     }
     if (command.help) {
-        out << BatchHelp;
+        out << TranslatedText(ShownLanguage(), "Help", BatchHelp);
         return ExitOk;
     }
     // The catalogue's place is process-wide: the batch gives it once, before any worker starts, and

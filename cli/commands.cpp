@@ -15,6 +15,8 @@
 #include "engine/int_conversion.h"
 #include "engine/prediction.h"
 #include "engine/run_setup.h"
+#include "engine/words.h"
+#include "translations/shown_words.h"
 
 #include <csv.h>
 #include <nlohmann/json.hpp>
@@ -32,51 +34,56 @@ namespace ostravo::cli {
 
 namespace {
 
-const char* const GeneralHelp =
-    "Usage: ostravo-cli <command> [options]\n"
-    "\n"
-    "commands:\n"
-    "  predict   BP prediction from the stats of a freshly caught pet\n"
-    "  analyze   grade-drop analysis from a pet's current stats and levels\n"
-    "  explain   second analysis of one prediction row\n"
-    "  grow      growth record of one prediction row\n"
-    "  species   list the species catalogue\n"
-    "  diagnose  which typed number a predict or analyze without rows likely has wrong\n"
-    "  batch     run a file of predict, analyze, explain, grow and diagnose commands\n"
-    "\n"
-    "Run 'ostravo-cli <command> --help' for a command's options.\n";
+const char* const GeneralHelp = QT_TRANSLATE_NOOP(
+    "Help", "Usage: ostravo-cli <command> [options]\n"
+            "\n"
+            "commands:\n"
+            "  predict   BP prediction from the stats of a freshly caught pet\n"
+            "  analyze   grade-drop analysis from a pet's current stats and levels\n"
+            "  explain   second analysis of one prediction row\n"
+            "  grow      growth record of one prediction row\n"
+            "  species   list the species catalogue\n"
+            "  diagnose  which typed number a predict or analyze without rows likely has wrong\n"
+            "  batch     run a file of predict, analyze, explain, grow and diagnose commands\n"
+            "\n"
+            "Run 'ostravo-cli <command> --help' for a command's options.\n");
 
 // What --help adds to the summary above: the exit codes, every command's options and where the
 // catalogue is found.
 const char* const ExitStatusHelp =
-    "\n"
-    "Exit status:\n"
-    "  0  answered\n"
-    "  1  no solution (species: no species with the --id given)\n"
-    "  2  bad input or no config.ini; the message and the option at fault go to\n"
-    "     standard error\n";
-const char* const GlobalOptionsHelp = "\n"
-                                      "Options:\n"
-                                      "  -h, --help     print this help and exit\n"
-                                      "  --version      print the program's name and version and exit\n";
-const char* const FilesHelp =
+    QT_TRANSLATE_NOOP("Help", "\n"
+                              "Exit status:\n"
+                              "  0  answered\n"
+                              "  1  no solution (species: no species with the --id given)\n"
+                              "  2  bad input or no config.ini; the message and the option at fault go to\n"
+                              "     standard error\n");
+const char* const GlobalOptionsHelp =
+    QT_TRANSLATE_NOOP("Help", "\n"
+                              "Options:\n"
+                              "  -h, --help     print this help and exit\n"
+                              "  --version      print the program's name and version and exit\n");
+const char* const FilesHelp = QT_TRANSLATE_NOOP(
+    "Help",
     "\n"
     "Files:\n"
     "  config.ini, the species catalogue: the file --config names; else config.ini beside the program;\n"
     "  else $XDG_CONFIG_HOME/ostravo/config.ini (by default ~/.config/ostravo/config.ini), which the\n"
     "  first run makes from the first ostravo/config.ini in $XDG_DATA_DIRS (by default /usr/local/share\n"
-    "  and /usr/share).\n";
+    "  and /usr/share).\n");
 
-const char* const SpeciesUsage =
+const char* const SpeciesUsage = QT_TRANSLATE_NOOP(
+    "Help",
     "  (--species ID | --grades V,S,T,Q,M) [--max-grade-sum N] [--config PATH]\n"
     "     --species takes the species from config.ini; --grades gives the five maximum grades\n"
-    "     (vitality, strength, toughness, quickness, magic); --max-grade-sum defaults to their sum.\n";
-const char* const PredictUsage =
-    "  --catch-level L [--special] --stats HP,MP,AT,DF,SP [--bp V,S,T,Q,M]\n"
-    "     --special: a pet whose scale starts at 300, always caught at level 1.\n"
-    "     --bp: the five BP as the game lists them (體力, 力量, 強度, 速度, 魔法).\n";
-const char* const CommonUsage = "  [--time] prints calculate_us=<microseconds> on standard error.\n";
-const char* const FormatUsage =
+    "     (vitality, strength, toughness, quickness, magic); --max-grade-sum defaults to their sum.\n");
+const char* const PredictUsage = QT_TRANSLATE_NOOP(
+    "Help", "  --catch-level L [--special] --stats HP,MP,AT,DF,SP [--bp V,S,T,Q,M]\n"
+            "     --special: a pet whose scale starts at 300, always caught at level 1.\n"
+            "     --bp: the five BP as the game lists them (體力, 力量, 強度, 速度, 魔法).\n");
+const char* const CommonUsage =
+    QT_TRANSLATE_NOOP("Help", "  [--time] prints calculate_us=<microseconds> on standard error.\n");
+const char* const FormatUsage = QT_TRANSLATE_NOOP(
+    "Help",
     "  [--format text|csv|json] [--sort game|probability] [--summary]\n"
     "     text and csv give the window's columns (csv: a header of the column titles, then one line per\n"
     "     row). json: {\"rows\": [...], \"summary\": {...}} built from the rows' numbers. A row holds\n"
@@ -88,9 +95,31 @@ const char* const FormatUsage =
     "     strength, toughness, quickness, magic: the chance of a drop of 0..4 grades each}, full_grade.\n"
     "     --sort probability lists the likeliest rows first; by default rows keep the game's order.\n"
     "     --summary prints after the rows, per attribute, the chance of each grade drop and the chance\n"
-    "     that the pet is full-grade (text only; json always holds it).\n";
+    "     that the pet is full-grade (text only; json always holds it).\n");
 
-const char* const DiagnoseUsage =
+const char* const AnalyzeUsage = QT_TRANSLATE_NOOP(
+    "Help", "  --catch-level L --current-level C --add-point K [--short-grade] [--special]\n"
+            "  --stats HP,MP,AT,DF,SP [--catch-stats HP,MP,AT,DF,SP]\n"
+            "     --add-point: 0-4 all on vitality, strength, toughness, quickness, magic; 5 none; 6 mixed.\n"
+            "     --short-grade: also try grades up to four above each maximum.\n");
+const char* const ExplainUsage =
+    QT_TRANSLATE_NOOP("Help", "  --row R   the prediction row to explain, 1 for the first\n");
+const char* const GrowUsage = QT_TRANSLATE_NOOP(
+    "Help", "  --row R [--drop D] [--add A] [--break B] [--to-level T]\n"
+            "     --drop: index of the grade-drop combination (default 0)\n"
+            "     --add: 0 不加點 (default), 1-5 血 攻 防 敏 魔\n"
+            "     --break: 0 等下次加 (default), then the other attributes in order; only with --add 1-5\n"
+            "     --to-level: last level recorded (default 120)\n");
+const char* const SpeciesListUsage = QT_TRANSLATE_NOOP(
+    "Help", "  One line per species: ID, family, name and the five maximum grades, separated by tabs.\n");
+
+// A text of the help in the shown language.
+std::string Help(const char* source) {
+    return TranslatedText(ShownLanguage(), "Help", source);
+}
+
+const char* const DiagnoseUsage = QT_TRANSLATE_NOOP(
+    "Help",
     "usage: ostravo-cli diagnose {predict|analyze} <that command's options> [--format text|json]\n"
     "  For a run without rows: each typed number tried on its own, every other as typed, up to 30\n"
     "  points away for a stat, 10 for a BP, 5 for a level; one suggestion per number that finds rows,\n"
@@ -101,7 +130,7 @@ const char* const DiagnoseUsage =
     "     the values around it that all have rows, ROWS the rows of NEAREST.\n"
     "  json: an array of objects with option, position, box (the caption of the window's box), typed,\n"
     "     nearest, fits ([low, high]) and rows.\n"
-    "  Exit status 0 with suggestions, 1 with none or when the run has rows, 2 bad input.\n";
+    "  Exit status 0 with suggestions, 1 with none or when the run has rows, 2 bad input.\n");
 
 struct TCommandSyntax {
     std::set<std::string> valued;
@@ -119,37 +148,26 @@ TCommandSyntax SyntaxFor(const std::string& command) {
     };
     if (command == "predict")
         return {with(run, {"--bp", "--format", "--sort"}), with(runFlags, {"--summary"}),
-                std::string("usage: ostravo-cli predict\n") + SpeciesUsage + PredictUsage + FormatUsage +
-                    CommonUsage};
+                "usage: ostravo-cli predict\n" + Help(SpeciesUsage) + Help(PredictUsage) + Help(FormatUsage) +
+                    Help(CommonUsage)};
     if (command == "analyze")
         return {with(run, {"--current-level", "--add-point", "--catch-stats", "--format", "--sort"}),
                 with(runFlags, {"--short-grade", "--summary"}),
-                std::string("usage: ostravo-cli analyze\n") + SpeciesUsage +
-                    "  --catch-level L --current-level C --add-point K [--short-grade] [--special]\n"
-                    "  --stats HP,MP,AT,DF,SP [--catch-stats HP,MP,AT,DF,SP]\n"
-                    "     --add-point: 0-4 all on vitality, strength, toughness, quickness, magic; 5 none; 6 "
-                    "mixed.\n"
-                    "     --short-grade: also try grades up to four above each maximum.\n" +
-                    FormatUsage + CommonUsage};
+                "usage: ostravo-cli analyze\n" + Help(SpeciesUsage) + Help(AnalyzeUsage) + Help(FormatUsage) +
+                    Help(CommonUsage)};
     if (command == "explain")
         return {with(run, {"--bp", "--row"}), runFlags,
-                std::string("usage: ostravo-cli explain\n") + SpeciesUsage + PredictUsage +
-                    "  --row R   the prediction row to explain, 1 for the first\n" + CommonUsage};
+                "usage: ostravo-cli explain\n" + Help(SpeciesUsage) + Help(PredictUsage) +
+                    Help(ExplainUsage) + Help(CommonUsage)};
     if (command == "grow")
         return {with(run, {"--bp", "--row", "--drop", "--add", "--break", "--to-level"}), runFlags,
-                std::string("usage: ostravo-cli grow\n") + SpeciesUsage + PredictUsage +
-                    "  --row R [--drop D] [--add A] [--break B] [--to-level T]\n"
-                    "     --drop: index of the grade-drop combination (default 0)\n"
-                    "     --add: 0 不加點 (default), 1-5 血 攻 防 敏 魔\n"
-                    "     --break: 0 等下次加 (default), then the other attributes in order; only with --add "
-                    "1-5\n"
-                    "     --to-level: last level recorded (default 120)\n" +
-                    CommonUsage};
+                "usage: ostravo-cli grow\n" + Help(SpeciesUsage) + Help(PredictUsage) + Help(GrowUsage) +
+                    Help(CommonUsage)};
     if (command == "species")
         return {{"--family", "--id", "--config"},
                 {"--help"},
-                "usage: ostravo-cli species [--family F | --id ID] [--config PATH]\n"
-                "  One line per species: ID, family, name and the five maximum grades, separated by tabs.\n"};
+                "usage: ostravo-cli species [--family F | --id ID] [--config PATH]\n" +
+                    Help(SpeciesListUsage)};
     throw EUsageError(command + ": unknown command");
 }
 
@@ -250,7 +268,7 @@ class TProgressLine {
             return {};
         return [this](double fraction) {
             shown_ = true;
-            err_ << "\r計算中... " << static_cast<int>(fraction * 100) << "%" << std::flush;
+            err_ << "\r" << Say({CalculatingWords}) << static_cast<int>(fraction * 100) << "%" << std::flush;
             return true;
         };
     }
@@ -463,7 +481,7 @@ int RunCalculator(const TOptions& options, bool analysis, TStreams streams, cons
     const std::unique_ptr<TOstravo> calc = MakeCalculator(analysis);
     TRunContext run;
     if (Calculate(*calc, run, options, species, analysis, streams, job) < 1) {
-        streams.err << NoSolutionText << "\n";
+        streams.err << Say({NoSolutionText}) << "\n";
         return ExitNoSolution;
     }
     PrintRows(*calc, run, output, job, streams.out);
@@ -489,7 +507,7 @@ const char* SuggestionOption(const TSuggestion& suggestion, bool analysis) {
 // finds no rows, its diagnosis.
 int RunDiagnose(const std::vector<std::string>& args, TStreams streams, const TJob& job) {
     if (args.size() >= 2 && args[1] == "--help") {
-        streams.out << DiagnoseUsage;
+        streams.out << Help(DiagnoseUsage);
         return ExitOk;
     }
     if (args.size() < 2 || (args[1] != "predict" && args[1] != "analyze"))
@@ -499,7 +517,7 @@ int RunDiagnose(const std::vector<std::string>& args, TStreams streams, const TJ
     const TOptions options(std::vector<std::string>(args.begin() + 2, args.end()), syntax.valued,
                            syntax.flags);
     if (options.Has("--help")) {
-        streams.out << DiagnoseUsage;
+        streams.out << Help(DiagnoseUsage);
         return ExitOk;
     }
     const std::string format = options.Format().value_or("text");
@@ -519,7 +537,7 @@ int RunDiagnose(const std::vector<std::string>& args, TStreams streams, const TJ
     // A command alone diagnoses on every core, a batch job on the one thread the batch gives it.
     const TDiagnosis diagnosis = Diagnose(inputs, progress.Hook(), job.searchThreads);
     if (diagnosis.suggestions.empty()) {
-        streams.err << NoSolutionText << "\n";
+        streams.err << Say({NoSolutionText}) << "\n";
         return ExitNoSolution;
     }
     if (format == "json")
@@ -537,7 +555,7 @@ int RunDiagnose(const std::vector<std::string>& args, TStreams streams, const TJ
             item["job"] = job.number;
         item["option"] = option;
         item["position"] = s.position + 1;
-        item["box"] = SuggestionBoxCaption(s, analysis);
+        item["box"] = SuggestionBoxKey(s, analysis); // data: the same in every language
         item["typed"] = s.typed;
         item["nearest"] = s.nearest;
         item["fits"] = {s.low, s.high};
@@ -560,7 +578,7 @@ int WithPredictionRow(const TOptions& options, TStreams streams, const TJob& job
     TRunContext run;
     const int count = Calculate(calc, run, options, species, false, streams, job);
     if (row < 1 || row > count) {
-        streams.err << NoRowText << "\n--row: ";
+        streams.err << Say({NoRowText}) << "\n--row: ";
         if (count < 1)
             streams.err << "the prediction has no rows\n";
         else
@@ -605,7 +623,7 @@ int Grow(const TOptions& options, TStreams streams, const TJob& job) {
             }
             const auto target = TryStrToInt(options.Text("--to-level").value_or("120"));
             if (!target) {
-                streams.err << BadSettingsText << "\n--to-level: '" << *options.Text("--to-level")
+                streams.err << Say({BadSettingsText}) << "\n--to-level: '" << *options.Text("--to-level")
                             << "' is not an integer\n";
                 return static_cast<int>(ExitBadInput);
             }
@@ -614,7 +632,7 @@ int Grow(const TOptions& options, TStreams streams, const TJob& job) {
             case TGrowthOutcome::Recorded:
                 break;
             case TGrowthOutcome::TooManyLevels:
-                streams.err << BadSettingsText << "\n--to-level: at most " << MaxRecordedLevels
+                streams.err << Say({BadSettingsText}) << "\n--to-level: at most " << MaxRecordedLevels
                             << " levels above the catch level\n";
                 return static_cast<int>(ExitBadInput);
             case TGrowthOutcome::NoDropRecord: // --drop is checked above
@@ -664,16 +682,16 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     });
 
     if (args.empty()) {
-        err << GeneralHelp;
+        err << Help(GeneralHelp);
         return ExitBadInput;
     }
     if (args[0] == "--help" || args[0] == "-h") {
-        out << GeneralHelp << ExitStatusHelp << GlobalOptionsHelp;
+        out << Help(GeneralHelp) << Help(ExitStatusHelp) << Help(GlobalOptionsHelp);
         for (const char* command : {"predict", "analyze", "explain", "grow", "species"})
             out << "\n" << SyntaxFor(command).help;
-        out << "\n" << DiagnoseUsage << "\n";
+        out << "\n" << Help(DiagnoseUsage) << "\n";
         RunBatch({"--help"}, out, err);
-        out << FilesHelp;
+        out << Help(FilesHelp);
         return ExitOk;
     }
     if (args[0] == "--version") {
@@ -688,7 +706,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const TJob& job) {
     TStreams streams{out, err};
     if (args.empty()) {
-        err << GeneralHelp;
+        err << Help(GeneralHelp);
         return ExitBadInput;
     }
     const std::string& command = args[0];
@@ -710,7 +728,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             return Grow(options, streams, job);
         return ListSpecies(options, streams);
     } catch (const EUsageError& e) {
-        err << InputErrorText << "\n" << e.what() << "\n";
+        err << Say({InputErrorText}) << "\n" << e.what() << "\n";
         return ExitBadInput;
     }
 }

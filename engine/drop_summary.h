@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/calculator.h"
+#include "engine/words.h"
 
 #include <array>
 
@@ -10,7 +11,7 @@ namespace ostravo {
 
 inline constexpr int MaxDrop = 4;
 // The caption of the chance that the pet lost no grade.
-inline constexpr const char* FullGradeTitle = "滿檔";
+inline constexpr const char* FullGradeTitle = QT_TRANSLATE_NOOP("Words", "滿檔");
 
 struct TDropSummary {
     // Per attribute in catalogue order (vitality, strength, toughness, quickness, magic), the chance of

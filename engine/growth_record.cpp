@@ -67,7 +67,7 @@ std::string LevelLine(const TGrowthLevel& numbers) {
 }
 
 // The two lines of growth rates per level: the stats' in stat order, then spirit's; the attributes'
-// in catalogue order. The titles are those of the result columns.
+// in catalogue order. The titles are those of the result columns, in the player's words.
 std::pair<std::string, std::string> GrowthRateLines(const TWide& growth) {
     // "%6.3f" by hand: the process locale of a windowed program may use a decimal comma.
     auto rate = [](std::int64_t gain, double divisor) {
@@ -76,11 +76,13 @@ std::pair<std::string, std::string> GrowthRateLines(const TWide& growth) {
     };
     std::string statRates;
     for (int s = 0; s < 5; ++s)
-        statRates += std::string(s ? "  " : "") + ColumnTitles[1 + s] + " " + rate(StatRow(s, growth), 10000);
-    statRates += "  精神 " + rate(Dot(SpiritCoefficients, growth), 10000);
+        statRates +=
+            std::string(s ? "  " : "") + Say({ColumnTitles[1 + s]}) + " " + rate(StatRow(s, growth), 10000);
+    statRates += "  " + Say({SpiritTitle}) + " " + rate(Dot(SpiritCoefficients, growth), 10000);
     std::string attributeRates;
     for (int a = 0; a < 5; ++a)
-        attributeRates += std::string(a ? "  " : "") + ColumnTitles[6 + a] + " " + rate(growth[a], 1000);
+        attributeRates +=
+            std::string(a ? "  " : "") + Say({ColumnTitles[6 + a]}) + " " + rate(growth[a], 1000);
     return {statRates, attributeRates};
 }
 
@@ -107,23 +109,24 @@ bool SpendAddPoints(TWide& bp, std::int64_t& remaining, int addTarget, int break
 std::string HeaderLine() {
     std::string header;
     for (const char* title : GrowthColumnTitles)
-        header += std::string(header.empty() ? "" : "|") + title;
+        header += std::string(header.empty() ? "" : "|") + Say({title});
     return header;
 }
 
 } // namespace
 
 std::vector<std::string> AddChoiceItems() {
-    std::vector<std::string> items = {"不加點"};
-    items.insert(items.end(), AttrShortNames.begin(), AttrShortNames.end());
+    std::vector<std::string> items = {Say({NoAddWords})};
+    for (const char* name : AttrShortNames)
+        items.push_back(Say({name}));
     return items;
 }
 
 std::vector<std::string> BreakChoiceItems(int addIndex) {
-    std::vector<std::string> items = {"等下次加"};
+    std::vector<std::string> items = {Say({KeepForLaterWords})};
     for (int a = 0; a < 5; ++a)
         if (a + 1 != addIndex)
-            items.push_back(std::string("加 ") + AttrShortNames[a]);
+            items.push_back(Say({AddToWords, {Say({AttrShortNames[a]})}}));
     return items;
 }
 
@@ -134,18 +137,18 @@ std::string DropText(const TPetDefine& dropRecord) {
         if (drops[a] > 0) {
             if (!text.empty())
                 text += ' ';
-            text += AttrShortNames[a] + std::string("-") + std::to_string(drops[a]);
+            text += Say({AttrShortNames[a]}) + "-" + std::to_string(drops[a]);
         }
-    return text.empty() ? "全滿" : text;
+    return text.empty() ? Say({FullGradeWords}) : text;
 }
 
 TGrowthRecord GrowthRecord(const TPet& row, const TPetDefine& species, std::int32_t startLevel,
                            std::int32_t endLevel, const TGrowthChoice& choice) {
     if (std::int64_t{endLevel} - startLevel > MaxRecordedLevels)
-        return {TGrowthOutcome::TooManyLevels, {}, {}, {}};
+        return {TGrowthOutcome::TooManyLevels, {}, {}, {}, {}};
     const TPetList* dropRecords = row.ExistingDrops();
     if (!dropRecords || choice.dropIndex < 0 || choice.dropIndex >= dropRecords->Count())
-        return {TGrowthOutcome::NoDropRecord, {}, {}, {}};
+        return {TGrowthOutcome::NoDropRecord, {}, {}, {}, {}};
     const TPetDefine& drop = dropRecords->Items(choice.dropIndex);
 
     // Stat order to catalogue order.
@@ -170,21 +173,22 @@ TGrowthRecord GrowthRecord(const TPet& row, const TPetDefine& species, std::int3
     for (int a = 0; a < 5; ++a) {
         const std::int64_t grade = std::int64_t{maxima[a]} - drops[a];
         if (!HasGrowthEntry(grade))
-            return {TGrowthOutcome::GradeWithoutGrowth, {}, {}, {}};
+            return {TGrowthOutcome::GradeWithoutGrowth, {}, {}, {}, {}};
         perLevel[a] = GrowthPerLevel[grade];
         growth[a] += perLevel[a];
     }
 
     TGrowthRecord record;
     // The species name is as long as the catalogue holds it.
-    record.title = "[" + species.Name + "]類比成長記錄(等級" + std::to_string(startLevel) + "-" +
-                   std::to_string(endLevel) + ") 加班[" +
-                   AddChoiceItems().at(static_cast<std::size_t>(choice.addIndex)) + "] 暴點[" +
-                   choice.breakText + "]";
+    record.title = Say({GrowthTitleWords,
+                        {species.Name, std::to_string(startLevel), std::to_string(endLevel),
+                         AddChoiceItems().at(static_cast<std::size_t>(choice.addIndex)), choice.breakText}});
     std::vector<std::string>& lines = record.lines;
-    lines = {record.title, RuleLine, "成長率(暴前)："};
+    lines = {record.title, RuleLine, Say({GrowthRatesWords})};
     const auto [statRates, attributeRates] = GrowthRateLines(growth);
-    lines.insert(lines.end(), {statRates, attributeRates, RuleLine, HeaderLine()});
+    lines.insert(lines.end(), {statRates, attributeRates, RuleLine});
+    record.headerLine = lines.size();
+    lines.push_back(HeaderLine());
 
     std::int64_t remaining = 0;
     bool noMark = true;

@@ -1,10 +1,11 @@
 // The growth record: a pet's stats and BP level by level from its catch level, under one way of
-// spending the add point it gains at every level. Pure text, shared by the growth dialog and the
-// command line.
+// spending the add point it gains at every level: its numbers, and its lines in the player's words,
+// shared by the growth dialog and the command line.
 #pragma once
 
 #include "engine/pet.h"
 #include "engine/pet_define.h"
+#include "engine/words.h"
 
 #include <array>
 #include <cstdint>
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace ostravo {
-
-// Short names of the five attributes in catalogue order, after the stat each chiefly feeds.
-inline constexpr std::array<const char*, 5> AttrShortNames = {"血", "攻", "防", "敏", "魔"};
 
 // Items of the add-point choice: index 0 spends nothing, 1..5 spend on an attribute.
 std::vector<std::string> AddChoiceItems();
@@ -44,10 +42,23 @@ enum class TGrowthOutcome {
     GradeWithoutGrowth, // a species maximum less its drop has no growth entry (outside 0 to 60)
 };
 
-// The titles of a record's level columns, as its header line shows them.
-inline constexpr std::array<const char*, 15> GrowthColumnTitles = {"等級", "生命", "魔力", "攻擊", "防御",
-                                                                   "敏捷", "精神", "回復", "體力", "力量",
-                                                                   "強度", "速度", "魔法", "餘點", "暴點"};
+// The titles of a record's level columns, as its header line shows them (source texts: the keys of
+// their words).
+inline constexpr std::array<const char*, 15> GrowthColumnTitles = {QT_TRANSLATE_NOOP("Words", "等級"),
+                                                                   StatCaptions[0],
+                                                                   StatCaptions[1],
+                                                                   StatCaptions[2],
+                                                                   StatCaptions[3],
+                                                                   StatCaptions[4],
+                                                                   SpiritTitle,
+                                                                   QT_TRANSLATE_NOOP("Words", "回復"),
+                                                                   AttributeCaptions[0],
+                                                                   AttributeCaptions[1],
+                                                                   AttributeCaptions[2],
+                                                                   AttributeCaptions[3],
+                                                                   AttributeCaptions[4],
+                                                                   QT_TRANSLATE_NOOP("Words", "餘點"),
+                                                                   QT_TRANSLATE_NOOP("Words", "暴點")};
 
 // One level of a record, in the columns' order. Stats and BP are cut to whole points.
 struct TGrowthLevel {
@@ -66,6 +77,8 @@ struct TGrowthRecord {
     // Title, rule, the three lines of growth rates, rule, header, then one line per level from the
     // catch level to the last level; empty unless recorded.
     std::vector<std::string> lines;
+    // The index in `lines` of the header of the level columns; the level lines follow it.
+    std::size_t headerLine = 0;
     // The record's first line, and the numbers of its level lines, one per level.
     std::string title;
     std::vector<TGrowthLevel> levels;

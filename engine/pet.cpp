@@ -143,15 +143,13 @@ int TPet::EnumerateDrops(const TPetDefine& species) {
 void TPet::Explain(const TPetDefine& species, std::string& text) {
     text.clear();
     if (EnumerateDrops(species) == 0) {
-        text = "\r\n    無解!";
+        text = "\r\n    " + Say({NoDropExplainedWords});
         return;
     }
     if (TotalDrop() == 0) {
-        text = "\r\n    全滿100%!";
+        text = "\r\n    " + Say({FullGradeCertainWords});
         return;
     }
-    static constexpr const char* Labels[5] = {"\r\n    血", "\r\n    攻", "\r\n    防", "\r\n    敏",
-                                              "\r\n    魔"};
     const TPetList& drops = Drops();
     for (int a = 0; a < 5; ++a) {
         auto dropOf = [a](const TPetDefine& r) { return r.Five()[a]; };
@@ -166,14 +164,13 @@ void TPet::Explain(const TPetDefine& species, std::string& text) {
         }
         if (w[1] <= 0)
             continue;
-        text += Labels[a];
+        text += "\r\n    " + Say({AttrShortNames[a]});
         for (int k = 1; k <= 4 && w[k] != 0; ++k) {
             if (k == 4 || w[k] != w[k + 1]) {
-                char line[96];
-                std::snprintf(line, sizeof line, "\r\n      掉%d檔可能: ", k);
-                text += line;
-                text += FormatFixed(static_cast<double>(w[k] * 100) / TotalWeight, 2);
-                text += "%";
+                text +=
+                    "\r\n      " +
+                    Say({DropChanceWords,
+                         {std::to_string(k), FormatFixed(static_cast<double>(w[k] * 100) / TotalWeight, 2)}});
             }
         }
     }
@@ -247,8 +244,7 @@ bool TDownPetResult::HasExcessGrade() const {
 std::string SecondAnalysisText(TPet& row, const TPetDefine& species) {
     std::string explanation;
     row.Explain(species, explanation);
-    return "對於[" + species.Name + "]來說, 該組資料分析結果為：\r\n (注意，這裡的概率分析僅針對這組解)\r\n" +
-           explanation;
+    return Say({SecondAnalysisWords, {species.Name, explanation}});
 }
 
 } // namespace ostravo

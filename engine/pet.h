@@ -8,6 +8,7 @@
 
 #include "engine/growth_model.h"
 #include "engine/pet_define.h"
+#include "engine/words.h"
 
 #include <array>
 #include <cstdint>
@@ -18,10 +19,21 @@ namespace ostravo {
 
 struct TRunContext;
 
-// The 13 texts of one result row, under these titles.
+// The 13 texts of one result row, under these titles (source texts: the keys of their words).
 using TCells = std::array<std::string, 13>;
-inline constexpr std::array<const char*, 13> ColumnTitles = {
-    "掉檔", "生命", "魔力", "攻擊", "防御", "敏捷", "體力", "力量", "強度", "速度", "魔法", "概率", "備註"};
+inline constexpr std::array<const char*, 13> ColumnTitles = {QT_TRANSLATE_NOOP("Words", "掉檔"),
+                                                             StatCaptions[0],
+                                                             StatCaptions[1],
+                                                             StatCaptions[2],
+                                                             StatCaptions[3],
+                                                             StatCaptions[4],
+                                                             AttributeCaptions[0],
+                                                             AttributeCaptions[1],
+                                                             AttributeCaptions[2],
+                                                             AttributeCaptions[3],
+                                                             AttributeCaptions[4],
+                                                             QT_TRANSLATE_NOOP("Words", "概率"),
+                                                             QT_TRANSLATE_NOOP("Words", "備註")};
 
 class TPet {
   public:

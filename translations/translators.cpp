@@ -1,5 +1,7 @@
 #include "translations/translators.h"
 
+#include "translations/shown_words.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -19,6 +21,8 @@ bool Install(std::unique_ptr<QTranslator> translator) {
 } // namespace
 
 bool InstallTranslations(ELanguage language) {
+    // The words of the growth model and the catalogue, said outside Qt's classes.
+    UseWordsIn(language);
     const QString code = QString::fromLatin1(LanguageCode(language));
     if (language != ELanguage::TraditionalChinese) {
         const QStringList ours =

@@ -6,7 +6,8 @@
 
 namespace ostravo {
 
-// Needs a QCoreApplication. Answers whether Qt's own translations were found (a build run from the
+// Needs a QCoreApplication. Also makes the growth model's and the catalogue's words (engine/words.h)
+// those of `language` (UseWordsIn). Answers whether Qt's own translations were found (a build run from the
 // source tree may lack them: Qt's dialogs are then in English).
 bool InstallTranslations(ELanguage language);
 

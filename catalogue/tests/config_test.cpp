@@ -1,6 +1,7 @@
 #include "catalogue/config.h"
 #include "catalogue/message_boxes.h"
 #include "catalogue/tests/temp_folder.h"
+#include "engine/words.h"
 
 #include <gtest/gtest.h>
 

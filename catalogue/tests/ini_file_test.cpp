@@ -4,6 +4,7 @@
 #include "catalogue/ini_file.h"
 #include "catalogue/tests/temp_folder.h"
 #include "catalogue/text_encoding.h"
+#include "engine/words.h"
 
 #include <gtest/gtest.h>
 

@@ -39,9 +39,14 @@ std::vector<std::string> SplitWords(const std::string& line) {
     return words;
 }
 
+// The locale of a script, whose output is compared byte for byte.
+const std::vector<std::string> ScriptLocale = {"LANG=C"};
+
 // Runs the program with `args`, standard output and error going to files so neither can block, and
-// standard input read from `input` when given.
-TResult RunCli(const std::vector<std::string>& args, const fs::path& input = {}) {
+// standard input read from `input` when given, in the locale `locale` (VARIABLE=VALUE, after the
+// inherited locale variables are cleared).
+TResult RunCli(const std::vector<std::string>& args, const fs::path& input = {},
+               const std::vector<std::string>& locale = ScriptLocale) {
     static const fs::path scratch =
         fs::temp_directory_path() / ("ostravo-cli-test-" + std::to_string(getpid()));
     fs::create_directories(scratch);
@@ -58,6 +63,10 @@ TResult RunCli(const std::vector<std::string>& args, const fs::path& input = {})
         for (const auto& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            unsetenv(variable);
+        for (const auto& setting : locale)
+            putenv(const_cast<char*>(setting.c_str()));
         execv(OSTRAVO_CLI_PATH, argv.data());
         _exit(127);
     }
@@ -719,6 +728,46 @@ TEST(CliHelp, EveryCommandExplainsItself) {
     const TResult version = RunCli(std::vector<std::string>{"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "ostravo-cli " OSTRAVO_VERSION "\n");
+}
+
+// The locale chooses the words of messages and help; the rows, CSV and JSON that scripts read are the
+// same in every language.
+TEST(CliLanguages, MessagesAndHelpAreTranslatedAndTheDataStaysTheSame) {
+    const std::string run = "predict --grades 30,37,14,36,46 --catch-level 39 --stats 1002,1343,265,180,186";
+    const std::string noRows = "predict --grades 30,37,14,36,46 --catch-level 39 --stats 1,1,1,1,1";
+    struct TLanguage {
+        std::vector<std::string> locale;
+        const char* noSolution;
+        const char* helpLine; // a line of --help of its own
+    };
+    const TLanguage languages[] = {
+        {ScriptLocale, "無解! 請檢查資料!\n", "commands:\n"},
+        {{"LANGUAGE=en", "LANG=en_US.UTF-8"}, "No solution! Please check the numbers!\n", "commands:\n"},
+        {{"LANG=zh_CN.UTF-8"}, "无解! 请检查资料!\n", "命令:\n"},
+    };
+    std::vector<std::string> outputs;
+    for (const TLanguage& language : languages) {
+        const std::string name = language.locale.back();
+        for (const char* format : {"text", "csv", "json"}) {
+            // CSV has no summary.
+            const std::string options =
+                std::string(format) == "csv" ? " --format csv" : std::string(" --summary --format ") + format;
+            const TResult rows = RunCli(SplitWords(run + options), {}, language.locale);
+            EXPECT_EQ(rows.exitCode, 0) << name << format;
+            outputs.push_back(rows.out);
+        }
+        const TResult none = RunCli(SplitWords(noRows), {}, language.locale);
+        EXPECT_EQ(none.exitCode, 1) << name;
+        EXPECT_EQ(none.err, language.noSolution) << name;
+        const TResult help = RunCli({"--help"}, {}, language.locale);
+        EXPECT_NE(help.out.find(language.helpLine), std::string::npos) << name << help.out;
+    }
+    // Every language printed the rows of the source's run.
+    for (std::size_t i = 3; i < outputs.size(); ++i)
+        EXPECT_EQ(outputs[i], outputs[i % 3]) << i;
+    // The English help names the attributes in English.
+    EXPECT_NE(RunCli({"grow", "--help"}, {}, languages[1].locale).out.find("1-5 Vit Str Tgh Spd Mag"),
+              std::string::npos);
 }
 
 // Species 64's grades (20,24,23,25,8), caught at level 1; with these stats the prediction has three rows.

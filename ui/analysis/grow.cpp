@@ -237,10 +237,7 @@ void TDlgGrow::Button1Click() {
         text.append(Text(line));
     // One replacement of the whole text: a long record repaints once, not per line.
     M_Result->setPlainText(text.join('\n'));
-    headerLine_ = -1;
-    // The header is the line right above the first level's.
-    if (!record.levels.empty() && record.lines.size() > record.levels.size())
-        headerLine_ = int(record.lines.size() - record.levels.size()) - 1;
+    headerLine_ = static_cast<int>(record.headerLine);
     UpdateColumnHeader();
     emit recordMade();
 }
