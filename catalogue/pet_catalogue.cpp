@@ -52,7 +52,7 @@ std::string LineTooLongRule() {
 
 TPetDefine& TAllPetList::AddOrReplace(std::unique_ptr<TPetDefine> pet) {
     if (const auto entry = byID_.find(pet->ID); entry != byID_.end()) {
-        entry->second->CopyFrom(*pet);
+        *entry->second = *pet;
         return *entry->second;
     }
     const int place = PlaceOf(pet->ID);
@@ -65,7 +65,7 @@ void TAllPetList::AddOrReplaceAll(std::vector<TPetDefine> pets) {
     std::vector<std::unique_ptr<TPetDefine>> added;
     for (TPetDefine& pet : pets) {
         if (const auto entry = byID_.find(pet.ID); entry != byID_.end()) {
-            entry->second->CopyFrom(pet);
+            *entry->second = std::move(pet);
         } else {
             added.push_back(std::make_unique<TPetDefine>(std::move(pet)));
             byID_.emplace(added.back()->ID, added.back().get());
@@ -153,11 +153,7 @@ std::optional<TPetDefine> ParsePetRecord(std::int32_t id, std::string_view text)
     pet.ID = id;
     pet.Name = std::string(fields[0]);
     pet.Family = numbers[0];
-    pet.Vit = numbers[1];
-    pet.Str = numbers[2];
-    pet.Tgh = numbers[3];
-    pet.Qui = numbers[4];
-    pet.Mgc = numbers[5];
+    pet.SetFive({numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]});
     return pet;
 }
 

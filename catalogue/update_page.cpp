@@ -108,12 +108,7 @@ TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& cu
             species->Name = name;
             species->Family = StrToInt(type);
             species->ID = StrToInt(id);
-            const auto grades = ReadGrades(size);
-            species->Vit = grades[0];
-            species->Str = grades[1];
-            species->Tgh = grades[2];
-            species->Qui = grades[3];
-            species->Mgc = grades[4];
+            species->SetFive(ReadGrades(size));
             if (TSpeciesFault fault = SpeciesFault(*species, file))
                 throw ESpeciesRefused(species->ID, std::move(fault));
             // A later group's species takes the place where its ID was first listed.

@@ -172,17 +172,14 @@ const TPetDefine& ChooseSpecies(const TOptions& options, TPetDefine& unnamed) {
         throw EUsageError("--species, --grades: give exactly one of them");
     if (!byId) {
         const auto grades = *options.Five("--grades", "V,S,T,Q,M");
-        unnamed.Vit = *TryStrToInt(grades[0]);
-        unnamed.Str = *TryStrToInt(grades[1]);
-        unnamed.Tgh = *TryStrToInt(grades[2]);
-        unnamed.Qui = *TryStrToInt(grades[3]);
-        unnamed.Mgc = *TryStrToInt(grades[4]);
+        unnamed.SetFive({*TryStrToInt(grades[0]), *TryStrToInt(grades[1]), *TryStrToInt(grades[2]),
+                         *TryStrToInt(grades[3]), *TryStrToInt(grades[4])});
         return unnamed;
     }
     const std::int32_t id = options.RequiredInteger("--species");
     UseConfig(options);
     if (const TPetDefine* species = ConfigInfo().Pets.FindByID(id)) {
-        unnamed.CopyFrom(*species);
+        unnamed = *species;
         unnamed.Name = PrintableName(species->Name);
         return unnamed;
     }

@@ -122,11 +122,9 @@ int TPet::EnumerateDrops(const TPetDefine& species) {
                     if (!fits || randomSum > 10)
                         continue;
                     auto record = std::make_unique<TPetDefine>();
-                    record->Vit = static_cast<std::int32_t>(d[0]);
-                    record->Str = static_cast<std::int32_t>(d[1]);
-                    record->Tgh = static_cast<std::int32_t>(d[2]);
-                    record->Qui = static_cast<std::int32_t>(d[3]);
-                    record->Mgc = static_cast<std::int32_t>(d[4]);
+                    record->SetFive({static_cast<std::int32_t>(d[0]), static_cast<std::int32_t>(d[1]),
+                                     static_cast<std::int32_t>(d[2]), static_cast<std::int32_t>(d[3]),
+                                     static_cast<std::int32_t>(d[4])});
                     // Each random count is 0..10 here, so the weight and their sum stay small:
                     // the weights of distinct distributions of ten points add up to at most 5^10.
                     SetDropRecordWeight(*record, DropWeight(static_cast<std::int32_t>(random[0]),

@@ -21,11 +21,15 @@ class TPetDefine {
     std::int32_t Family = 0;
     std::int32_t ID = 0;
 
-    // Copies all eight fields, the number included; the record keeps its identity.
-    void CopyFrom(const TPetDefine& source);
-
     // Vit, Str, Tgh, Qui, Mgc: the five values in catalogue order.
     std::array<std::int32_t, 5> Five() const { return {Vit, Str, Tgh, Qui, Mgc}; }
+    void SetFive(const std::array<std::int32_t, 5>& five) {
+        Vit = five[0];
+        Str = five[1];
+        Tgh = five[2];
+        Qui = five[3];
+        Mgc = five[4];
+    }
 
     std::int64_t GradeSum() const { return std::int64_t{Vit} + Str + Tgh + Qui + Mgc; }
 

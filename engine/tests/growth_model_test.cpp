@@ -153,17 +153,11 @@ TEST(PetList, OwnsItsRecordsAndChecksIndices) {
     EXPECT_EQ(list.Count(), 0);
 }
 
-TEST(PetDefine, CopyFromCopiesAllEightFieldsAndKeepsIdentity) {
-    TPetDefine source{"火焰獸", 20, 24, 23, 25, 8, 3, 64};
-    TPetDefine target;
-    const TPetDefine* identity = &target;
-    target.CopyFrom(source);
-    EXPECT_EQ(identity, &target);
-    EXPECT_EQ(target.Name, "火焰獸");
-    EXPECT_EQ(
-        (std::array{target.Vit, target.Str, target.Tgh, target.Qui, target.Mgc, target.Family, target.ID}),
-        (std::array{20, 24, 23, 25, 8, 3, 64}));
-    target.CopyFrom(target);
-    EXPECT_EQ(target.ID, 64);
-    EXPECT_EQ(target.Name, "火焰獸");
+TEST(PetDefine, SetFiveFillsTheGradesInCatalogueOrderAndNothingElse) {
+    TPetDefine species{"火焰獸", 0, 0, 0, 0, 0, 3, 64};
+    species.SetFive({20, 24, 23, 25, 8});
+    EXPECT_EQ((std::array{species.Vit, species.Str, species.Tgh, species.Qui, species.Mgc}),
+              (std::array{20, 24, 23, 25, 8}));
+    EXPECT_EQ(species, (TPetDefine{"火焰獸", 20, 24, 23, 25, 8, 3, 64}));
+    EXPECT_EQ(species.Five(), (std::array{20, 24, 23, 25, 8}));
 }
