@@ -334,18 +334,20 @@ nlohmann::ordered_json CatalogueArray(const TFive& inStatOrder, double unit = 1)
 nlohmann::ordered_json JsonRow(const TPet& row, const TRunContext& run) {
     constexpr double StatUnits = 10000; // per stat point
     constexpr double MilliBp = 1000;    // per BP
+    const auto* analysis = dynamic_cast<const TDownPetResult*>(&row);
     nlohmann::ordered_json json;
     json["drop"] = row.TotalDrop();
     json["excess"] = row.HasExcessGrade();
     nlohmann::ordered_json stats;
     const char* const statKeys[] = {"hp", "mp", "attack", "defence", "agility"};
+    const TFive& catchStats = analysis ? analysis->CatchStats : row.Stats;
     for (int i = 0; i < 5; ++i)
-        stats[statKeys[i]] = row.Stats[static_cast<std::size_t>(i)] / StatUnits;
+        stats[statKeys[i]] = catchStats[static_cast<std::size_t>(i)] / StatUnits;
     json["catch_stats"] = stats;
-    if (const auto* analysis = dynamic_cast<const TDownPetResult*>(&row)) {
+    if (analysis) {
         json["grades"] = CatalogueArray(analysis->Points);
-        json["grade_differences"] = CatalogueArray(analysis->GradeDifferences());
-        json["add_points"] = CatalogueArray(analysis->AddPoints());
+        json["grade_differences"] = CatalogueArray(analysis->GradeDifferences);
+        json["add_points"] = CatalogueArray(analysis->AddPoints);
         json["random_points"] = CatalogueArray(analysis->RandomPoints);
     } else {
         const auto& prediction = dynamic_cast<const TOtherPetResult&>(row);

@@ -1,5 +1,4 @@
-// The species record. The engine reuses it for five-value groups of its own: a grade-drop
-// combination with its weight in Family, and the target stats of a run.
+// The species record: a pet species' name, family, number and five maximum grades.
 #pragma once
 
 #include "engine/owned_list.h"
