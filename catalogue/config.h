@@ -19,6 +19,8 @@ namespace ostravo {
 inline constexpr const char* DefaultProductPageUrl =
     "http://www.quillard.example/halden/product/pet/ostravo.htm";
 inline constexpr const char* DefaultVersion = "1.00.000";
+// The section of config.ini that holds the catalogue's version and the product page.
+inline constexpr const char* SystemSection = "SYSTEM";
 inline constexpr const char* MissingConfigMessage = "找不到設定檔案config.ini, 請確保該檔案與程式一起!";
 // The shipped config.ini was found, but the player's own copy of it could not be made.
 inline constexpr const char* CopyFailedMessage = "無法建立個人的設定檔案config.ini!";

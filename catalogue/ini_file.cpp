@@ -74,6 +74,10 @@ std::string WriteFailureReason(const TWriteOutcome& outcome) {
     switch (outcome.Failure) {
     case TWriteFailure::ReadOnlyFile:
         return ReadOnlyFileReason;
+    case TWriteFailure::NotAFile:
+        return NotAFileReason;
+    case TWriteFailure::MissingFolder:
+        return MissingFolderReason;
     case TWriteFailure::ReadOnlyFolder:
         return ReadOnlyFolderReason;
     case TWriteFailure::ReadOnlyDisk:

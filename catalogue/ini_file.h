@@ -28,6 +28,8 @@ class EWriteError : public std::runtime_error {
 
 // The reasons, in the player's words.
 inline constexpr const char* ReadOnlyFileReason = "檔案是唯讀的";
+inline constexpr const char* NotAFileReason = "這是一個資料夾, 不是檔案";
+inline constexpr const char* MissingFolderReason = "資料夾不存在";
 inline constexpr const char* ReadOnlyFolderReason = "檔案所在的資料夾是唯讀的";
 inline constexpr const char* ReadOnlyDiskReason = "磁碟是唯讀的";
 inline constexpr const char* DiskFullReason = "磁碟空間已滿";

@@ -18,8 +18,6 @@ namespace ostravo {
 
 namespace {
 
-constexpr const char* PetsSection = "PETS";
-
 // Fields of a stored record: split at every ";", where the text after the last ";" is a field only
 // when it is not empty (so "a;" has one field and "" none).
 std::vector<std::string_view> SplitRecord(std::string_view text) {

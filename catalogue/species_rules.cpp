@@ -14,8 +14,6 @@ namespace ostravo {
 
 namespace {
 
-constexpr const char* PetsSection = "PETS";
-
 std::string Quoted(TSpeciesField field) {
     return std::string("「") + SpeciesFieldCaption(field) + "」";
 }

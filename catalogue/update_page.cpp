@@ -13,9 +13,6 @@ namespace ostravo {
 
 namespace {
 
-constexpr const char* PetsSection = "PETS";
-constexpr const char* SystemSection = "SYSTEM";
-
 std::string Indexed(const char* name, std::int32_t n) {
     return name + std::to_string(n);
 }

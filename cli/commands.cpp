@@ -1,12 +1,14 @@
 #include "cli/commands.h"
 
 #include "catalogue/config.h"
+#include "catalogue/csv_field.h"
 #include "catalogue/message_boxes.h"
 #include "catalogue/player_messages.h"
 #include "catalogue/program_version.h"
 #include "catalogue/species_rules.h"
 #include "cli/batch.h"
 #include "cli/options.h"
+#include "cli/terminal_line.h"
 #include "engine/analysis.h"
 #include "engine/diagnosis.h"
 #include "engine/drop_summary.h"
@@ -16,9 +18,7 @@
 #include "engine/prediction.h"
 #include "engine/run_setup.h"
 
-#include <csv.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -234,28 +234,20 @@ TRunForm BuildForm(const TOptions& options, const TPetDefine& species, bool anal
 // Shows the progress of a long run on a terminal; cleared when the run ends.
 class TProgressLine {
   public:
-    explicit TProgressLine(TStreams streams)
-        : err_(streams.err), enabled_(&streams.err == &std::cerr && isatty(STDERR_FILENO)) {}
-    ~TProgressLine() {
-        if (shown_)
-            err_ << "\r                    \r" << std::flush;
-    }
+    explicit TProgressLine(TStreams streams) : line_(streams.err) {}
     void Attach(TOstravo& calc) { calc.SetProgressHook(Hook()); }
     // None when standard error is no terminal.
     TProgressHook Hook() {
-        if (!enabled_)
+        if (!line_.Enabled())
             return {};
         return [this](double fraction) {
-            shown_ = true;
-            err_ << "\r計算中... " << static_cast<int>(fraction * 100) << "%" << std::flush;
+            line_.Show("計算中... " + std::to_string(static_cast<int>(fraction * 100)) + "%");
             return true;
         };
     }
 
   private:
-    std::ostream& err_;
-    bool enabled_;
-    bool shown_ = false;
+    TTerminalLine line_;
 };
 
 // The option that gave the species: --species or --grades.
@@ -305,16 +297,6 @@ int Calculate(TOstravo& calc, TRunContext& run, const TOptions& options, const T
                     << std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() << "\n";
     }
     return count;
-}
-
-// A CSV field as RFC 4180 has it: quoted (by libcsv) only when it holds a separator, a quote or a line
-// break.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted(csv_write(nullptr, 0, text.data(), text.size()), '\0');
-    csv_write(quoted.data(), quoted.size(), text.data(), text.size());
-    return quoted;
 }
 
 // Five values in stat order as a JSON array in catalogue order, each divided by `unit`.
