@@ -19,6 +19,21 @@ std::string Describe(const TSuggestion& s) {
            std::to_string(s.low) + ".." + std::to_string(s.high) + " rows " + std::to_string(s.rows);
 }
 
+// How far past what was typed the player is told a diagnosis looks: a stat or catch-level stat 30
+// points either way, a BP 10, a level 5.
+std::int32_t SearchedDistance(TDiagnosedInput input, bool analysis) {
+    switch (input) {
+    case TDiagnosedInput::CurrentStat:
+        return 30;
+    case TDiagnosedInput::InitialStat:
+        return analysis ? 30 : 10;
+    case TDiagnosedInput::CurrentLevelBox:
+    case TDiagnosedInput::CatchLevelBox:
+        break;
+    }
+    return 5;
+}
+
 // Holds a suggestion against runs of its own: the nearest value finds its rows, every value between it
 // and the typed one finds none or only pets the game never deals, every value of its range finds rows and the
 // range ends where a value finds none or the search stopped looking.
@@ -44,7 +59,7 @@ void CheckExact(const TRunInputs& typed, const TSuggestion& s) {
     for (std::int32_t v = s.low; v <= s.high; ++v)
         EXPECT_GT(rowsWith(v), 0) << "value " << v;
     const std::int32_t beyond = step > 0 ? s.high + 1 : s.low - 1;
-    const bool searchEnded = std::abs(beyond - s.nearest) > MaxDistance(s.input, typed.analysis);
+    const bool searchEnded = std::abs(beyond - s.nearest) > SearchedDistance(s.input, typed.analysis);
     if (!searchEnded && beyond >= 0) {
         EXPECT_EQ(rowsWith(beyond), 0) << "value " << beyond;
     }
@@ -105,6 +120,37 @@ TEST(Diagnose, CatchLevelStatTypedTooHighInMixedSpending) {
                 named = true;
                 EXPECT_LT(s.nearest, s.typed);
                 EXPECT_LE(s.low, pet->trueValue);
+            }
+        }
+        EXPECT_TRUE(named);
+    }
+}
+
+// A BP of a freshly caught pet misread by a few points: the diagnosis names that BP box, and every
+// suggestion holds against runs of its own.
+TEST(Diagnose, APredictionsMistypedBpBoxIsNamed) {
+    TPetGenerator gen(41);
+    for (int found = 0; found < 2;) {
+        TRunInputs in = PredictionInputs(gen);
+        if (!in.hasInitialStats || RowsOf(in) == 0)
+            continue;
+        const int position = gen.Uniform(0, 4);
+        const std::int32_t trueValue = TypedValue(in, TDiagnosedInput::InitialStat, position);
+        const std::int32_t typed =
+            trueValue + (gen.Uniform(0, 1) == 0 && trueValue > 5 ? -1 : 1) * gen.Uniform(1, 5);
+        SetTypedValue(in, TDiagnosedInput::InitialStat, position, typed);
+        if (RowsOf(in) > 0)
+            continue;
+        ++found;
+        SCOPED_TRACE("BP box " + std::to_string(position) + " typed " + std::to_string(typed) + " for " +
+                     std::to_string(trueValue));
+        bool named = false;
+        for (const TSuggestion& s : Diagnose(in).suggestions) {
+            CheckExact(in, s);
+            if (s.input == TDiagnosedInput::InitialStat && s.position == position) {
+                named = true;
+                // The true value finds rows, so the nearest is no further from what was typed.
+                EXPECT_LE(std::abs(s.nearest - typed), std::abs(trueValue - typed));
             }
         }
         EXPECT_TRUE(named);

@@ -111,8 +111,9 @@ TEST_F(RecordFixture, TargetAtOrBelowCatchLevelWritesOnlyTheCatchLine) {
 }
 
 TEST_F(RecordFixture, NamesWhyARecordCannotBeMade) {
-    EXPECT_EQ(Outcome(1 + MaxRecordedLevels + 1), TGrowthOutcome::TooManyLevels);
-    EXPECT_EQ(Outcome(1 + MaxRecordedLevels), TGrowthOutcome::Recorded);
+    // The player is told a record stops at 10,000 levels past the catch level (here level 1).
+    EXPECT_EQ(Outcome(10002), TGrowthOutcome::TooManyLevels);
+    EXPECT_EQ(Outcome(10001), TGrowthOutcome::Recorded);
     EXPECT_EQ(Outcome(INT32_MAX), TGrowthOutcome::TooManyLevels);
     EXPECT_EQ(Outcome(10, {2, 0, -1, ""}), TGrowthOutcome::NoDropRecord);
     EXPECT_EQ(Outcome(10, {-1, 0, -1, ""}), TGrowthOutcome::NoDropRecord);
