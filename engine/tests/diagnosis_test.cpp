@@ -157,6 +157,36 @@ TEST(Diagnose, APredictionsMistypedBpBoxIsNamed) {
     }
 }
 
+// A stat is looked for 30 points either way and no further: typed 30 points above the last value
+// that finds pets the game deals, the stat is named with that value; typed 31 above, it is not.
+TEST(Diagnose, AStatIsSearchedThirtyPointsAwayAndNoFurther) {
+    TPetGenerator gen(51);
+    TRunInputs in = PredictionInputs(gen);
+    while (RowsOf(in) == 0)
+        in = PredictionInputs(gen);
+    constexpr int attack = 2; // stat order: HP, MP, attack, defence, agility
+    const auto with = [&](std::int32_t value) {
+        TRunInputs changed = in;
+        SetTypedValue(changed, TDiagnosedInput::CurrentStat, attack, value);
+        return changed;
+    };
+    // The last value with pets, followed by 61 without: nothing above it is within 30 of either typing.
+    std::int32_t last = TypedValue(in, TDiagnosedInput::CurrentStat, attack);
+    for (std::int32_t v = last + 1; v <= last + 61; ++v)
+        if (PossibleRowsOf(with(v)) > 0)
+            last = v;
+    const auto attackSuggestion = [&](std::int32_t typed) -> std::optional<TSuggestion> {
+        for (const TSuggestion& s : Diagnose(with(typed)).suggestions)
+            if (s.input == TDiagnosedInput::CurrentStat && s.position == attack)
+                return s;
+        return std::nullopt;
+    };
+    const std::optional<TSuggestion> near = attackSuggestion(last + 30);
+    ASSERT_TRUE(near.has_value());
+    EXPECT_EQ(near->nearest, last);
+    EXPECT_FALSE(attackSuggestion(last + 31).has_value());
+}
+
 // Caught at level 3 instead of 1, this pet of grades 20,24,23,25,8 has rows, but every one of them
 // needs random points the game never deals: that is no suggestion, and no catch level further off
 // finds pets the game deals. (Its MP box, 33 instead of 60, does.)
