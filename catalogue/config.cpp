@@ -14,9 +14,6 @@ namespace ostravo {
 
 namespace {
 
-constexpr const char* SystemSection = "SYSTEM";
-constexpr const char* PetsSection = "PETS";
-
 std::unique_ptr<TConfigInfo>& Instance() {
     static std::unique_ptr<TConfigInfo> instance;
     return instance;

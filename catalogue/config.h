@@ -19,6 +19,8 @@ namespace ostravo {
 inline constexpr const char* DefaultProductPageUrl =
     "http://www.quillard.example/halden/product/pet/ostravo.htm";
 inline constexpr const char* DefaultVersion = "1.00.000";
+// The section of config.ini that holds the catalogue's version and the product page.
+inline constexpr const char* SystemSection = "SYSTEM";
 
 // SavePet refused a species that the next start would not load as it is.
 class ERecordRefused : public EWriteError {

@@ -61,11 +61,13 @@ std::string TemporaryPrefix(const std::string& target) {
 
 TWriteOutcome ReplaceFileContents(const std::string& path, std::string_view bytes,
                                   const std::function<void()>& beforeRename) {
+    constexpr mode_t anyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
     const std::string target = ResolvedTarget(path);
     mode_t mode = 0644;
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0) {
-        constexpr mode_t anyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+        if (S_ISDIR(info.st_mode))
+            return Failed(TWriteFailure::NotAFile, EISDIR);
         if ((info.st_mode & anyWrite) == 0)
             return Failed(TWriteFailure::ReadOnlyFile, EACCES);
         if (::access(target.c_str(), W_OK) != 0)
@@ -75,6 +77,12 @@ TWriteOutcome ReplaceFileContents(const std::string& path, std::string_view byte
     } else if (errno != ENOENT) {
         return Failed(TWriteFailure::Other, errno);
     }
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    struct stat folderInfo {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode))
+        return Failed(TWriteFailure::MissingFolder, ENOENT);
+    if ((folderInfo.st_mode & anyWrite) == 0)
+        return Failed(TWriteFailure::ReadOnlyFolder, EACCES);
 
     std::string temporary = TemporaryPrefix(target) + "XXXXXX";
     int fd = ::mkstemp(temporary.data());

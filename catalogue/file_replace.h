@@ -12,6 +12,8 @@ namespace ostravo {
 enum class TWriteFailure {
     None,
     ReadOnlyFile,   // the file allows no writing
+    NotAFile,       // the path names a folder
+    MissingFolder,  // the folder the file would go in does not exist
     ReadOnlyFolder, // its folder allows no new file beside it
     ReadOnlyDisk,   // the disk or partition is mounted read-only
     DiskFull,       // no room left, or the user's quota is used up
@@ -26,8 +28,8 @@ struct TWriteOutcome {
 };
 
 // Writes `bytes` to a temporary file in the same folder and renames it over `path`, keeping the
-// file's permissions (a symbolic link keeps pointing at the file it named). A file without any
-// write permission counts as read-only, also for an administrator, and is refused. Answers the
+// file's permissions (a symbolic link keeps pointing at the file it named). A file or a folder without
+// any write permission counts as read-only, also for an administrator, and is refused. Answers the
 // reason and leaves the file as it was when the write is refused or fails. `beforeRename` runs
 // between the two steps; tests stop the process there to show that the old file survives.
 //

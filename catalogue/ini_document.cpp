@@ -280,30 +280,8 @@ std::vector<TIniDocument::TSectionLine> TIniDocument::SectionLines(std::string_v
 }
 
 bool TIniDocument::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || !NamesReadBack(section, key))
-        return false;
-    const std::vector<TSectionRange> ranges = findSections(section);
-    if (ranges.empty()) {
-        insertLine(lines_.size(), "[" + std::string(section) + "]");
-        insertLine(lines_.size(), std::string(key) + "=" + std::string(value));
-        return true;
-    }
-    if (std::optional<std::size_t> index = findKey(ranges, key)) {
-        TLine& line = lines_[*index];
-        // The key keeps the spelling it has in the file.
-        line.text = std::string(Entry(*line.text)->key) + "=" + std::string(value);
-        line.changed = true;
-        return true;
-    }
-    // A new key goes after the section's last non-blank line, ahead of the blank lines that
-    // separate it from the next section.
-    const TSectionRange& first = ranges.front();
-    std::size_t position = first.end;
-    while (position > first.header + 1 && lines_[position - 1].text &&
-           TrimBlanks(*lines_[position - 1].text).empty())
-        --position;
-    insertLine(position, std::string(key) + "=" + std::string(value));
-    return true;
+    // One writer for one key and many, so that what tests and fuzzing find in either holds for both.
+    return WriteStrings(section, {{std::string(key), std::string(value)}});
 }
 
 bool TIniDocument::WriteStrings(std::string_view section,
@@ -331,6 +309,7 @@ bool TIniDocument::WriteStrings(std::string_view section,
     for (const auto& [key, value] : values) {
         const std::string folded = FoldedName(TrimBlanks(key));
         if (auto line = present.find(folded); line != present.end()) {
+            // The key keeps the spelling it has in the file.
             TLine& existing = lines_[line->second];
             existing.text = std::string(Entry(*existing.text)->key) + "=" + value;
             existing.changed = true;
@@ -341,7 +320,8 @@ bool TIniDocument::WriteStrings(std::string_view section,
             added.push_back(key + "=" + value);
         }
     }
-    // New keys go where WriteString puts them, in the order given.
+    // New keys go after the section's last non-blank line, ahead of the blank lines that separate it
+    // from the next section, in the order given.
     const TSectionRange& first = ranges.front();
     std::size_t position = first.end;
     while (position > first.header + 1 && lines_[position - 1].text &&

@@ -76,6 +76,10 @@ std::string WriteFailureReason(const TWriteOutcome& outcome) {
     switch (outcome.Failure) {
     case TWriteFailure::ReadOnlyFile:
         return Say({ReadOnlyFileReason});
+    case TWriteFailure::NotAFile:
+        return Say({NotAFileReason});
+    case TWriteFailure::MissingFolder:
+        return Say({MissingFolderReason});
     case TWriteFailure::ReadOnlyFolder:
         return Say({ReadOnlyFolderReason});
     case TWriteFailure::ReadOnlyDisk:

@@ -19,8 +19,6 @@ namespace ostravo {
 
 namespace {
 
-constexpr const char* PetsSection = "PETS";
-
 // Fields of a stored record: split at every ";", where the text after the last ";" is a field only
 // when it is not empty (so "a;" has one field and "" none).
 std::vector<std::string_view> SplitRecord(std::string_view text) {
@@ -45,7 +43,7 @@ std::optional<std::int32_t> ReadRecordNumber(std::string_view field) {
 
 TPetDefine& TAllPetList::AddOrReplace(std::unique_ptr<TPetDefine> pet) {
     if (const auto entry = byID_.find(pet->ID); entry != byID_.end()) {
-        entry->second->CopyFrom(*pet);
+        *entry->second = *pet;
         return *entry->second;
     }
     const int place = PlaceOf(pet->ID);
@@ -58,7 +56,7 @@ void TAllPetList::AddOrReplaceAll(std::vector<TPetDefine> pets) {
     std::vector<std::unique_ptr<TPetDefine>> added;
     for (TPetDefine& pet : pets) {
         if (const auto entry = byID_.find(pet.ID); entry != byID_.end()) {
-            entry->second->CopyFrom(pet);
+            *entry->second = std::move(pet);
         } else {
             added.push_back(std::make_unique<TPetDefine>(std::move(pet)));
             byID_.emplace(added.back()->ID, added.back().get());
@@ -146,11 +144,7 @@ std::optional<TPetDefine> ParsePetRecord(std::int32_t id, std::string_view text)
     pet.ID = id;
     pet.Name = std::string(fields[0]);
     pet.Family = numbers[0];
-    pet.Vit = numbers[1];
-    pet.Str = numbers[2];
-    pet.Tgh = numbers[3];
-    pet.Qui = numbers[4];
-    pet.Mgc = numbers[5];
+    pet.SetFive({numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]});
     return pet;
 }
 

@@ -47,6 +47,9 @@ class TAllPetList {
     std::unordered_map<std::int32_t, TPetDefine*> byID_;
 };
 
+// The section of config.ini that holds the catalogue, one species a line.
+inline constexpr const char* PetsSection = "PETS";
+
 // The stored form of a species, "name;family;vit;str;tgh;qui;mgc", exactly as config.ini keeps it
 // under the species' number. The name goes in unchanged: the format has no escape.
 std::string FormatPetRecord(const TPetDefine& pet);

@@ -16,8 +16,6 @@ namespace ostravo {
 
 namespace {
 
-constexpr const char* PetsSection = "PETS";
-
 std::string Quoted(TSpeciesField field) {
     return Say({QuotedFieldWords, {Say({SpeciesFieldCaption(field)})}});
 }

@@ -14,9 +14,6 @@ namespace ostravo {
 
 namespace {
 
-constexpr const char* PetsSection = "PETS";
-constexpr const char* SystemSection = "SYSTEM";
-
 std::string Indexed(const char* name, std::int32_t n) {
     return name + std::to_string(n);
 }
@@ -109,12 +106,7 @@ TUpdateOffer ReadUpdatePage(const TDocumentElements& page, const std::string& cu
             species->Name = name;
             species->Family = StrToInt(type);
             species->ID = StrToInt(id);
-            const auto grades = ReadGrades(size);
-            species->Vit = grades[0];
-            species->Str = grades[1];
-            species->Tgh = grades[2];
-            species->Qui = grades[3];
-            species->Mgc = grades[4];
+            species->SetFive(ReadGrades(size));
             if (TSpeciesFault fault = SpeciesFault(*species, file))
                 throw ESpeciesRefused(species->ID, std::move(fault));
             // A later group's species takes the place where its ID was first listed.

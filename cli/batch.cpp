@@ -5,10 +5,9 @@
 #include "catalogue/player_messages.h"
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "cli/terminal_line.h"
 #include "engine/calculator.h"
 #include "translations/shown_words.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -129,31 +128,25 @@ std::string Clock(double seconds) {
 class TProgressBar {
   public:
     TProgressBar(std::ostream& err, std::size_t total)
-        : err_(err), total_(total), enabled_(&err == &std::cerr && isatty(STDERR_FILENO) && total > 0),
-          started_(std::chrono::steady_clock::now()) {}
-    ~TProgressBar() {
-        if (enabled_)
-            err_ << "\r" << std::string(72, ' ') << "\r" << std::flush;
-    }
+        : line_(err), total_(total), started_(std::chrono::steady_clock::now()) {}
     void Show(std::size_t done) {
-        if (!enabled_)
+        if (!line_.Enabled() || total_ == 0)
             return;
         constexpr std::size_t Width = 30;
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
         const std::size_t filled = done * Width / total_;
-        std::string line = "\r[" + std::string(filled, '#') + std::string(Width - filled, '.') + "] " +
+        std::string line = "[" + std::string(filled, '#') + std::string(Width - filled, '.') + "] " +
                            std::to_string(done) + "/" + std::to_string(total_) + " " + Clock(elapsed);
         if (done > 0 && done < total_)
             line += ", about " +
                     Clock(elapsed / static_cast<double>(done) * static_cast<double>(total_ - done)) + " left";
-        err_ << line << "   " << std::flush;
+        line_.Show(line);
     }
 
   private:
-    std::ostream& err_;
+    TTerminalLine line_;
     std::size_t total_;
-    bool enabled_;
     std::chrono::steady_clock::time_point started_;
 };
 

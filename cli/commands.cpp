@@ -1,12 +1,14 @@
 #include "cli/commands.h"
 
 #include "catalogue/config.h"
+#include "catalogue/csv_field.h"
 #include "catalogue/message_boxes.h"
 #include "catalogue/player_messages.h"
 #include "catalogue/program_version.h"
 #include "catalogue/species_rules.h"
 #include "cli/batch.h"
 #include "cli/options.h"
+#include "cli/terminal_line.h"
 #include "engine/analysis.h"
 #include "engine/diagnosis.h"
 #include "engine/drop_summary.h"
@@ -18,9 +20,7 @@
 #include "engine/words.h"
 #include "translations/shown_words.h"
 
-#include <csv.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -190,17 +190,14 @@ const TPetDefine& ChooseSpecies(const TOptions& options, TPetDefine& unnamed) {
         throw EUsageError("--species, --grades: give exactly one of them");
     if (!byId) {
         const auto grades = *options.Five("--grades", "V,S,T,Q,M");
-        unnamed.Vit = *TryStrToInt(grades[0]);
-        unnamed.Str = *TryStrToInt(grades[1]);
-        unnamed.Tgh = *TryStrToInt(grades[2]);
-        unnamed.Qui = *TryStrToInt(grades[3]);
-        unnamed.Mgc = *TryStrToInt(grades[4]);
+        unnamed.SetFive({*TryStrToInt(grades[0]), *TryStrToInt(grades[1]), *TryStrToInt(grades[2]),
+                         *TryStrToInt(grades[3]), *TryStrToInt(grades[4])});
         return unnamed;
     }
     const std::int32_t id = options.RequiredInteger("--species");
     UseConfig(options);
     if (const TPetDefine* species = ConfigInfo().Pets.FindByID(id)) {
-        unnamed.CopyFrom(*species);
+        unnamed = *species;
         unnamed.Name = PrintableName(species->Name);
         return unnamed;
     }
@@ -255,28 +252,20 @@ TRunForm BuildForm(const TOptions& options, const TPetDefine& species, bool anal
 // Shows the progress of a long run on a terminal; cleared when the run ends.
 class TProgressLine {
   public:
-    explicit TProgressLine(TStreams streams)
-        : err_(streams.err), enabled_(&streams.err == &std::cerr && isatty(STDERR_FILENO)) {}
-    ~TProgressLine() {
-        if (shown_)
-            err_ << "\r                    \r" << std::flush;
-    }
+    explicit TProgressLine(TStreams streams) : line_(streams.err) {}
     void Attach(TOstravo& calc) { calc.SetProgressHook(Hook()); }
     // None when standard error is no terminal.
     TProgressHook Hook() {
-        if (!enabled_)
+        if (!line_.Enabled())
             return {};
         return [this](double fraction) {
-            shown_ = true;
-            err_ << "\r" << Say({CalculatingWords}) << static_cast<int>(fraction * 100) << "%" << std::flush;
+            line_.Show(Say({CalculatingWords}) + std::to_string(static_cast<int>(fraction * 100)) + "%");
             return true;
         };
     }
 
   private:
-    std::ostream& err_;
-    bool enabled_;
-    bool shown_ = false;
+    TTerminalLine line_;
 };
 
 // The option that gave the species: --species or --grades.
@@ -328,16 +317,6 @@ int Calculate(TOstravo& calc, TRunContext& run, const TOptions& options, const T
     return count;
 }
 
-// A CSV field as RFC 4180 has it: quoted (by libcsv) only when it holds a separator, a quote or a line
-// break.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted(csv_write(nullptr, 0, text.data(), text.size()), '\0');
-    csv_write(quoted.data(), quoted.size(), text.data(), text.size());
-    return quoted;
-}
-
 // Five values in stat order as a JSON array in catalogue order, each divided by `unit`.
 nlohmann::ordered_json CatalogueArray(const TFive& inStatOrder, double unit = 1) {
     nlohmann::ordered_json values = nlohmann::ordered_json::array();
@@ -355,18 +334,20 @@ nlohmann::ordered_json CatalogueArray(const TFive& inStatOrder, double unit = 1)
 nlohmann::ordered_json JsonRow(const TPet& row, const TRunContext& run) {
     constexpr double StatUnits = 10000; // per stat point
     constexpr double MilliBp = 1000;    // per BP
+    const auto* analysis = dynamic_cast<const TDownPetResult*>(&row);
     nlohmann::ordered_json json;
     json["drop"] = row.TotalDrop();
     json["excess"] = row.HasExcessGrade();
     nlohmann::ordered_json stats;
     const char* const statKeys[] = {"hp", "mp", "attack", "defence", "agility"};
+    const TFive& catchStats = analysis ? analysis->CatchStats : row.Stats;
     for (int i = 0; i < 5; ++i)
-        stats[statKeys[i]] = row.Stats[static_cast<std::size_t>(i)] / StatUnits;
+        stats[statKeys[i]] = catchStats[static_cast<std::size_t>(i)] / StatUnits;
     json["catch_stats"] = stats;
-    if (const auto* analysis = dynamic_cast<const TDownPetResult*>(&row)) {
+    if (analysis) {
         json["grades"] = CatalogueArray(analysis->Points);
-        json["grade_differences"] = CatalogueArray(analysis->GradeDifferences());
-        json["add_points"] = CatalogueArray(analysis->AddPoints());
+        json["grade_differences"] = CatalogueArray(analysis->GradeDifferences);
+        json["add_points"] = CatalogueArray(analysis->AddPoints);
         json["random_points"] = CatalogueArray(analysis->RandomPoints);
     } else {
         const auto& prediction = dynamic_cast<const TOtherPetResult&>(row);

@@ -1319,9 +1319,9 @@ void TDownOstravo::AppendRow(const TRunContext& run, const TRetryParam& bounds, 
     for (int a = 0; a < 5; ++a) {
         const int s = CatalogueToStat[a];
         row->Points[s] = grades[a];
-        row->GradeDifferences()[s] = grades[a] - maxima[a];
-        row->CatchStats()[s] = bounds.UpperStats[a];
-        row->AddPoints()[s] = bounds.AddPoints[a];
+        row->GradeDifferences[s] = grades[a] - maxima[a];
+        row->CatchStats[s] = bounds.UpperStats[a];
+        row->AddPoints[s] = bounds.AddPoints[a];
         row->RandomPoints[s] = bounds.ChosenRandom[a];
     }
     row->MaxGradeSum = MaxGradeSum;

@@ -456,7 +456,7 @@ TProbe ProbeOf(const TOstravo& calc, const TRunInputs& inputs, int rows) {
     const auto levels = std::int64_t{inputs.currentLevel} - inputs.catchLevel;
     for (const auto& item : calc.Results) {
         const auto& row = dynamic_cast<const TDownPetResult&>(*item);
-        probe.weight += std::exp(LogSpreadWeight(row.RandomPoints, row.AddPoints(), levels, mixed));
+        probe.weight += std::exp(LogSpreadWeight(row.RandomPoints, row.AddPoints, levels, mixed));
     }
     return probe;
 }

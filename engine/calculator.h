@@ -43,31 +43,24 @@ struct TRunContext {
     std::int32_t AddPointMode = 0;
     // Also try grades up to four above each species maximum.
     bool ShortGradeMode = false;
-    // The whole current stats of the run, kept in a species record: Vit = HP, Str = attack,
-    // Tgh = defence, Qui = agility, Mgc = MP. Read and written through the functions below.
-    TPetDefine TargetStats;
     // The threads one analysis search runs on; 0 for one per core.
     int SearchThreads = 0;
     // When set, an analysis search also borrows these while it has grade combinations left.
     TSpareThreads* SpareThreads = nullptr;
 
-    // The target stats in stat order: HP, MP, attack, defence, agility.
-    TFive TargetInStatOrder() const {
-        const TFive target = TargetStats.Five();
-        TFive inStatOrder{};
-        for (int stat = 0; stat < 5; ++stat)
-            inStatOrder[stat] = target[StatToCatalogue[stat]];
-        return inStatOrder;
+    // The whole current stats of the run in stat order: HP, MP, attack, defence, agility.
+    TFive TargetInStatOrder() const { return targetStats_; }
+    // The same in catalogue order: HP, attack, defence, agility, MP.
+    TFive TargetInCatalogueOrder() const {
+        TFive inCatalogueOrder{};
+        for (int a = 0; a < 5; ++a)
+            inCatalogueOrder[a] = targetStats_[CatalogueToStat[a]];
+        return inCatalogueOrder;
     }
-    // The target stats in catalogue order: HP, attack, defence, agility, MP.
-    TFive TargetInCatalogueOrder() const { return TargetStats.Five(); }
-    void SetTargetInStatOrder(const TFive& inStatOrder) {
-        TargetStats.Vit = inStatOrder[0];
-        TargetStats.Mgc = inStatOrder[1];
-        TargetStats.Str = inStatOrder[2];
-        TargetStats.Tgh = inStatOrder[3];
-        TargetStats.Qui = inStatOrder[4];
-    }
+    void SetTargetInStatOrder(const TFive& inStatOrder) { targetStats_ = inStatOrder; }
+
+  private:
+    TFive targetStats_{};
 };
 
 using TPetResultList = TOwnedList<TPet>;

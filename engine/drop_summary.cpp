@@ -25,16 +25,16 @@ TDropSummary SummariseDrops(const TPetResultList& rows) {
         if (const auto* analysis = dynamic_cast<const TDownPetResult*>(item.get())) {
             TFive drops{};
             for (int a = 0; a < 5; ++a)
-                drops[a] = -analysis->GradeDifferences()[CatalogueToStat[a]];
+                drops[a] = -analysis->GradeDifferences[CatalogueToStat[a]];
             Count(summary, drops, analysis->Share);
             continue;
         }
-        const TPetList* records = item->ExistingDrops();
+        const TDropList* records = item->ExistingDrops();
         if (records == nullptr || item->WeightSum == 0)
             continue;
         for (const auto& record : *records)
-            Count(summary, record->Five(),
-                  static_cast<double>(DropRecordWeight(*record)) / static_cast<double>(item->WeightSum));
+            Count(summary, record->GradeDrops,
+                  static_cast<double>(record->Weight) / static_cast<double>(item->WeightSum));
     }
     return summary;
 }

@@ -3,7 +3,6 @@
 #include "engine/owned_list.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace ostravo {
 
@@ -39,19 +38,6 @@ std::int32_t DropWeight(std::int32_t a, std::int32_t b, std::int32_t c, std::int
             ++row;
     }
     return WeightTable[row].Weight;
-}
-
-void PointWindow(std::int32_t stat, double q, double m, std::int32_t& low, std::int32_t& high) {
-    double d = ((static_cast<double>(stat) - 20.0) - m * 100.0) / q;
-    double f = std::floor(d);
-    // Clamp far enough inside 32 bits that low and high stay representable.
-    if (f > INT32_MAX - 12.0)
-        f = INT32_MAX - 12.0;
-    if (f < INT32_MIN + 12.0)
-        f = INT32_MIN + 12.0;
-    auto whole = static_cast<std::int32_t>(f);
-    low = whole - 12 < 0 ? 0 : whole - 12;
-    high = whole + 12;
 }
 
 std::int64_t StatFromBp(int statInCatalogueOrder, const TFive& bpInStatOrder) {

@@ -84,10 +84,6 @@ extern const std::array<TWeightRow, 30> WeightTable;
 // table scan stops (4,4,1,0,0 gives 6300; all zeros give 113400).
 std::int32_t DropWeight(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e);
 
-// Window of attribute points for one whole stat: low = max(0, floor(d) - 12), high = floor(d) + 12
-// (exclusive) with d = ((stat - 20) - m * 100) / q.
-void PointWindow(std::int32_t stat, double q, double m, std::int32_t& low, std::int32_t& high);
-
 // A stat in stat units from five BP values in milli-BP, both in stat order. Computed in 64 bits: the
 // values stay far inside 32 bits for any real pet; callers narrow with Narrow32.
 std::int64_t StatFromBp(int statInCatalogueOrder, const TFive& bpInStatOrder);

@@ -130,9 +130,9 @@ std::vector<std::string> BreakChoiceItems(int addIndex) {
     return items;
 }
 
-std::string DropText(const TPetDefine& dropRecord) {
+std::string DropText(const TDropRecord& dropRecord) {
     std::string text;
-    const auto drops = dropRecord.Five();
+    const auto& drops = dropRecord.GradeDrops;
     for (int a = 0; a < 5; ++a)
         if (drops[a] > 0) {
             if (!text.empty())
@@ -146,10 +146,10 @@ TGrowthRecord GrowthRecord(const TPet& row, const TPetDefine& species, std::int3
                            std::int32_t endLevel, const TGrowthChoice& choice) {
     if (std::int64_t{endLevel} - startLevel > MaxRecordedLevels)
         return {TGrowthOutcome::TooManyLevels, {}, {}, {}, {}};
-    const TPetList* dropRecords = row.ExistingDrops();
+    const TDropList* dropRecords = row.ExistingDrops();
     if (!dropRecords || choice.dropIndex < 0 || choice.dropIndex >= dropRecords->Count())
         return {TGrowthOutcome::NoDropRecord, {}, {}, {}, {}};
-    const TPetDefine& drop = dropRecords->Items(choice.dropIndex);
+    const TDropRecord& drop = dropRecords->Items(choice.dropIndex);
 
     // Stat order to catalogue order.
     TWide bp{};
@@ -168,7 +168,7 @@ TGrowthRecord GrowthRecord(const TPet& row, const TPetDefine& species, std::int3
     }
 
     const auto maxima = species.Five();
-    const auto drops = drop.Five();
+    const auto& drops = drop.GradeDrops;
     std::array<std::int32_t, 5> perLevel{};
     for (int a = 0; a < 5; ++a) {
         const std::int64_t grade = std::int64_t{maxima[a]} - drops[a];

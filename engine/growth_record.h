@@ -21,7 +21,7 @@ std::vector<std::string> AddChoiceItems();
 std::vector<std::string> BreakChoiceItems(int addIndex);
 
 // "血-1 防-2" for drops 1,0,2,0,0 of a drop record; "全滿" when nothing dropped.
-std::string DropText(const TPetDefine& dropRecord);
+std::string DropText(const TDropRecord& dropRecord);
 
 // A record never runs longer than this many levels past the catch level: the game's levels end long
 // before, and a longer record would only exhaust memory.

@@ -25,9 +25,9 @@ std::string BpCell(std::int32_t milliBp) {
 
 } // namespace
 
-TPetList& TPet::Drops() {
+TDropList& TPet::Drops() {
     if (!drops_)
-        drops_ = std::make_unique<TPetList>();
+        drops_ = std::make_unique<TDropList>();
     return *drops_;
 }
 
@@ -95,7 +95,7 @@ int TPet::EnumerateDrops(const TPetDefine& species) {
         points[a] = pointsInStatOrder[CatalogueToStat[a]];
         maxima[a] = grades[a];
     }
-    TPetList& drops = Drops();
+    TDropList& drops = Drops();
     drops.Clear();
     TotalWeight = 0;
     const std::int64_t total = TotalDrop();
@@ -121,20 +121,17 @@ int TPet::EnumerateDrops(const TPetDefine& species) {
                     }
                     if (!fits || randomSum > 10)
                         continue;
-                    auto record = std::make_unique<TPetDefine>();
-                    record->Vit = static_cast<std::int32_t>(d[0]);
-                    record->Str = static_cast<std::int32_t>(d[1]);
-                    record->Tgh = static_cast<std::int32_t>(d[2]);
-                    record->Qui = static_cast<std::int32_t>(d[3]);
-                    record->Mgc = static_cast<std::int32_t>(d[4]);
+                    auto record = std::make_unique<TDropRecord>();
+                    record->GradeDrops = {static_cast<std::int32_t>(d[0]), static_cast<std::int32_t>(d[1]),
+                                          static_cast<std::int32_t>(d[2]), static_cast<std::int32_t>(d[3]),
+                                          static_cast<std::int32_t>(d[4])};
                     // Each random count is 0..10 here, so the weight and their sum stay small:
                     // the weights of distinct distributions of ten points add up to at most 5^10.
-                    SetDropRecordWeight(*record, DropWeight(static_cast<std::int32_t>(random[0]),
-                                                            static_cast<std::int32_t>(random[1]),
-                                                            static_cast<std::int32_t>(random[2]),
-                                                            static_cast<std::int32_t>(random[3]),
-                                                            static_cast<std::int32_t>(random[4])));
-                    TotalWeight += DropRecordWeight(*record);
+                    record->Weight =
+                        DropWeight(static_cast<std::int32_t>(random[0]), static_cast<std::int32_t>(random[1]),
+                                   static_cast<std::int32_t>(random[2]), static_cast<std::int32_t>(random[3]),
+                                   static_cast<std::int32_t>(random[4]));
+                    TotalWeight += record->Weight;
                     drops.Add(std::move(record));
                 }
     return drops.Count();
@@ -150,15 +147,15 @@ void TPet::Explain(const TPetDefine& species, std::string& text) {
         text = "\r\n    " + Say({FullGradeCertainWords});
         return;
     }
-    const TPetList& drops = Drops();
+    const TDropList& drops = Drops();
     for (int a = 0; a < 5; ++a) {
-        auto dropOf = [a](const TPetDefine& r) { return r.Five()[a]; };
+        auto dropOf = [a](const TDropRecord& r) { return r.GradeDrops[a]; };
         // w[k]: weight of the combinations that drop this attribute by k grades or more.
         std::int64_t w[6] = {};
         for (int k = 1; k <= 4; ++k) {
             for (const auto& record : drops)
                 if (dropOf(*record) >= k)
-                    w[k] += DropRecordWeight(*record);
+                    w[k] += record->Weight;
             if (w[k] == 0)
                 break;
         }
@@ -213,16 +210,17 @@ void TOtherPetResult::Assign(const TPet& source) {
 }
 
 void TDownPetResult::GetCells(TCells& cells) const {
-    // An analysis row starts from the plain row's cells; the prediction row's are not its own.
-    TPet::GetCells(cells); // NOLINT(bugprone-parent-virtual-call)
+    cells[0] = std::to_string(-TotalDrop());
     if (HasExcessGrade())
         cells[0] += "?";
+    for (int s = 0; s < 5; ++s)
+        cells[1 + s] = StatCell(CatchStats[s]);
     for (int a = 0; a < 5; ++a) {
         const auto s = CatalogueToStat[a];
         std::string cell;
-        if (Tolerance[s] > 0)
-            cell = std::to_string(Tolerance[s]) + ",";
-        cells[6 + a] = cell + std::to_string(Bp[s]);
+        if (AddPoints[s] > 0)
+            cell = std::to_string(AddPoints[s]) + ",";
+        cells[6 + a] = cell + std::to_string(GradeDifferences[s]);
     }
     cells[11] = FormatFixed(Share * 100, 2) + "%";
     cells[12].clear();
@@ -235,7 +233,7 @@ std::int64_t TDownPetResult::TotalDrop() const {
 }
 
 bool TDownPetResult::HasExcessGrade() const {
-    for (std::int32_t gradeOverMaximum : Bp)
+    for (std::int32_t gradeOverMaximum : GradeDifferences)
         if (gradeOverMaximum > 0)
             return true;
     return false;

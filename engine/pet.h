@@ -19,6 +19,14 @@ namespace ostravo {
 
 struct TRunContext;
 
+// One grade-drop combination that fits a row: the drop of each attribute in catalogue order (vitality,
+// strength, toughness, quickness, magic), and the weight of the random-point distributions it leaves.
+struct TDropRecord {
+    TFive GradeDrops{};
+    std::int32_t Weight = 0;
+};
+using TDropList = TOwnedList<TDropRecord>;
+
 // The 13 texts of one result row, under these titles (source texts: the keys of their words).
 using TCells = std::array<std::string, 13>;
 inline constexpr std::array<const char*, 13> ColumnTitles = {QT_TRANSLATE_NOOP("Words", "掉檔"),
@@ -69,13 +77,13 @@ class TPet {
     // The row's share of its run, 0..1: what cell 11 shows.
     virtual double Probability() const = 0;
 
-    // The drop records of the last EnumerateDrops (drops in Vit..Mgc, weight: DropRecordWeight).
-    TPetList& Drops();
+    // The drop records of the last EnumerateDrops.
+    TDropList& Drops();
     // The drop records without creating the list: none before the first EnumerateDrops.
-    const TPetList* ExistingDrops() const { return drops_.get(); }
+    const TDropList* ExistingDrops() const { return drops_.get(); }
 
   private:
-    std::unique_ptr<TPetList> drops_;
+    std::unique_ptr<TDropList> drops_;
 };
 
 class TOtherPetResult : public TPet {
@@ -97,33 +105,20 @@ class TOtherPetResult : public TPet {
 class TDownPetResult : public TOtherPetResult {
   public:
     TFive RandomPoints{};
+    // Each grade less the species maximum: 0 or minus the drop, above 0 for a grade above it.
+    TFive GradeDifferences{};
+    // The catch-level stats of the row's first explanation, stat units.
+    TFive CatchStats{};
+    // The add points found per attribute when they were spent mixed; 0 otherwise.
+    TFive AddPoints{};
     // The chance of the row's grades given what was typed, 0..1, set when the analysis weighs its rows.
     double Share = 0;
-
-    // An analysis row keeps its own values in the plain row's fields; read and write them by these
-    // names. Each grade less the species maximum (above 0 for a grade above it), in Bp:
-    TFive& GradeDifferences() { return Bp; }
-    const TFive& GradeDifferences() const { return Bp; }
-    // The catch-level stats of the row's first explanation, in stat units, in Stats:
-    TFive& CatchStats() { return Stats; }
-    const TFive& CatchStats() const { return Stats; }
-    // The add points per attribute (mixed spending; 0 otherwise), in Tolerance:
-    TFive& AddPoints() { return Tolerance; }
-    const TFive& AddPoints() const { return Tolerance; }
 
     void GetCells(TCells& cells) const override;
     std::int64_t TotalDrop() const override;
     bool HasExcessGrade() const override;
     double Probability() const override { return Share; }
 };
-
-// A drop record (grade drops in Vit..Mgc) keeps the weight of its random-point distribution in Family.
-inline std::int32_t DropRecordWeight(const TPetDefine& dropRecord) {
-    return dropRecord.Family;
-}
-inline void SetDropRecordWeight(TPetDefine& dropRecord, std::int32_t weight) {
-    dropRecord.Family = weight;
-}
 
 // The text of the second analysis of a prediction row for a species: a header naming the species,
 // a note, then the row's Explain text.

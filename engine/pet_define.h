@@ -1,5 +1,4 @@
-// The species record. The engine reuses it for five-value groups of its own: a grade-drop
-// combination with its weight in Family, and the target stats of a run.
+// The species record: a pet species' name, family, number and five maximum grades.
 #pragma once
 
 #include "engine/owned_list.h"
@@ -21,11 +20,15 @@ class TPetDefine {
     std::int32_t Family = 0;
     std::int32_t ID = 0;
 
-    // Copies all eight fields, the number included; the record keeps its identity.
-    void CopyFrom(const TPetDefine& source);
-
     // Vit, Str, Tgh, Qui, Mgc: the five values in catalogue order.
     std::array<std::int32_t, 5> Five() const { return {Vit, Str, Tgh, Qui, Mgc}; }
+    void SetFive(const std::array<std::int32_t, 5>& five) {
+        Vit = five[0];
+        Str = five[1];
+        Tgh = five[2];
+        Qui = five[3];
+        Mgc = five[4];
+    }
 
     std::int64_t GradeSum() const { return std::int64_t{Vit} + Str + Tgh + Qui + Mgc; }
 

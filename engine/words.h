@@ -109,6 +109,8 @@ inline constexpr const char* LineTooLongRule = QT_TRANSLATE_NOOP("Words", "超�
 // Writes to config.ini. %1: the file, %2: the reason.
 inline constexpr const char* WriteFailedWords = QT_TRANSLATE_NOOP("Words", "無法寫入 %1：%2");
 inline constexpr const char* ReadOnlyFileReason = QT_TRANSLATE_NOOP("Words", "檔案是唯讀的");
+inline constexpr const char* NotAFileReason = QT_TRANSLATE_NOOP("Words", "這是一個資料夾, 不是檔案");
+inline constexpr const char* MissingFolderReason = QT_TRANSLATE_NOOP("Words", "資料夾不存在");
 inline constexpr const char* ReadOnlyFolderReason = QT_TRANSLATE_NOOP("Words", "檔案所在的資料夾是唯讀的");
 inline constexpr const char* ReadOnlyDiskReason = QT_TRANSLATE_NOOP("Words", "磁碟是唯讀的");
 inline constexpr const char* DiskFullReason = QT_TRANSLATE_NOOP("Words", "磁碟空間已滿");

@@ -138,11 +138,8 @@ bool FillFromForwardPet(FuzzedDataProvider& input, const ostravo::TPetDefine& sp
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     ostravo::TPetDefine species;
-    species.Vit = Grade(input);
-    species.Str = Grade(input);
-    species.Tgh = Grade(input);
-    species.Qui = Grade(input);
-    species.Mgc = Grade(input);
+    // A braced list is evaluated left to right, so the grades take the input's bytes in order.
+    species.SetFive({Grade(input), Grade(input), Grade(input), Grade(input), Grade(input)});
 
     ostravo::TRunForm form;
     form.analysis = OSTRAVO_FUZZ_ANALYSIS;

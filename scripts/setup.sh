@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev libcsv-dev libgumbo-dev
+    googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev libgumbo-dev
     qt6-base-dev qt6-charts-dev qt6-webengine-dev libgl1-mesa-dev qt6-translations-l10n qt6-l10n-tools
     fonts-arphic-uming fonts-noto-cjk xvfb xauth python3
     weston qt6-wayland xdotool imagemagick

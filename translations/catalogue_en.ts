@@ -65,42 +65,42 @@
 <context>
     <name>TDlgPet</name>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="60"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="62"/>
         <source>系列 %1</source>
         <translation>Family %1</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="67"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="69"/>
         <source>寵物成長屬性</source>
         <translation>Pet growth</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="69"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="89"/>
         <source>基本訊息</source>
         <translation>Basics</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="83"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="104"/>
         <source>5圍成長檔次</source>
         <translation>Growth grades of the five attributes</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="91"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="113"/>
         <source>選擇檔次 (%1)</source>
         <translation>Choose a grade (%1)</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="158"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="180"/>
         <source>「%1」必須是整數</source>
         <translation>&quot;%1&quot; must be a whole number</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="162"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="184"/>
         <source>請選擇「%1」</source>
         <translation>Choose a &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="190"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="208"/>
         <source>圖鑑編號 %1 已是「%2」(%3), 要以輸入的資料取代它嗎?</source>
         <translation>Species number %1 is already &quot;%2&quot; (%3). Replace it with what you typed?</translation>
     </message>

@@ -65,42 +65,42 @@
 <context>
     <name>TDlgPet</name>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="60"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="62"/>
         <source>系列 %1</source>
         <translation>系列 %1</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="67"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="69"/>
         <source>寵物成長屬性</source>
         <translation>宠物成长属性</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="69"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="89"/>
         <source>基本訊息</source>
         <translation>基本信息</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="83"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="104"/>
         <source>5圍成長檔次</source>
         <translation>5围成长档次</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="91"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="113"/>
         <source>選擇檔次 (%1)</source>
         <translation>选择档次 (%1)</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="158"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="180"/>
         <source>「%1」必須是整數</source>
         <translation>「%1」必须是整数</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="162"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="184"/>
         <source>請選擇「%1」</source>
         <translation>请选择「%1」</translation>
     </message>
     <message>
-        <location filename="../ui/catalogue/modify_pet.cpp" line="190"/>
+        <location filename="../ui/catalogue/modify_pet.cpp" line="208"/>
         <source>圖鑑編號 %1 已是「%2」(%3), 要以輸入的資料取代它嗎?</source>
         <translation>图鉴编号 %1 已是「%2」(%3), 要以输入的资料取代它吗?</translation>
     </message>

@@ -221,7 +221,7 @@ Thanks to the friends who helped test and report problems, and to every player w
         <translation>Available updates</translation>
     </message>
     <message>
-        <location filename="../ui/shell/update_dialog.cpp" line="134"/>
+        <location filename="../ui/shell/update_dialog.cpp" line="135"/>
         <source>正在讀取更新訊息</source>
         <translation>Reading the available updates</translation>
     </message>

@@ -219,7 +219,7 @@ Ostravo 团队</translation>
         <translation>可用的更新项目</translation>
     </message>
     <message>
-        <location filename="../ui/shell/update_dialog.cpp" line="134"/>
+        <location filename="../ui/shell/update_dialog.cpp" line="135"/>
         <source>正在讀取更新訊息</source>
         <translation>正在读取更新信息</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../cli/batch.cpp" line="30"/>
+        <location filename="../cli/batch.cpp" line="29"/>
         <source>usage: ostravo-cli batch FILE [--jobs N] [--format text|csv|json] [--config PATH]
   Runs the commands of a job file, FILE or - for standard input, one per line: the words of a
   predict, analyze, explain, grow or diagnose command as on the command line, without
@@ -276,72 +276,72 @@ Files:
         <translation>Random points</translation>
     </message>
     <message>
-        <location filename="../engine/pet.h" line="24"/>
+        <location filename="../engine/pet.h" line="32"/>
         <source>掉檔</source>
         <translation>Grade loss</translation>
     </message>
     <message>
-        <location filename="../engine/pet.h" line="35"/>
+        <location filename="../engine/pet.h" line="43"/>
         <source>概率</source>
         <translation>Probability</translation>
     </message>
     <message>
-        <location filename="../engine/pet.h" line="36"/>
+        <location filename="../engine/pet.h" line="44"/>
         <source>備註</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="47"/>
+        <location filename="../catalogue/player_messages.h" line="18"/>
         <source>輸入格式有誤, 請檢查!</source>
         <translation>The input is not in the right form, please check it!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="48"/>
+        <location filename="../catalogue/player_messages.h" line="19"/>
         <source>無解! 請檢查資料!</source>
         <translation>No solution! Please check the numbers!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="50"/>
+        <location filename="../engine/words.h" line="51"/>
         <source>計算中... </source>
         <translation>Calculating... </translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="52"/>
+        <location filename="../catalogue/player_messages.h" line="21"/>
         <source>請選取一條結果進行二次分析!</source>
         <translation>Please select a result row for the second analysis!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="56"/>
+        <location filename="../catalogue/player_messages.h" line="25"/>
         <source>分析模式的結果不能二次分析或模擬成長, 請選取預測模式的結果。</source>
         <translation>A result of the analysis mode has no second analysis or growth simulation; please select a result of the prediction mode.</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="58"/>
+        <location filename="../catalogue/player_messages.h" line="27"/>
         <source>參數設定有誤!</source>
         <translation>The settings are wrong!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="60"/>
+        <location filename="../engine/words.h" line="53"/>
         <source>該組資料對於[%1]無解!</source>
         <translation>No solution for [%1] with these numbers!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="63"/>
+        <location filename="../engine/words.h" line="56"/>
         <source>記錄範圍最多 %1 級, 請把目標等級設在 %2 以下!</source>
         <translation>A record covers at most %1 levels; please set the target level below %2!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="66"/>
+        <location filename="../engine/words.h" line="59"/>
         <source>成長檔超出 0 到 %1 的範圍, 無法模擬成長!</source>
         <translation>A growth grade lies outside 0 to %1; the growth cannot be simulated!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="70"/>
+        <location filename="../engine/words.h" line="63"/>
         <source>%1 可能輸錯: 輸入 %2, %3 有解 (%4 組)</source>
         <translation>%1 may be mistyped: typed %2, %3 has solutions (%4 rows)</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="73"/>
+        <location filename="../engine/words.h" line="66"/>
         <source>對於[%1]來說, 該組資料分析結果為：<byte value="xd"/>
  (注意，這裡的概率分析僅針對這組解)<byte value="xd"/>
 %2</source>
@@ -350,309 +350,319 @@ Files:
 %2</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="75"/>
+        <location filename="../engine/words.h" line="68"/>
         <source>無解!</source>
         <translation>No solution!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="76"/>
+        <location filename="../engine/words.h" line="69"/>
         <source>全滿100%!</source>
         <translation>Full grade 100%!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="78"/>
+        <location filename="../engine/words.h" line="71"/>
         <source>掉%1檔可能: %2%</source>
         <translation>grade loss %1: %2%</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="83"/>
+        <location filename="../engine/words.h" line="76"/>
         <source>[%1]類比成長記錄(等級%2-%3) 加班[%4] 暴點[%5]</source>
         <translation>[%1] growth simulation (levels %2-%3) added points[%4] random points[%5]</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="84"/>
+        <location filename="../engine/words.h" line="77"/>
         <source>成長率(暴前)：</source>
         <translation>Growth rates (before random points):</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="85"/>
+        <location filename="../engine/words.h" line="78"/>
         <source>精神</source>
         <translation>Spirit</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="86"/>
+        <location filename="../engine/words.h" line="79"/>
         <source>不加點</source>
         <translation>No added points</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="87"/>
+        <location filename="../engine/words.h" line="80"/>
         <source>等下次加</source>
         <translation>Keep for later</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="89"/>
+        <location filename="../engine/words.h" line="82"/>
         <source>加 %1</source>
         <translation>Add to %1</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="90"/>
+        <location filename="../engine/words.h" line="83"/>
         <source>全滿</source>
         <translation>Full grade</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="94"/>
+        <location filename="../engine/words.h" line="87"/>
         <source>找不到設定檔案config.ini, 請確保該檔案與程式一起!</source>
         <translation>config.ini was not found; please keep that file with the program!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="95"/>
+        <location filename="../engine/words.h" line="88"/>
         <source>已搜尋:</source>
         <translation>Looked in:</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="98"/>
+        <location filename="../engine/words.h" line="91"/>
         <source>無法建立個人的設定檔案config.ini!</source>
         <translation>Your own config.ini could not be made!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="100"/>
+        <location filename="../engine/words.h" line="93"/>
         <source>無法從 %1 建立 %2: %3</source>
         <translation>Could not make %2 from %1: %3</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="102"/>
+        <location filename="../engine/words.h" line="95"/>
         <source>設定檔無法讀取 (讀取失敗, 或不是文字檔), 寵物資料沒有載入; 檔案保持原樣:</source>
         <translation>The settings file cannot be read (a read failed, or it is no text file); no pets were loaded and the file is left as it is:</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="103"/>
+        <location filename="../engine/words.h" line="96"/>
         <source>設定檔中以下幾行寵物資料不符合規則, 沒有載入; 這幾行在檔案中保持原樣, 可以手動修正:</source>
         <translation>These pet lines of the settings file break a rule and were not loaded; they stay in the file as they are and can be corrected by hand:</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="106"/>
+        <location filename="../engine/words.h" line="99"/>
         <source>第 %1 行: %2
     %3</source>
         <translation>Line %1: %2
     %3</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="108"/>
+        <location filename="../engine/words.h" line="101"/>
         <source>另有 %1 行</source>
         <translation>and %1 more lines</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="109"/>
+        <location filename="../engine/words.h" line="102"/>
         <source>不是設定檔編碼的文字</source>
         <translation>is not text in the settings file&apos;s encoding</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="110"/>
+        <location filename="../engine/words.h" line="103"/>
         <source>「=」前面的圖鑑編號不是整數</source>
         <translation>the species number before &quot;=&quot; is not an integer</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="112"/>
+        <location filename="../engine/words.h" line="105"/>
         <source>不是「名稱;系列;體力;力量;強度;速度;魔法」的寵物資料</source>
         <translation>is not a pet record &quot;name;family;Vitality;Strength;Toughness;Speed;Magic&quot;</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="114"/>
+        <location filename="../engine/words.h" line="107"/>
         <source>超過 %1 個字, 讀取時會被截斷</source>
         <translation>is longer than %1 characters and would be cut when read</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="117"/>
+        <location filename="../engine/words.h" line="110"/>
         <source>無法寫入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="118"/>
+        <location filename="../engine/words.h" line="111"/>
         <source>檔案是唯讀的</source>
         <translation>the file is read-only</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="119"/>
+        <location filename="../engine/words.h" line="112"/>
+        <source>這是一個資料夾, 不是檔案</source>
+        <translation>This is a folder, not a file</translation>
+    </message>
+    <message>
+        <location filename="../engine/words.h" line="113"/>
+        <source>資料夾不存在</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <location filename="../engine/words.h" line="114"/>
         <source>檔案所在的資料夾是唯讀的</source>
         <translation>the file&apos;s folder is read-only</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="120"/>
+        <location filename="../engine/words.h" line="115"/>
         <source>磁碟是唯讀的</source>
         <translation>the disk is read-only</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="121"/>
+        <location filename="../engine/words.h" line="116"/>
         <source>磁碟空間已滿</source>
         <translation>the disk is full</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="123"/>
+        <location filename="../engine/words.h" line="118"/>
         <source>檔案無法讀取, 為免遺失其中的資料而不寫入</source>
         <translation>the file cannot be read, so it is not written, lest its data be lost</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="125"/>
+        <location filename="../engine/words.h" line="120"/>
         <source>內容無法原樣存入檔案 (換行, 無效的名稱, 或檔案編碼沒有的字)</source>
         <translation>the content cannot be stored as it is (a line break, an invalid name, or a character the file&apos;s encoding lacks)</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="127"/>
+        <location filename="../engine/words.h" line="122"/>
         <source>系統錯誤 %1 (%2)</source>
         <translation>system error %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="128"/>
+        <location filename="../engine/words.h" line="123"/>
         <source>找不到設定檔</source>
         <translation>the settings file was not found</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="130"/>
+        <location filename="../engine/words.h" line="125"/>
         <source>寵物 %1 的資料無法存入: %2</source>
         <translation>Pet %1 cannot be stored: %2</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="133"/>
+        <location filename="../engine/words.h" line="128"/>
         <source>「%1」</source>
         <translation>&quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="135"/>
+        <location filename="../engine/words.h" line="130"/>
         <source>%1必須是 0 到 %2 的整數</source>
         <translation>%1 must be a whole number from 0 to %2</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="137"/>
+        <location filename="../engine/words.h" line="132"/>
         <source>%1不可換行</source>
         <translation>%1 may not hold a line break</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="139"/>
+        <location filename="../engine/words.h" line="134"/>
         <source>%1不可含有控制字元 %2</source>
         <translation>%1 may not hold the control character %2</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="140"/>
+        <location filename="../engine/words.h" line="135"/>
         <source>%1前後不可有空白</source>
         <translation>%1 may not start or end with a blank</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="141"/>
+        <location filename="../engine/words.h" line="136"/>
         <source>%1不可含有「;」</source>
         <translation>%1 may not hold &quot;;&quot;</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="144"/>
+        <location filename="../engine/words.h" line="139"/>
         <source>%1中的「%2」無法存入設定檔 (檔案的編碼沒有這個字)</source>
         <translation>&quot;%2&quot; in %1 cannot be stored in the settings file (its encoding has no such character)</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="146"/>
+        <location filename="../engine/words.h" line="141"/>
         <source>%1太長, 設定檔最多只能保存 %2 個字</source>
         <translation>%1 is too long: the settings file keeps at most %2 characters</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="148"/>
+        <location filename="../engine/words.h" line="143"/>
         <source>這筆資料存入設定檔後無法原樣讀回</source>
         <translation>this record would not read back as it is from the settings file</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="151"/>
+        <location filename="../engine/words.h" line="146"/>
         <source>圖鑑編號</source>
         <translation>Species number</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="152"/>
+        <location filename="../engine/words.h" line="147"/>
         <source>系列</source>
         <translation>Family</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="153"/>
+        <location filename="../engine/words.h" line="148"/>
         <source>寵物名稱</source>
         <translation>Pet name</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="156"/>
+        <location filename="../engine/words.h" line="151"/>
         <source>生命</source>
         <translation>HP</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="156"/>
+        <location filename="../engine/words.h" line="151"/>
         <source>魔力</source>
         <translation>MP</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="157"/>
+        <location filename="../engine/words.h" line="152"/>
         <source>攻擊</source>
         <translation>Attack</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="157"/>
+        <location filename="../engine/words.h" line="152"/>
         <source>防御</source>
         <translation>Defence</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="158"/>
+        <location filename="../engine/words.h" line="153"/>
         <source>敏捷</source>
         <translation>Agility</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="160"/>
+        <location filename="../engine/words.h" line="155"/>
         <source>體力</source>
         <translation>Vitality</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="160"/>
+        <location filename="../engine/words.h" line="155"/>
         <source>力量</source>
         <translation>Strength</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="161"/>
+        <location filename="../engine/words.h" line="156"/>
         <source>強度</source>
         <translation>Toughness</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="161"/>
+        <location filename="../engine/words.h" line="156"/>
         <source>速度</source>
         <translation>Speed</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="162"/>
+        <location filename="../engine/words.h" line="157"/>
         <source>魔法</source>
         <translation>Magic</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="163"/>
+        <location filename="../engine/words.h" line="158"/>
         <source>寵物目前等級</source>
         <translation>Current level</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="164"/>
+        <location filename="../engine/words.h" line="159"/>
         <source>寵物入手等級</source>
         <translation>Catch level</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="167"/>
+        <location filename="../engine/words.h" line="162"/>
         <source>血</source>
         <translation>Vit</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="167"/>
+        <location filename="../engine/words.h" line="162"/>
         <source>攻</source>
         <translation>Str</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="167"/>
+        <location filename="../engine/words.h" line="162"/>
         <source>防</source>
         <translation>Tgh</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="168"/>
+        <location filename="../engine/words.h" line="163"/>
         <source>敏</source>
         <translation>Spd</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="168"/>
+        <location filename="../engine/words.h" line="163"/>
         <source>魔</source>
         <translation>Mag</translation>
     </message>

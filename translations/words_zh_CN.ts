@@ -4,7 +4,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../cli/batch.cpp" line="30"/>
+        <location filename="../cli/batch.cpp" line="29"/>
         <source>usage: ostravo-cli batch FILE [--jobs N] [--format text|csv|json] [--config PATH]
   Runs the commands of a job file, FILE or - for standard input, one per line: the words of a
   predict, analyze, explain, grow or diagnose command as on the command line, without
@@ -267,72 +267,72 @@ Files:
         <translation>暴点</translation>
     </message>
     <message>
-        <location filename="../engine/pet.h" line="24"/>
+        <location filename="../engine/pet.h" line="32"/>
         <source>掉檔</source>
         <translation>掉档</translation>
     </message>
     <message>
-        <location filename="../engine/pet.h" line="35"/>
+        <location filename="../engine/pet.h" line="43"/>
         <source>概率</source>
         <translation>概率</translation>
     </message>
     <message>
-        <location filename="../engine/pet.h" line="36"/>
+        <location filename="../engine/pet.h" line="44"/>
         <source>備註</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="47"/>
+        <location filename="../catalogue/player_messages.h" line="18"/>
         <source>輸入格式有誤, 請檢查!</source>
         <translation>输入格式有误, 请检查!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="48"/>
+        <location filename="../catalogue/player_messages.h" line="19"/>
         <source>無解! 請檢查資料!</source>
         <translation>无解! 请检查资料!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="50"/>
+        <location filename="../engine/words.h" line="51"/>
         <source>計算中... </source>
         <translation>计算中... </translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="52"/>
+        <location filename="../catalogue/player_messages.h" line="21"/>
         <source>請選取一條結果進行二次分析!</source>
         <translation>请选取一条结果进行二次分析!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="56"/>
+        <location filename="../catalogue/player_messages.h" line="25"/>
         <source>分析模式的結果不能二次分析或模擬成長, 請選取預測模式的結果。</source>
         <translation>分析模式的结果不能二次分析或模拟成长, 请选取预测模式的结果。</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="58"/>
+        <location filename="../catalogue/player_messages.h" line="27"/>
         <source>參數設定有誤!</source>
         <translation>参数设定有误!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="60"/>
+        <location filename="../engine/words.h" line="53"/>
         <source>該組資料對於[%1]無解!</source>
         <translation>该组资料对于[%1]无解!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="63"/>
+        <location filename="../engine/words.h" line="56"/>
         <source>記錄範圍最多 %1 級, 請把目標等級設在 %2 以下!</source>
         <translation>记录范围最多 %1 级, 请把目标等级设在 %2 以下!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="66"/>
+        <location filename="../engine/words.h" line="59"/>
         <source>成長檔超出 0 到 %1 的範圍, 無法模擬成長!</source>
         <translation>成长档超出 0 到 %1 的范围, 无法模拟成长!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="70"/>
+        <location filename="../engine/words.h" line="63"/>
         <source>%1 可能輸錯: 輸入 %2, %3 有解 (%4 組)</source>
         <translation>%1 可能输错: 输入 %2, %3 有解 (%4 组)</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="73"/>
+        <location filename="../engine/words.h" line="66"/>
         <source>對於[%1]來說, 該組資料分析結果為：<byte value="xd"/>
  (注意，這裡的概率分析僅針對這組解)<byte value="xd"/>
 %2</source>
@@ -341,309 +341,319 @@ Files:
 %2</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="75"/>
+        <location filename="../engine/words.h" line="68"/>
         <source>無解!</source>
         <translation>无解!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="76"/>
+        <location filename="../engine/words.h" line="69"/>
         <source>全滿100%!</source>
         <translation>全满100%!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="78"/>
+        <location filename="../engine/words.h" line="71"/>
         <source>掉%1檔可能: %2%</source>
         <translation>掉%1档可能: %2%</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="83"/>
+        <location filename="../engine/words.h" line="76"/>
         <source>[%1]類比成長記錄(等級%2-%3) 加班[%4] 暴點[%5]</source>
         <translation>[%1]模拟成长记录(等级%2-%3) 加班[%4] 暴点[%5]</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="84"/>
+        <location filename="../engine/words.h" line="77"/>
         <source>成長率(暴前)：</source>
         <translation>成长率(暴前)：</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="85"/>
+        <location filename="../engine/words.h" line="78"/>
         <source>精神</source>
         <translation>精神</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="86"/>
+        <location filename="../engine/words.h" line="79"/>
         <source>不加點</source>
         <translation>不加点</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="87"/>
+        <location filename="../engine/words.h" line="80"/>
         <source>等下次加</source>
         <translation>等下次加</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="89"/>
+        <location filename="../engine/words.h" line="82"/>
         <source>加 %1</source>
         <translation>加 %1</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="90"/>
+        <location filename="../engine/words.h" line="83"/>
         <source>全滿</source>
         <translation>全满</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="94"/>
+        <location filename="../engine/words.h" line="87"/>
         <source>找不到設定檔案config.ini, 請確保該檔案與程式一起!</source>
         <translation>找不到设定档案config.ini, 请确保该档案与程式一起!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="95"/>
+        <location filename="../engine/words.h" line="88"/>
         <source>已搜尋:</source>
         <translation>已搜寻:</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="98"/>
+        <location filename="../engine/words.h" line="91"/>
         <source>無法建立個人的設定檔案config.ini!</source>
         <translation>无法建立个人的设定档案config.ini!</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="100"/>
+        <location filename="../engine/words.h" line="93"/>
         <source>無法從 %1 建立 %2: %3</source>
         <translation>无法从 %1 建立 %2: %3</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="102"/>
+        <location filename="../engine/words.h" line="95"/>
         <source>設定檔無法讀取 (讀取失敗, 或不是文字檔), 寵物資料沒有載入; 檔案保持原樣:</source>
         <translation>设定档无法读取 (读取失败, 或不是文字档), 宠物资料没有载入; 档案保持原样:</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="103"/>
+        <location filename="../engine/words.h" line="96"/>
         <source>設定檔中以下幾行寵物資料不符合規則, 沒有載入; 這幾行在檔案中保持原樣, 可以手動修正:</source>
         <translation>设定档中以下几行宠物资料不符合规则, 没有载入; 这几行在档案中保持原样, 可以手动修正:</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="106"/>
+        <location filename="../engine/words.h" line="99"/>
         <source>第 %1 行: %2
     %3</source>
         <translation>第 %1 行: %2
     %3</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="108"/>
+        <location filename="../engine/words.h" line="101"/>
         <source>另有 %1 行</source>
         <translation>另有 %1 行</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="109"/>
+        <location filename="../engine/words.h" line="102"/>
         <source>不是設定檔編碼的文字</source>
         <translation>不是设定档编码的文字</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="110"/>
+        <location filename="../engine/words.h" line="103"/>
         <source>「=」前面的圖鑑編號不是整數</source>
         <translation>「=」前面的图鉴编号不是整数</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="112"/>
+        <location filename="../engine/words.h" line="105"/>
         <source>不是「名稱;系列;體力;力量;強度;速度;魔法」的寵物資料</source>
         <translation>不是「名称;系列;体力;力量;强度;速度;魔法」的宠物资料</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="114"/>
+        <location filename="../engine/words.h" line="107"/>
         <source>超過 %1 個字, 讀取時會被截斷</source>
         <translation>超过 %1 个字, 读取时会被截断</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="117"/>
+        <location filename="../engine/words.h" line="110"/>
         <source>無法寫入 %1：%2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="118"/>
+        <location filename="../engine/words.h" line="111"/>
         <source>檔案是唯讀的</source>
         <translation>档案是唯读的</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="119"/>
+        <location filename="../engine/words.h" line="112"/>
+        <source>這是一個資料夾, 不是檔案</source>
+        <translation>这是一个文件夹, 不是文件</translation>
+    </message>
+    <message>
+        <location filename="../engine/words.h" line="113"/>
+        <source>資料夾不存在</source>
+        <translation>文件夹不存在</translation>
+    </message>
+    <message>
+        <location filename="../engine/words.h" line="114"/>
         <source>檔案所在的資料夾是唯讀的</source>
         <translation>档案所在的资料夹是唯读的</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="120"/>
+        <location filename="../engine/words.h" line="115"/>
         <source>磁碟是唯讀的</source>
         <translation>磁碟是唯读的</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="121"/>
+        <location filename="../engine/words.h" line="116"/>
         <source>磁碟空間已滿</source>
         <translation>磁碟空间已满</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="123"/>
+        <location filename="../engine/words.h" line="118"/>
         <source>檔案無法讀取, 為免遺失其中的資料而不寫入</source>
         <translation>档案无法读取, 为免遗失其中的资料而不写入</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="125"/>
+        <location filename="../engine/words.h" line="120"/>
         <source>內容無法原樣存入檔案 (換行, 無效的名稱, 或檔案編碼沒有的字)</source>
         <translation>内容无法原样存入档案 (换行, 无效的名称, 或档案编码没有的字)</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="127"/>
+        <location filename="../engine/words.h" line="122"/>
         <source>系統錯誤 %1 (%2)</source>
         <translation>系统错误 %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="128"/>
+        <location filename="../engine/words.h" line="123"/>
         <source>找不到設定檔</source>
         <translation>找不到设定档</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="130"/>
+        <location filename="../engine/words.h" line="125"/>
         <source>寵物 %1 的資料無法存入: %2</source>
         <translation>宠物 %1 的资料无法存入: %2</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="133"/>
+        <location filename="../engine/words.h" line="128"/>
         <source>「%1」</source>
         <translation>「%1」</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="135"/>
+        <location filename="../engine/words.h" line="130"/>
         <source>%1必須是 0 到 %2 的整數</source>
         <translation>%1必须是 0 到 %2 的整数</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="137"/>
+        <location filename="../engine/words.h" line="132"/>
         <source>%1不可換行</source>
         <translation>%1不可换行</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="139"/>
+        <location filename="../engine/words.h" line="134"/>
         <source>%1不可含有控制字元 %2</source>
         <translation>%1不可含有控制字元 %2</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="140"/>
+        <location filename="../engine/words.h" line="135"/>
         <source>%1前後不可有空白</source>
         <translation>%1前后不可有空白</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="141"/>
+        <location filename="../engine/words.h" line="136"/>
         <source>%1不可含有「;」</source>
         <translation>%1不可含有「;」</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="144"/>
+        <location filename="../engine/words.h" line="139"/>
         <source>%1中的「%2」無法存入設定檔 (檔案的編碼沒有這個字)</source>
         <translation>%1中的「%2」无法存入设定档 (档案的编码没有这个字)</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="146"/>
+        <location filename="../engine/words.h" line="141"/>
         <source>%1太長, 設定檔最多只能保存 %2 個字</source>
         <translation>%1太长, 设定档最多只能保存 %2 个字</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="148"/>
+        <location filename="../engine/words.h" line="143"/>
         <source>這筆資料存入設定檔後無法原樣讀回</source>
         <translation>这笔资料存入设定档后无法原样读回</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="151"/>
+        <location filename="../engine/words.h" line="146"/>
         <source>圖鑑編號</source>
         <translation>图鉴编号</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="152"/>
+        <location filename="../engine/words.h" line="147"/>
         <source>系列</source>
         <translation>系列</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="153"/>
+        <location filename="../engine/words.h" line="148"/>
         <source>寵物名稱</source>
         <translation>宠物名称</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="156"/>
+        <location filename="../engine/words.h" line="151"/>
         <source>生命</source>
         <translation>生命</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="156"/>
+        <location filename="../engine/words.h" line="151"/>
         <source>魔力</source>
         <translation>魔力</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="157"/>
+        <location filename="../engine/words.h" line="152"/>
         <source>攻擊</source>
         <translation>攻击</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="157"/>
+        <location filename="../engine/words.h" line="152"/>
         <source>防御</source>
         <translation>防御</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="158"/>
+        <location filename="../engine/words.h" line="153"/>
         <source>敏捷</source>
         <translation>敏捷</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="160"/>
+        <location filename="../engine/words.h" line="155"/>
         <source>體力</source>
         <translation>体力</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="160"/>
+        <location filename="../engine/words.h" line="155"/>
         <source>力量</source>
         <translation>力量</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="161"/>
+        <location filename="../engine/words.h" line="156"/>
         <source>強度</source>
         <translation>强度</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="161"/>
+        <location filename="../engine/words.h" line="156"/>
         <source>速度</source>
         <translation>速度</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="162"/>
+        <location filename="../engine/words.h" line="157"/>
         <source>魔法</source>
         <translation>魔法</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="163"/>
+        <location filename="../engine/words.h" line="158"/>
         <source>寵物目前等級</source>
         <translation>宠物目前等级</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="164"/>
+        <location filename="../engine/words.h" line="159"/>
         <source>寵物入手等級</source>
         <translation>宠物入手等级</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="167"/>
+        <location filename="../engine/words.h" line="162"/>
         <source>血</source>
         <translation>血</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="167"/>
+        <location filename="../engine/words.h" line="162"/>
         <source>攻</source>
         <translation>攻</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="167"/>
+        <location filename="../engine/words.h" line="162"/>
         <source>防</source>
         <translation>防</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="168"/>
+        <location filename="../engine/words.h" line="163"/>
         <source>敏</source>
         <translation>敏</translation>
     </message>
     <message>
-        <location filename="../engine/words.h" line="168"/>
+        <location filename="../engine/words.h" line="163"/>
         <source>魔</source>
         <translation>魔</translation>
     </message>

@@ -356,6 +356,20 @@ TEST(IniFile, RefusedWritesNameTheFullPathAndTheReasonAndLeaveTheFileAlone) {
     }
 }
 
+// A path a player chose (an export's) may name a folder, or a folder that is not there: each is said
+// in words, and nothing is written anywhere.
+TEST(ReplaceFileContents, AFolderOrAMissingFolderIsNamedAsTheReason) {
+    TTempFolder folder;
+    const std::string taken = folder.File("rows.csv");
+    ASSERT_TRUE(std::filesystem::create_directory(taken));
+    EXPECT_EQ(ostravo::WriteFailureReason(ostravo::ReplaceFileContents(taken, "a\r\n")),
+              "這是一個資料夾, 不是檔案");
+    EXPECT_TRUE(std::filesystem::is_empty(taken));
+    const std::string lost = folder.File("gone/rows.csv");
+    EXPECT_EQ(ostravo::WriteFailureReason(ostravo::ReplaceFileContents(lost, "a\r\n")), "資料夾不存在");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
 namespace {
 
 // Runs `check` in a child process as an ordinary user, for whom permissions hold that an

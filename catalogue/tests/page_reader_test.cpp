@@ -127,7 +127,7 @@ TEST(PageReader, HostilePagesAreRefusedWithinSeconds) {
         // Five seconds of reading, and the rest of a busy machine's time around them.
         EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << one.what;
     }
-    EXPECT_THROW(ReadPageElements(std::string(MaxPageBytes + 1, ' '), ""), EPageRefused);
+    EXPECT_THROW(ReadPageElements(std::string(32 * 1024 * 1024 + 1, ' '), ""), EPageRefused); // over 32 MiB
 }
 
 // The count of elements is what refuses a flat page of millions on a quick machine, where the clock

@@ -20,7 +20,8 @@ TEST(SpeciesRules, NameTheRuleAndTheFieldARecordBreaks) {
     const TIniDocument utf8 = TIniDocument::FromBytes("[PETS]\n64=石背狼;0;20;24;23;25;8\n");
     const TIniDocument big5 = TIniDocument::FromBytes("[PETS]\n7=\xB3\x5C;1;1;2;3;4;5\n");
     ASSERT_EQ(big5.Encoding(), TTextEncoding::Cp950);
-    const std::string longest(TIniDocument::MaxValueLength - std::string(";0;20;24;23;25;8").size(), 'x');
+    // A line's value is read up to 2047 bytes.
+    const std::string longest(2047 - std::string(";0;20;24;23;25;8").size(), 'x');
     struct TCase {
         const char* what;
         TPetDefine pet;
@@ -41,8 +42,8 @@ TEST(SpeciesRules, NameTheRuleAndTheFieldARecordBreaks) {
     using F = TSpeciesField;
     const std::vector<TCase> cases = {
         {"a plain species", Wolf(), R::None, F::Name, &utf8},
-        {"the highest number, family and grades",
-         TPetDefine{"狼", 60, 60, 60, 60, 60, MaxFamily, MaxSpeciesID}, R::None, F::Name, &utf8},
+        {"the highest number, family and grades", TPetDefine{"狼", 60, 60, 60, 60, 60, 9, 99999}, R::None,
+         F::Name, &utf8},
         {"an empty name", named(""), R::None, F::Name, &utf8},
         {"blanks inside a name", named("小 狼\u3000王"), R::None, F::Name, &utf8},
         {"the longest name read whole", named(longest), R::None, F::Name, &utf8},

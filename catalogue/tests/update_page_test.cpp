@@ -332,11 +332,11 @@ constexpr double BigPageSeconds = 1.0;
 #endif
 
 TEST_F(Merge, AHundredThousandSpeciesReadMergeAndLoadQuickly) {
-    constexpr int count = MaxSpeciesID + 1;
+    constexpr int count = 100000; // every number a species may have, 0 to 99999
     std::vector<TPage> species;
     species.reserve(count);
     for (int i = 0; i < count; ++i)
-        species.push_back(Species(0, i, std::to_string(MaxSpeciesID - i), std::to_string(i % 10),
+        species.push_back(Species(0, i, std::to_string(count - 1 - i), std::to_string(i % 10),
                                   "種" + std::to_string(i), "20.21.22.23.24"));
     const TDocumentElements page = Document(Page({Group(0, "1.2.4", species)}));
 
@@ -364,7 +364,7 @@ TEST_F(Merge, AHundredThousandSpeciesReadMergeAndLoadQuickly) {
     ASSERT_EQ(restarted.Pets.List.Count(), count);
     for (int i = 0; i < count; ++i)
         ASSERT_EQ(restarted.Pets.List.Items(i), config->Pets.List.Items(i)) << i;
-    EXPECT_EQ(restarted.Pets.List.Items(0).Name, "種" + std::to_string(MaxSpeciesID));
+    EXPECT_EQ(restarted.Pets.List.Items(0).Name, "種99999");
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TSample Sample(std::uint32_t seed, int pets, std::int32_t mode, int catchLow, in
         for (int i = 0; i < rows; ++i) {
             sum += Row(calc, i).Share;
             first[static_cast<std::size_t>(i)] = std::exp(LogSpreadWeight(
-                Row(calc, i).RandomPoints, Row(calc, i).AddPoints(), pet.levelsGained, mode == 6));
+                Row(calc, i).RandomPoints, Row(calc, i).AddPoints, pet.levelsGained, mode == 6));
             firstSum += first[static_cast<std::size_t>(i)];
         }
         sample.worstSumError = std::max(sample.worstSumError, std::abs(sum - 1));

@@ -25,8 +25,8 @@ std::vector<TRowFields> Rows(const TOstravo& calc) {
     std::vector<TRowFields> rows;
     for (const auto& item : calc.Results) {
         const auto& row = dynamic_cast<const TDownPetResult&>(*item);
-        rows.emplace_back(row.Points, row.GradeDifferences(), row.CatchStats(), row.AddPoints(),
-                          row.RandomPoints, row.MaxGradeSum);
+        rows.emplace_back(row.Points, row.GradeDifferences, row.CatchStats, row.AddPoints, row.RandomPoints,
+                          row.MaxGradeSum);
     }
     return rows;
 }
@@ -62,11 +62,11 @@ bool ExplainsCase(const TDownPetResult& row, const TAnalysisCase& c) {
         const int s = CatalogueToStat[a];
         grades[a] = row.Points[s];
         random[a] = row.RandomPoints[s];
-        adds[a] = c.addPointMode == 6   ? row.Tolerance[s]
+        adds[a] = c.addPointMode == 6   ? row.AddPoints[s]
                   : c.addPointMode == a ? static_cast<std::int32_t>(n)
                                         : 0;
-        caught[a] = row.Stats[s];
-        if (c.addPointMode != 6 && row.Tolerance[s] != 0)
+        caught[a] = row.CatchStats[s];
+        if (c.addPointMode != 6 && row.AddPoints[s] != 0)
             return false;
         if (grades[a] < std::max(0, maxima[a] - 4) ||
             grades[a] > std::min(60, maxima[a] + (c.shortGrade ? 4 : 0)) || random[a] < 0 || adds[a] < 0)
@@ -715,7 +715,7 @@ TEST(AnalysisSearch, TypedStatsAtCatchLevelOneAreMatchedInWholePoints) {
                              input.initial[1]};
         for (int i = 0; i < calc.Results.Count(); ++i)
             for (int s = 0; s < 5; ++s)
-                EXPECT_EQ(Row(calc, i).CatchStats()[s] / 10000, typed[s] / 1000)
+                EXPECT_EQ(Row(calc, i).CatchStats[s] / 10000, typed[s] / 1000)
                     << "mode " << mode << " row " << i;
     }
 }

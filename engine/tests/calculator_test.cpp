@@ -52,8 +52,7 @@ TEST(Calculate, SetsBaseAndPicksTheSearchForTheContextsStats) {
     FakeCalculator calc;
     TRunContext run;
     run.SetTargetInStatOrder({101, 102, 103, 104, 105});
-    EXPECT_EQ(run.TargetStats.Vit, 101) << "Vit holds HP";
-    EXPECT_EQ(run.TargetStats.Mgc, 102) << "Mgc holds MP";
+    EXPECT_EQ(run.TargetInStatOrder(), (TFive{101, 102, 103, 104, 105}));
     EXPECT_EQ(run.TargetInCatalogueOrder(), (TFive{101, 103, 104, 105, 102}));
     calc.IsSpecialPet = true;
     calc.Calculate(run);

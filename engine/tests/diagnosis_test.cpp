@@ -19,6 +19,21 @@ std::string Describe(const TSuggestion& s) {
            std::to_string(s.low) + ".." + std::to_string(s.high) + " rows " + std::to_string(s.rows);
 }
 
+// How far past what was typed the player is told a diagnosis looks: a stat or catch-level stat 30
+// points either way, a BP 10, a level 5.
+std::int32_t SearchedDistance(TDiagnosedInput input, bool analysis) {
+    switch (input) {
+    case TDiagnosedInput::CurrentStat:
+        return 30;
+    case TDiagnosedInput::InitialStat:
+        return analysis ? 30 : 10;
+    case TDiagnosedInput::CurrentLevelBox:
+    case TDiagnosedInput::CatchLevelBox:
+        break;
+    }
+    return 5;
+}
+
 // Holds a suggestion against runs of its own: the nearest value finds its rows, every value between it
 // and the typed one finds none or only pets the game never deals, every value of its range finds rows and the
 // range ends where a value finds none or the search stopped looking.
@@ -44,7 +59,7 @@ void CheckExact(const TRunInputs& typed, const TSuggestion& s) {
     for (std::int32_t v = s.low; v <= s.high; ++v)
         EXPECT_GT(rowsWith(v), 0) << "value " << v;
     const std::int32_t beyond = step > 0 ? s.high + 1 : s.low - 1;
-    const bool searchEnded = std::abs(beyond - s.nearest) > MaxDistance(s.input, typed.analysis);
+    const bool searchEnded = std::abs(beyond - s.nearest) > SearchedDistance(s.input, typed.analysis);
     if (!searchEnded && beyond >= 0) {
         EXPECT_EQ(rowsWith(beyond), 0) << "value " << beyond;
     }
@@ -109,6 +124,67 @@ TEST(Diagnose, CatchLevelStatTypedTooHighInMixedSpending) {
         }
         EXPECT_TRUE(named);
     }
+}
+
+// A BP of a freshly caught pet misread by a few points: the diagnosis names that BP box, and every
+// suggestion holds against runs of its own.
+TEST(Diagnose, APredictionsMistypedBpBoxIsNamed) {
+    TPetGenerator gen(41);
+    for (int found = 0; found < 2;) {
+        TRunInputs in = PredictionInputs(gen);
+        if (!in.hasInitialStats || RowsOf(in) == 0)
+            continue;
+        const int position = gen.Uniform(0, 4);
+        const std::int32_t trueValue = TypedValue(in, TDiagnosedInput::InitialStat, position);
+        const std::int32_t typed =
+            trueValue + (gen.Uniform(0, 1) == 0 && trueValue > 5 ? -1 : 1) * gen.Uniform(1, 5);
+        SetTypedValue(in, TDiagnosedInput::InitialStat, position, typed);
+        if (RowsOf(in) > 0)
+            continue;
+        ++found;
+        SCOPED_TRACE("BP box " + std::to_string(position) + " typed " + std::to_string(typed) + " for " +
+                     std::to_string(trueValue));
+        bool named = false;
+        for (const TSuggestion& s : Diagnose(in).suggestions) {
+            CheckExact(in, s);
+            if (s.input == TDiagnosedInput::InitialStat && s.position == position) {
+                named = true;
+                // The true value finds rows, so the nearest is no further from what was typed.
+                EXPECT_LE(std::abs(s.nearest - typed), std::abs(trueValue - typed));
+            }
+        }
+        EXPECT_TRUE(named);
+    }
+}
+
+// A stat is looked for 30 points either way and no further: typed 30 points above the last value
+// that finds pets the game deals, the stat is named with that value; typed 31 above, it is not.
+TEST(Diagnose, AStatIsSearchedThirtyPointsAwayAndNoFurther) {
+    TPetGenerator gen(51);
+    TRunInputs in = PredictionInputs(gen);
+    while (RowsOf(in) == 0)
+        in = PredictionInputs(gen);
+    constexpr int attack = 2; // stat order: HP, MP, attack, defence, agility
+    const auto with = [&](std::int32_t value) {
+        TRunInputs changed = in;
+        SetTypedValue(changed, TDiagnosedInput::CurrentStat, attack, value);
+        return changed;
+    };
+    // The last value with pets, followed by 61 without: nothing above it is within 30 of either typing.
+    std::int32_t last = TypedValue(in, TDiagnosedInput::CurrentStat, attack);
+    for (std::int32_t v = last + 1; v <= last + 61; ++v)
+        if (PossibleRowsOf(with(v)) > 0)
+            last = v;
+    const auto attackSuggestion = [&](std::int32_t typed) -> std::optional<TSuggestion> {
+        for (const TSuggestion& s : Diagnose(with(typed)).suggestions)
+            if (s.input == TDiagnosedInput::CurrentStat && s.position == attack)
+                return s;
+        return std::nullopt;
+    };
+    const std::optional<TSuggestion> near = attackSuggestion(last + 30);
+    ASSERT_TRUE(near.has_value());
+    EXPECT_EQ(near->nearest, last);
+    EXPECT_FALSE(attackSuggestion(last + 31).has_value());
 }
 
 // Caught at level 3 instead of 1, this pet of grades 20,24,23,25,8 has rows, but every one of them

@@ -32,7 +32,7 @@ TEST(DropSummary, AnalysisMarginalsAreTheSharesOfTheRowsWithEachDrop) {
     for (const auto& item : calc.Results) {
         const auto& row = dynamic_cast<const TDownPetResult&>(*item);
         for (int a = 0; a < 5; ++a)
-            expected[a][-row.GradeDifferences()[CatalogueToStat[a]]] += row.Share;
+            expected[a][-row.GradeDifferences[CatalogueToStat[a]]] += row.Share;
         if (row.TotalDrop() == 0)
             full += row.Share;
     }
@@ -59,8 +59,8 @@ TEST(DropSummary, PredictionMarginalsWeighEachRowsCombinationsByItsShare) {
     double full = 0;
     for (const auto& row : calc.Results) {
         for (const auto& record : *row->ExistingDrops()) {
-            const double within = static_cast<double>(DropRecordWeight(*record)) / row->TotalWeight;
-            const TFive drops = record->Five();
+            const double within = static_cast<double>(record->Weight) / row->TotalWeight;
+            const TFive drops = record->GradeDrops;
             for (int a = 0; a < 5; ++a)
                 expected[a][drops[a]] += row->Probability() * within;
             if (drops == TFive{})

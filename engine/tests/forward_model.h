@@ -63,11 +63,7 @@ enum class TDeal { Spread, AllOnOne, NineAndOne };
 // A species record with these maximum grades (catalogue order) and nothing else.
 inline TPetDefine SpeciesWithGrades(const TFive& grades) {
     TPetDefine species;
-    species.Vit = grades[0];
-    species.Str = grades[1];
-    species.Tgh = grades[2];
-    species.Qui = grades[3];
-    species.Mgc = grades[4];
+    species.SetFive(grades);
     return species;
 }
 

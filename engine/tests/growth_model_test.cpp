@@ -51,21 +51,6 @@ TEST(GrowthModel, DropWeightNeverReadsPastTheTable) {
     EXPECT_EQ(DropWeight(INT32_MAX, INT32_MAX, 0, 0, 0), 1);
 }
 
-TEST(GrowthModel, PointWindowExamples) {
-    std::int32_t low = 0, high = 0;
-    PointWindow(100, 1.6, 0.38, low, high); // f = floor(42 / 1.6) = 26
-    EXPECT_EQ(low, 14);
-    EXPECT_EQ(high, 38);
-    PointWindow(50, 2.0, 0.35, low, high); // f = floor(-2.5) = -3, low cut at 0
-    EXPECT_EQ(low, 0);
-    EXPECT_EQ(high, 9);
-    PointWindow(300, 1.6 * 3.025, 0.38 * 3.025, low, high); // catch level 10, rate 45
-    EXPECT_EQ(low, 22);
-    EXPECT_EQ(high, 46);
-    PointWindow(INT32_MAX, 1e-9, 0, low, high); // clamped, no overflow
-    EXPECT_EQ(high, INT32_MAX);
-}
-
 TEST(GrowthModel, TwentyVitalityBpGiveTheDocumentedStats) {
     const TFive bp = {20000, 0, 0, 0, 0};  // stat order
     EXPECT_EQ(StatFromBp(0, bp), 1800000); // HP 180.00
@@ -153,17 +138,11 @@ TEST(PetList, OwnsItsRecordsAndChecksIndices) {
     EXPECT_EQ(list.Count(), 0);
 }
 
-TEST(PetDefine, CopyFromCopiesAllEightFieldsAndKeepsIdentity) {
-    TPetDefine source{"火焰獸", 20, 24, 23, 25, 8, 3, 64};
-    TPetDefine target;
-    const TPetDefine* identity = &target;
-    target.CopyFrom(source);
-    EXPECT_EQ(identity, &target);
-    EXPECT_EQ(target.Name, "火焰獸");
-    EXPECT_EQ(
-        (std::array{target.Vit, target.Str, target.Tgh, target.Qui, target.Mgc, target.Family, target.ID}),
-        (std::array{20, 24, 23, 25, 8, 3, 64}));
-    target.CopyFrom(target);
-    EXPECT_EQ(target.ID, 64);
-    EXPECT_EQ(target.Name, "火焰獸");
+TEST(PetDefine, SetFiveFillsTheGradesInCatalogueOrderAndNothingElse) {
+    TPetDefine species{"火焰獸", 0, 0, 0, 0, 0, 3, 64};
+    species.SetFive({20, 24, 23, 25, 8});
+    EXPECT_EQ((std::array{species.Vit, species.Str, species.Tgh, species.Qui, species.Mgc}),
+              (std::array{20, 24, 23, 25, 8}));
+    EXPECT_EQ(species, (TPetDefine{"火焰獸", 20, 24, 23, 25, 8, 3, 64}));
+    EXPECT_EQ(species.Five(), (std::array{20, 24, 23, 25, 8}));
 }

@@ -14,11 +14,8 @@ struct RecordFixture : ::testing::Test {
 
     void SetUp() override {
         row.Bp = {20000, 5000, 10000, 10000, 10000}; // stat order
-        auto drop = std::make_unique<TPetDefine>();
-        drop->Vit = 1;
-        drop->Tgh = 2;
-        row.Drops().Add(std::move(drop));
-        row.Drops().Add(std::make_unique<TPetDefine>());
+        row.Drops().Add(std::make_unique<TDropRecord>(TDropRecord{{1, 0, 2, 0, 0}, 0}));
+        row.Drops().Add(std::make_unique<TDropRecord>());
     }
     // The lines of a record that must succeed.
     std::vector<std::string> Record(int endLevel, const TGrowthChoice& choice = {}) {
@@ -104,11 +101,8 @@ TEST_F(RecordFixture, AddTargetCappedAtHalfMarksTheLevelAndBreakTakesThePoints) 
 TEST(GrowthChoices, BreakItemsSkipTheAddTargetAndDropTextNamesDrops) {
     EXPECT_EQ(BreakChoiceItems(2),
               (std::vector<std::string>{"等下次加", "加 血", "加 防", "加 敏", "加 魔"}));
-    TPetDefine drops;
-    EXPECT_EQ(DropText(drops), "全滿");
-    drops.Vit = 1;
-    drops.Tgh = 2;
-    EXPECT_EQ(DropText(drops), "血-1 防-2");
+    EXPECT_EQ(DropText(TDropRecord{}), "全滿");
+    EXPECT_EQ(DropText(TDropRecord{{1, 0, 2, 0, 0}, 0}), "血-1 防-2");
 }
 
 TEST_F(RecordFixture, TargetAtOrBelowCatchLevelWritesOnlyTheCatchLine) {
@@ -117,8 +111,9 @@ TEST_F(RecordFixture, TargetAtOrBelowCatchLevelWritesOnlyTheCatchLine) {
 }
 
 TEST_F(RecordFixture, NamesWhyARecordCannotBeMade) {
-    EXPECT_EQ(Outcome(1 + MaxRecordedLevels + 1), TGrowthOutcome::TooManyLevels);
-    EXPECT_EQ(Outcome(1 + MaxRecordedLevels), TGrowthOutcome::Recorded);
+    // The player is told a record stops at 10,000 levels past the catch level (here level 1).
+    EXPECT_EQ(Outcome(10002), TGrowthOutcome::TooManyLevels);
+    EXPECT_EQ(Outcome(10001), TGrowthOutcome::Recorded);
     EXPECT_EQ(Outcome(INT32_MAX), TGrowthOutcome::TooManyLevels);
     EXPECT_EQ(Outcome(10, {2, 0, -1, ""}), TGrowthOutcome::NoDropRecord);
     EXPECT_EQ(Outcome(10, {-1, 0, -1, ""}), TGrowthOutcome::NoDropRecord);

@@ -239,16 +239,19 @@ TEST(PetCells, AnalysisRowShowsDropsAddPointsShareAndRandomPoints) {
     // clang-format on
     for (const auto& c : cases) {
         TDownPetResult row;
-        row.GradeDifferences() = c.gradeOverMax;
-        row.AddPoints() = c.addPoints;
+        row.GradeDifferences = c.gradeOverMax;
+        row.AddPoints = c.addPoints;
         row.RandomPoints = c.random;
         row.MaxGradeSum = c.maxGradeSum;
         row.Share = c.share;
+        row.CatchStats = {1234567, 0, 639990, 20000, 99}; // stat order
         for (int s = 0; s < 5; ++s)
             row.Points[s] = 20 + c.gradeOverMax[s];
         TCells cells;
         row.GetCells(cells);
         EXPECT_EQ(cells[0], c.expected[0]);
+        EXPECT_EQ((std::array{cells[1], cells[2], cells[3], cells[4], cells[5]}),
+                  (std::array<std::string, 5>{"123.45", "0.00", "63.99", "2.00", "0.00"}));
         for (int i = 6; i <= 12; ++i)
             EXPECT_EQ(cells[i], c.expected[i]) << "cell " << i << " of " << c.expected[0];
     }
@@ -264,9 +267,10 @@ TEST(EnumerateDrops, WeighsEveryDropCombinationThatFitsTheSpecies) {
     EXPECT_EQ(row->EnumerateDrops(species), 5);
     // The own drop leaves 2,2,2,2,2 (113400); a drop elsewhere leaves 1,3,2,2,2 (75600) four times.
     EXPECT_EQ(row->TotalWeight, 113400 + 4 * 75600);
-    EXPECT_EQ(row->Drops().Items(0).Mgc, 1); // lexicographic: vitality outermost, magic innermost
-    EXPECT_EQ(row->Drops().Items(4).Vit, 1);
-    EXPECT_EQ(DropRecordWeight(row->Drops().Items(4)), 113400);
+    // Lexicographic: vitality outermost, magic innermost.
+    EXPECT_EQ(row->Drops().Items(0).GradeDrops, (TFive{0, 0, 0, 0, 1}));
+    EXPECT_EQ(row->Drops().Items(4).GradeDrops, (TFive{1, 0, 0, 0, 0}));
+    EXPECT_EQ(row->Drops().Items(4).Weight, 113400);
 
     std::string text;
     row->Explain(species, text);

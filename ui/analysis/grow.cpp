@@ -121,14 +121,17 @@ void TDlgGrow::FitSettings() {
     constexpr int Margin = 8;
     constexpr int Gap = 4;
     constexpr int Spacing = 8;
-    constexpr int DropListLeast = 121;
+    // The longest drop item names a drop of every attribute.
+    ostravo::TDropRecord everyAttribute;
+    everyAttribute.GradeDrops = {4, 4, 4, 4, 4};
+    const int dropListLeast = std::max(121, ChoiceListWidth(*CB_Down, {ostravo::DropText(everyAttribute)}));
     const auto textWidth = [](const QPushButton* button) {
         return std::max(button->width(), button->sizeHint().width());
     };
     const int addWidth = std::max(CB_Add->width(), ChoiceListWidth(*CB_Add, AddChoiceItems()));
     // Without an add-point choice the break list offers every item.
     const int breakWidth = std::max(CB_Break->width(), ChoiceListWidth(*CB_Break, BreakChoiceItems(0)));
-    const int firstRow = Margin + Label1->width() + Gap + DropListLeast + Spacing + Label2->width() + Gap +
+    const int firstRow = Margin + Label1->width() + Gap + dropListLeast + Spacing + Label2->width() + Gap +
                          addWidth + Spacing + Label3->width() + Gap + breakWidth + Margin;
     const int secondRow = Margin + Label4->width() + Gap + E_Level_S->width() + Spacing + Label5->width() +
                           Gap + E_Level_T->width() + Spacing + textWidth(Button1) + Spacing +

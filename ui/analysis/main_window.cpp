@@ -772,6 +772,8 @@ void TFrmPet::FitColumns() {
     for (int column = 0; column < columns; ++column)
         LB_result->setColumnWidth(column,
                                   widths[column] + slack / columns + (column < slack % columns ? 1 : 0));
+    // The sideways scroll bar follows the new widths now, not at the view's next delayed layout.
+    LB_result->doItemsLayout();
 }
 
 void TFrmPet::FinishCancelledRun() {

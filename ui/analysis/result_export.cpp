@@ -1,5 +1,7 @@
 #include "ui/analysis/result_export.h"
 
+#include "catalogue/csv_field.h"
+#include "catalogue/ini_file.h"
 #include "ui/common/chinese_qt.h"
 
 #include <QCoreApplication>
@@ -7,28 +9,18 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 
 namespace {
 
-QString CsvCell(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 void AppendLine(QByteArray& out, const QStringList& cells) {
-    QStringList quoted;
-    quoted.reserve(cells.size());
-    for (const QString& cell : cells)
-        quoted.append(CsvCell(cell));
-    out += quoted.join(QLatin1Char(',')).toUtf8();
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += QByteArray::fromStdString(ostravo::CsvField(cells[i].toStdString()));
+    }
     out += "\r\n";
 }
 
@@ -39,11 +31,6 @@ QString SettingsPath() {
 }
 
 const char* const ExportFolderKey = "export/folder";
-
-bool WithoutWritePermission(const QFileInfo& info) {
-    return !(info.permissions() &
-             (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
-}
 
 } // namespace
 
@@ -56,28 +43,10 @@ QByteArray CsvBytes(const TTextTable& table) {
 }
 
 QString SaveFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (target.isDir())
-        return QCoreApplication::translate("ResultExport", "這是一個資料夾, 不是檔案。");
-    if (!folder.isDir())
-        return QCoreApplication::translate("ResultExport", "資料夾不存在。");
-    if (target.exists() && WithoutWritePermission(target))
-        return QCoreApplication::translate("ResultExport", "檔案是唯讀的, 不能覆寫。");
-    if (WithoutWritePermission(folder) || !folder.isWritable())
-        return QCoreApplication::translate("ResultExport", "沒有在這個資料夾寫入檔案的權限。");
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QCoreApplication::translate("ResultExport", "無法建立檔案, 請確認有寫入的權限。");
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return QCoreApplication::translate("ResultExport", "寫入時發生錯誤, 磁碟可能已滿。");
-    }
-    if (!file.commit())
-        return QCoreApplication::translate("ResultExport",
-                                           "無法完成寫入, 磁碟可能已滿或檔案正被其他程式使用。");
-    return {};
+    const ostravo::TWriteOutcome outcome =
+        ostravo::ReplaceFileContents(QFile::encodeName(path).toStdString(),
+                                     std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return outcome ? QString() : QString::fromStdString(ostravo::WriteFailureReason(outcome));
 }
 
 TTextTable GridTable(const QTableWidget& grid) {

@@ -20,10 +20,9 @@ struct TTextTable {
 // line break is quoted, its quotes doubled.
 QByteArray CsvBytes(const TTextTable& table);
 
-// Writes `bytes` to `path` through a temporary file renamed over it, so the file is at every moment
-// wholly old or wholly new. A file without any write permission counts as read-only, also for an
-// administrator, and is left alone. Answers the reason in the players' words when the file was not
-// written, an empty text when it was.
+// Writes `bytes` to `path` as config.ini is written (ReplaceFileContents), so the file is at every
+// moment wholly old or wholly new. Answers the reason in the players' words, the same as config.ini's
+// (WriteFailureReason), when the file was not written, an empty text when it was.
 QString SaveFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The texts of every row of a grid, under its column titles.

@@ -187,11 +187,7 @@ bool TDlgPet::FormCloseQuery() {
     edited.ID = numbers[0];
     edited.Name = ostravo::TrimmedName(E_Name->text().toStdString());
     edited.Family = CB_Type->currentIndex();
-    edited.Vit = numbers[1];
-    edited.Str = numbers[2];
-    edited.Tgh = numbers[3];
-    edited.Qui = numbers[4];
-    edited.Mgc = numbers[5];
+    edited.SetFive({numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]});
 
     // The rules every species obeys, however it arrives, and what the file at hand could not give
     // back as it is at the next start.
@@ -226,7 +222,7 @@ bool TDlgPet::FormCloseQuery() {
         ostravo::ShowError(failure.what());
         return false;
     }
-    EditedPet->CopyFrom(edited);
+    *EditedPet = edited;
     return true;
 }
 

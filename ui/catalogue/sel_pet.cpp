@@ -205,7 +205,7 @@ void TDlgSelPet::ToolButton11Click() {
     ostravo::TPetDefine edited = *CurPet;
     if (!EditPet(edited))
         return;
-    CurPet->CopyFrom(edited);
+    *CurPet = edited;
     showSpecies(*CurPet);
 }
 

@@ -216,9 +216,9 @@ void TLiteralDownOstravo::ForEachCombination(const TRunContext& run, Screen&& sc
             for (int j = 0; j < 5; ++j) {
                 const int st = CatalogueToStat[j];
                 row->Points[st] = g[j];
-                row->GradeDifferences()[st] = static_cast<std::int32_t>(g[j] - maxima[j]);
-                row->CatchStats()[st] = bounds.UpperStats[j];
-                row->AddPoints()[st] = bounds.AddPoints[j];
+                row->GradeDifferences[st] = static_cast<std::int32_t>(g[j] - maxima[j]);
+                row->CatchStats[st] = bounds.UpperStats[j];
+                row->AddPoints[st] = bounds.AddPoints[j];
                 row->RandomPoints[st] = bounds.ChosenRandom[j];
             }
             row->MaxGradeSum = MaxGradeSum;

@@ -336,8 +336,7 @@ class AnalysisExtrasTest : public QObject {
         });
         QVERIFY(!Tools(dialog).ExportTo(path));
         QVERIFY(read.acted);
-        QCOMPARE(shown,
-                 "模擬成長|無法匯出到 " + QDir::toNativeSeparators(path) + "\n檔案是唯讀的, 不能覆寫。");
+        QCOMPARE(shown, "模擬成長|無法匯出到 " + QDir::toNativeSeparators(path) + "\n檔案是唯讀的");
         QCOMPARE(FileBytes(path), QByteArray("kept"));
     }
 
@@ -365,12 +364,9 @@ class AnalysisExtrasTest : public QObject {
     void exportThatCannotWriteSaysWhyAndWritesNothing_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only file") << "kept.csv"
-                                        << "檔案是唯讀的, 不能覆寫。";
-        QTest::newRow("missing folder") << "gone/rows.csv"
-                                        << "資料夾不存在。";
-        QTest::newRow("a folder") << "sub"
-                                  << "這是一個資料夾, 不是檔案。";
+        QTest::newRow("read-only file") << "kept.csv" << QString("檔案是唯讀的");
+        QTest::newRow("missing folder") << "gone/rows.csv" << QString("資料夾不存在");
+        QTest::newRow("a folder") << "sub" << QString("這是一個資料夾, 不是檔案");
     }
 
     void exportThatCannotWriteSaysWhyAndWritesNothing() {
@@ -417,7 +413,7 @@ class AnalysisExtrasTest : public QObject {
         const QString lost = QFileInfo(vanishing.filePath("mine.csv")).absoluteFilePath();
         QCOMPARE(choose(lost), lost);
         QVERIFY(vanishing.remove());
-        QCOMPARE(SaveExport(lost, "a\r\n"), QString("資料夾不存在。"));
+        QCOMPARE(SaveExport(lost, "a\r\n"), QString("資料夾不存在"));
 
         QString openedIn;
         TWhenModal<QFileDialog> cancel([&openedIn](QFileDialog& dialog) {
