@@ -952,7 +952,8 @@ bool TDownOstravo::FitAddPointsAtFirstRate(const TRunContext& run, TRetryParam& 
 
 void TDownOstravo::FinishSearch(const TRunContext& run) {
     // The search has screened every combination by now.
-    WeighAnalysisRows(*this, run, [this] { Progress(1.0); });
+    if (run.WeighRows)
+        WeighAnalysisRows(*this, run, [this] { Progress(1.0); });
 }
 
 void TDownOstravo::SearchWithoutInitial(const TRunContext& run) {
@@ -1126,6 +1127,8 @@ void TDownOstravo::ScreenAll(const TRunContext& run, const std::vector<TCandidat
             if (Screen(run, bounds, candidates[i].grades, withInitial)) {
                 found[i] = bounds;
                 fits[i] = 1;
+                if (run.AnyRowWillDo)
+                    stopWorkers_ = true;
             }
             ++screened_;
         }

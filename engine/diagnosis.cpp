@@ -81,14 +81,23 @@ TRunInputs WithValue(TRunInputs inputs, const TBox& box, std::int32_t value) {
     return inputs;
 }
 
+// What the diagnosis asks of a run: every row and its weight, or (on the shared path, where an
+// analysis then stops at its first row) only whether it finds any.
+enum class TAsk { Weight, AnyRow };
+
 // The one place a diagnosis starts a run: what `inputs` find, on the calling thread alone. A run the
 // engine refuses finds nothing; `stop` ends a run under way.
-TProbe Probe(const TRunInputs& inputs, const std::atomic<bool>& stop) {
+TProbe Probe(const TRunInputs& inputs, const std::atomic<bool>& stop, TDiagnosisPath path, TAsk ask) {
     const std::unique_ptr<TOstravo> calc = MakeCalculator(inputs.analysis);
     calc->SetProgressHook([&stop](double) { return !stop.load(std::memory_order_relaxed); });
     try {
         TRunContext run = PrepareRun(*calc, inputs);
         run.SearchThreads = 1; // the diagnosis shares the cores among its runs
+        if (path == TDiagnosisPath::Shared) {
+            // ProbeOf weighs an analysis' rows by the explanations they show, not by their shares.
+            run.WeighRows = false;
+            run.AnyRowWillDo = ask == TAsk::AnyRow;
+        }
         return ProbeOf(*calc, inputs, calc->Calculate(run));
     } catch (const ERangeError&) {
         return {};
@@ -109,6 +118,7 @@ struct TStopped {};
 // The work shared by the threads of one diagnosis.
 struct TShared {
     const TRunInputs& inputs;
+    TDiagnosisPath path;
     const std::vector<TBox>& boxes;
     std::vector<std::optional<TFound>> found;
     std::atomic<std::size_t> nextBox{0};
@@ -133,31 +143,27 @@ bool FindsLessUpwards(const TBox& box, const TRunInputs& inputs) {
            inputs.catchLevel > 1;
 }
 
-// Of a box that FindsLessUpwards, the nearest value with rows, between `low` and `high` (which finds
-// none), given that `low` finds `atLow`: the probes halve the span.
-template <typename Probe>
-std::pair<std::int32_t, TProbe> HighestWithRows(std::int32_t low, TProbe atLow, std::int32_t high,
-                                                Probe&& probe) {
+// Of a box that FindsLessUpwards, the nearest value with rows, between `low` (which finds some) and
+// `high` (which finds none): the probes halve the span.
+template <typename AnyRow>
+std::int32_t HighestWithRows(std::int32_t low, std::int32_t high, AnyRow&& anyRow) {
     while (high - low > 1) {
         const std::int32_t middle = low + (high - low) / 2;
-        const TProbe found = probe(middle);
-        if (found.rows > 0)
-            std::tie(low, atLow) = std::pair{middle, found};
-        else
-            high = middle;
+        (anyRow(middle) ? low : high) = middle;
     }
-    return {low, atLow};
+    return low;
 }
 
 // The box's nearest value with rows and its range, or nothing within its distance.
 std::optional<TFound> Explore(const TBox& box, TShared& shared) {
-    auto probe = [&](std::int32_t value) {
+    auto probe = [&](std::int32_t value, TAsk ask = TAsk::Weight) {
         if (shared.stop.load(std::memory_order_relaxed))
             throw TStopped{};
-        const TProbe found = Probe(WithValue(shared.inputs, box, value), shared.stop);
+        const TProbe found = Probe(WithValue(shared.inputs, box, value), shared.stop, shared.path, ask);
         shared.runsDone.fetch_add(1, std::memory_order_relaxed);
         return found;
     };
+    auto anyRow = [&](std::int32_t value) { return probe(value, TAsk::AnyRow).rows > 0; };
     const bool lessUpwards = FindsLessUpwards(box, shared.inputs);
     if (lessUpwards) {
         // One run at the far end of the box's reach tells whether any value below the typed one finds
@@ -169,7 +175,8 @@ std::optional<TFound> Explore(const TBox& box, TShared& shared) {
         const TProbe atFarthest = probe(farthest);
         if (atFarthest.rows < 1)
             return std::nullopt;
-        const auto [nearest, found] = HighestWithRows(farthest, atFarthest, box.typed, probe);
+        const std::int32_t nearest = HighestWithRows(farthest, box.typed, anyRow);
+        const TProbe found = nearest == farthest ? atFarthest : probe(nearest);
         if (found.weight <= 0)
             return std::nullopt; // only pets the game never deals
         TFound best{{box.input, box.position, box.typed, nearest, nearest, nearest, found.rows},
@@ -204,11 +211,13 @@ std::optional<TFound> Explore(const TBox& box, TShared& shared) {
         std::int32_t far = s.nearest;
         for (std::int32_t next = far + step;
              std::abs(next - s.nearest) <= box.maxDistance && InDomain(box, next); next += step) {
-            const TProbe found = probe(next);
+            // Beyond the box's reach a value only widens the range: any row will do.
+            const bool weighed = std::abs(std::int64_t{next} - box.typed) <= box.maxDistance;
+            const TProbe found = probe(next, weighed ? TAsk::Weight : TAsk::AnyRow);
             if (found.rows < 1)
                 break;
             far = next;
-            if (std::abs(std::int64_t{next} - box.typed) <= box.maxDistance)
+            if (weighed)
                 best->weight += found.weight;
         }
         s.low = std::min(s.nearest, far);
@@ -289,10 +298,11 @@ std::int32_t MaxDistance(TDiagnosedInput input, bool analysis) {
     return 5;
 }
 
-TDiagnosis Diagnose(const TRunInputs& inputs, const TProgressHook& progress, int threads) {
+TDiagnosis Diagnose(const TRunInputs& inputs, const TProgressHook& progress, int threads,
+                    TDiagnosisPath path) {
     const std::vector<TBox> boxes = BoxesOf(inputs);
-    TShared shared{inputs, boxes, std::vector<std::optional<TFound>>(boxes.size()), {}, {}, {}, {}, {},
-                   0,      {}};
+    TShared shared{inputs, path, boxes, std::vector<std::optional<TFound>>(boxes.size()), {}, {}, {}, {},
+                   {},     0,    {}};
     // Each box takes up to two runs per distance on the way out and as many on its range.
     std::int64_t plannedRuns = 0;
     for (const TBox& box : boxes)

@@ -132,6 +132,28 @@ TEST(Diagnose, NoSuggestionWhoseRowsAreAllPetsTheGameNeverDeals) {
     }
 }
 
+// Long mixed-spending runs (60 to 150 levels gained), where most boxes find rows a point or two away
+// and their ranges reach past the box's own reach: the shared path, which leaves out the rows' shares
+// and ends a run at its first row where no weight is read, gives the very diagnosis of the plain path
+// that runs every value whole. The seeds give ranges past the reach, catch-level stats found by halving
+// (seeds 4 and 9) and a pet caught at level 2 (seed 9).
+TEST(Diagnose, SharedPathAgreesWithThePlainOneOnLongMixedRuns) {
+    for (const std::uint32_t seed : {4u, 7u, 9u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TPetGenerator gen(seed);
+        std::optional<TMistypedPet> pet;
+        while (!pet)
+            pet = MistypedPet(gen, true, TGrowth::LongMixed);
+        const TDiagnosis shared = Diagnose(pet->inputs, {}, 0, TDiagnosisPath::Shared);
+        const TDiagnosis plain = Diagnose(pet->inputs, {}, 0, TDiagnosisPath::Plain);
+        EXPECT_FALSE(plain.suggestions.empty());
+        ASSERT_EQ(shared.suggestions.size(), plain.suggestions.size());
+        for (std::size_t i = 0; i < plain.suggestions.size(); ++i)
+            EXPECT_EQ(shared.suggestions[i], plain.suggestions[i])
+                << Describe(shared.suggestions[i]) << " against " << Describe(plain.suggestions[i]);
+    }
+}
+
 // In mixed spending a level one off finds rows of some pet whatever was mistyped: the current and
 // the catch level come after every stat box that finds rows.
 TEST(Diagnose, MixedSpendingNamesTheStatsBeforeTheLevels) {
