@@ -3,6 +3,7 @@
 #include "engine/analysis.h"
 #include "engine/analysis_odds.h"
 #include "engine/errors.h"
+#include "engine/ordered_screen.h"
 #include "engine/prediction.h"
 
 #include <algorithm>
@@ -10,12 +11,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <exception>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -86,10 +84,14 @@ TRunInputs WithValue(TRunInputs inputs, const TBox& box, std::int32_t value) {
 enum class TAsk { Weight, AnyRow };
 
 // The one place a diagnosis starts a run: what `inputs` find, on the calling thread alone. A run the
-// engine refuses finds nothing; `stop` ends a run under way.
-TProbe Probe(const TRunInputs& inputs, const std::atomic<bool>& stop, TDiagnosisPath path, TAsk ask) {
+// engine refuses finds nothing. The run's progress ticks the diagnosis' screen of boxes, which reports
+// from the diagnosis' own thread and ends a run on another once the diagnosis stops.
+TProbe Probe(const TRunInputs& inputs, TOrderedScreen& screen, TDiagnosisPath path, TAsk ask) {
     const std::unique_ptr<TOstravo> calc = MakeCalculator(inputs.analysis);
-    calc->SetProgressHook([&stop](double) { return !stop.load(std::memory_order_relaxed); });
+    calc->SetProgressHook([&screen](double) {
+        screen.Tick();
+        return true;
+    });
     try {
         TRunContext run = PrepareRun(*calc, inputs);
         run.SearchThreads = 1; // the diagnosis shares the cores among its runs
@@ -112,22 +114,16 @@ struct TFound {
     double weight = 0;
 };
 
-// Thrown through a worker when the diagnosis stops.
+// Thrown from the diagnosis' own thread when the player cancels.
 struct TStopped {};
 
-// The work shared by the threads of one diagnosis.
+// The work shared by the threads of one diagnosis: the boxes, screened in order, and what each found.
 struct TShared {
     const TRunInputs& inputs;
     TDiagnosisPath path;
-    const std::vector<TBox>& boxes;
     std::vector<std::optional<TFound>> found;
-    std::atomic<std::size_t> nextBox{0};
     std::atomic<std::int64_t> runsDone{0};
-    std::atomic<bool> stop{false};
-    std::mutex mutex;
-    std::condition_variable finished;
-    std::size_t workersLeft = 0;
-    std::exception_ptr error;
+    TOrderedScreen screen;
 };
 
 bool InDomain(const TBox& box, std::int64_t value) {
@@ -157,9 +153,8 @@ std::int32_t HighestWithRows(std::int32_t low, std::int32_t high, AnyRow&& anyRo
 // The box's nearest value with rows and its range, or nothing within its distance.
 std::optional<TFound> Explore(const TBox& box, TShared& shared) {
     auto probe = [&](std::int32_t value, TAsk ask = TAsk::Weight) {
-        if (shared.stop.load(std::memory_order_relaxed))
-            throw TStopped{};
-        const TProbe found = Probe(WithValue(shared.inputs, box, value), shared.stop, shared.path, ask);
+        shared.screen.Tick();
+        const TProbe found = Probe(WithValue(shared.inputs, box, value), shared.screen, shared.path, ask);
         shared.runsDone.fetch_add(1, std::memory_order_relaxed);
         return found;
     };
@@ -227,21 +222,6 @@ std::optional<TFound> Explore(const TBox& box, TShared& shared) {
     return std::nullopt;
 }
 
-void Work(TShared& shared) {
-    try {
-        for (std::size_t b; (b = shared.nextBox.fetch_add(1)) < shared.boxes.size();)
-            shared.found[b] = Explore(shared.boxes[b], shared);
-    } catch (const TStopped&) {
-    } catch (...) {
-        std::lock_guard lock(shared.mutex);
-        if (!shared.stop.exchange(true))
-            shared.error = std::current_exception();
-    }
-    std::lock_guard lock(shared.mutex);
-    --shared.workersLeft;
-    shared.finished.notify_all();
-}
-
 // How unlikely it is that the box was mistyped, smaller first. A misread number lies close to the
 // one the game showed, so the distance counts, in the box's own steps; but another box one step away
 // often finds a few rows too, by pets the game seldom deals. So the likeliness of the pets the box's
@@ -301,44 +281,31 @@ std::int32_t MaxDistance(TDiagnosedInput input, bool analysis) {
 TDiagnosis Diagnose(const TRunInputs& inputs, const TProgressHook& progress, int threads,
                     TDiagnosisPath path) {
     const std::vector<TBox> boxes = BoxesOf(inputs);
-    TShared shared{inputs, path, boxes, std::vector<std::optional<TFound>>(boxes.size()), {}, {}, {}, {},
-                   {},     0,    {}};
+    TShared shared{inputs, path, std::vector<std::optional<TFound>>(boxes.size()), {}, {}};
     // Each box takes up to two runs per distance on the way out and as many on its range.
     std::int64_t plannedRuns = 0;
     for (const TBox& box : boxes)
         plannedRuns += 3 * std::int64_t{box.maxDistance};
     if (progress && !progress(0))
         return {{}, true};
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers =
-        std::min<std::size_t>(boxes.size(), threads > 0 ? static_cast<std::size_t>(threads) : cores);
-    shared.workersLeft = workers;
-    std::vector<std::jthread> pool;
-    for (std::size_t w = 0; w < workers; ++w)
-        pool.emplace_back([&shared] { Work(shared); });
-
-    bool cancelled = false;
-    {
-        std::unique_lock lock(shared.mutex);
-        while (!shared.finished.wait_for(lock, std::chrono::milliseconds(20),
-                                         [&] { return shared.workersLeft == 0; })) {
-            if (!progress || cancelled)
-                continue;
-            const double done =
-                static_cast<double>(shared.runsDone.load()) / static_cast<double>(plannedRuns);
-            lock.unlock();
-            cancelled = !progress(std::min(done, 1.0));
-            lock.lock();
-            if (cancelled)
-                shared.stop = true;
-        }
-    }
-    pool.clear();
-    if (shared.error)
-        std::rethrow_exception(shared.error);
-    TDiagnosis diagnosis;
-    if (cancelled)
+    auto lastReport = std::chrono::steady_clock::now();
+    const std::function<void()> report = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (!progress || now - lastReport < std::chrono::milliseconds(20))
+            return;
+        lastReport = now;
+        const double done = static_cast<double>(shared.runsDone.load()) / static_cast<double>(plannedRuns);
+        if (!progress(std::min(done, 1.0)))
+            throw TStopped{};
+    };
+    try {
+        shared.screen.Run(
+            boxes.size(), threads, nullptr,
+            [&](std::size_t b) { shared.found[b] = Explore(boxes[b], shared); }, report);
+    } catch (const TStopped&) {
         return {{}, true};
+    }
+    TDiagnosis diagnosis;
 
     // In mixed spending a level one off (current or catch level) gives or
     // takes a whole level's add points, dealt at random, which finds rows of some other pet whatever was

@@ -223,7 +223,9 @@ TEST(Diagnose, ProgressReportsAndACancelAnswersNoSuggestions) {
 
 // Seeded pets with one box mistyped, kept when the mistyped run finds no row: the mistyped box must be
 // the first suggestion in at least 75 % of them and among the first three in at least 95 %.
-// OSTRAVO_DIAGNOSIS_PETS sets the number of pets per mode.
+// OSTRAVO_DIAGNOSIS_PETS sets the number of pets per mode. OSTRAVO_DIAGNOSIS_LONG_MIXED=1 measures
+// long mixed-spending analyses instead (60 to 150 levels gained), where almost any box finds rows a
+// point or two away: it reports their shares without holding them to the thresholds.
 TEST(DiagnoseAccuracy, TheMistypedBoxComesFirst) {
     const char* count = std::getenv("OSTRAVO_DIAGNOSIS_PETS");
 #ifdef OSTRAVO_SANITIZED_BUILD
@@ -232,11 +234,15 @@ TEST(DiagnoseAccuracy, TheMistypedBoxComesFirst) {
         GTEST_SKIP() << "thousands of runs; set OSTRAVO_DIAGNOSIS_PETS to run it here";
 #endif
     const int pets = count ? std::atoi(count) : 100;
+    const bool longMixed = std::getenv("OSTRAVO_DIAGNOSIS_LONG_MIXED") != nullptr;
     for (const bool analysis : {false, true}) {
-        TPetGenerator gen(analysis ? 2718 : 3141);
+        if (longMixed && !analysis)
+            continue;
+        TPetGenerator gen(longMixed ? 2817 : analysis ? 2718 : 3141);
         int first = 0, topThree = 0, holdsTrue = 0;
         for (int k = 0; k < pets;) {
-            const std::optional<TMistypedPet> pet = MistypedPet(gen, analysis);
+            const std::optional<TMistypedPet> pet =
+                MistypedPet(gen, analysis, longMixed ? TGrowth::LongMixed : TGrowth::Any);
             if (!pet)
                 continue;
             ++k;
@@ -253,6 +259,8 @@ TEST(DiagnoseAccuracy, TheMistypedBoxComesFirst) {
         std::cout << (analysis ? "analysis" : "prediction") << ": " << pets << " pets, mistyped box first "
                   << first << ", among the first three " << topThree << ", range holds the true value "
                   << holdsTrue << "\n";
+        if (longMixed)
+            continue;
         EXPECT_GE(first * 100, 75 * pets);
         EXPECT_GE(topThree * 100, 95 * pets);
     }
