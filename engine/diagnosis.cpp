@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <tuple>
-#include <utility>
 
 namespace ostravo {
 
