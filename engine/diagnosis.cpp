@@ -116,7 +116,8 @@ struct TFound {
 // Thrown from the diagnosis' own thread when the player cancels.
 struct TStopped {};
 
-// The work shared by the threads of one diagnosis: the boxes, screened in order, and what each found.
+// The work shared by the threads of one diagnosis: the screen that hands them the boxes, and what each
+// box found, by its place in the list.
 struct TShared {
     const TRunInputs& inputs;
     TDiagnosisPath path;
