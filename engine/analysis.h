@@ -14,10 +14,9 @@
 #pragma once
 
 #include "engine/calculator.h"
+#include "engine/ordered_screen.h"
 
-#include <atomic>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 namespace ostravo {
@@ -143,17 +142,11 @@ class TDownOstravo : public TOstravo {
     // Screens the combinations on the run's SearchThreads threads and appends their rows in the given
     // order.
     void ScreenAll(const TRunContext& run, const std::vector<TCandidate>& candidates, bool withInitial);
-    double ClaimedFraction() const;
     // Called often from inside the fits: on the run's own thread it reports progress (and so may
     // cancel the run); on a worker it ends the worker once the run is stopping.
-    void Tick();
-    struct TSearchStopped {};
+    void Tick() { screen_.Tick(); }
 
-    const std::vector<TCandidate>* candidates_ = nullptr;
-    std::atomic<std::size_t> claimed_{0};
-    std::atomic<std::size_t> screened_{0};
-    std::atomic<bool> stopWorkers_{false};
-    std::thread::id callingThread_;
+    TOrderedScreen screen_;
 };
 
 } // namespace ostravo

@@ -47,6 +47,13 @@ struct TRunContext {
     int SearchThreads = 0;
     // When set, an analysis search also borrows these while it has grade combinations left.
     TSpareThreads* SpareThreads = nullptr;
+    // An analysis gives every row its share of the odds once the search is done. The diagnosis, which
+    // compares runs only by the explanation each row shows, goes without: weighing every explanation
+    // of a long mixed-spending run costs about as much as its search.
+    bool WeighRows = true;
+    // Whether one row is all the caller asks: an analysis then stops at the first grade combination it
+    // finds that fits (the diagnosis, beyond the values whose pets it weighs).
+    bool AnyRowWillDo = false;
 
     // The whole current stats of the run in stat order: HP, MP, attack, defence, agility.
     TFive TargetInStatOrder() const { return targetStats_; }

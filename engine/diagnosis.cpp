@@ -3,6 +3,7 @@
 #include "engine/analysis.h"
 #include "engine/analysis_odds.h"
 #include "engine/errors.h"
+#include "engine/ordered_screen.h"
 #include "engine/prediction.h"
 
 #include <algorithm>
@@ -10,14 +11,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <exception>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <tuple>
-#include <utility>
 
 namespace ostravo {
 
@@ -81,14 +78,27 @@ TRunInputs WithValue(TRunInputs inputs, const TBox& box, std::int32_t value) {
     return inputs;
 }
 
+// What the diagnosis asks of a run: every row and its weight, or (on the shared path, where an
+// analysis then stops at its first row) only whether it finds any.
+enum class TAsk { Weight, AnyRow };
+
 // The one place a diagnosis starts a run: what `inputs` find, on the calling thread alone. A run the
-// engine refuses finds nothing; `stop` ends a run under way.
-TProbe Probe(const TRunInputs& inputs, const std::atomic<bool>& stop) {
+// engine refuses finds nothing. The run's progress ticks the diagnosis' screen of boxes, which reports
+// from the diagnosis' own thread and ends a run on another once the diagnosis stops.
+TProbe Probe(const TRunInputs& inputs, TOrderedScreen& screen, TDiagnosisPath path, TAsk ask) {
     const std::unique_ptr<TOstravo> calc = MakeCalculator(inputs.analysis);
-    calc->SetProgressHook([&stop](double) { return !stop.load(std::memory_order_relaxed); });
+    calc->SetProgressHook([&screen](double) {
+        screen.Tick();
+        return true;
+    });
     try {
         TRunContext run = PrepareRun(*calc, inputs);
         run.SearchThreads = 1; // the diagnosis shares the cores among its runs
+        if (path == TDiagnosisPath::Shared) {
+            // ProbeOf weighs an analysis' rows by the explanations they show, not by their shares.
+            run.WeighRows = false;
+            run.AnyRowWillDo = ask == TAsk::AnyRow;
+        }
         return ProbeOf(*calc, inputs, calc->Calculate(run));
     } catch (const ERangeError&) {
         return {};
@@ -103,21 +113,17 @@ struct TFound {
     double weight = 0;
 };
 
-// Thrown through a worker when the diagnosis stops.
+// Thrown from the diagnosis' own thread when the player cancels.
 struct TStopped {};
 
-// The work shared by the threads of one diagnosis.
+// The work shared by the threads of one diagnosis: the screen that hands them the boxes, and what each
+// box found, by its place in the list.
 struct TShared {
     const TRunInputs& inputs;
-    const std::vector<TBox>& boxes;
+    TDiagnosisPath path;
     std::vector<std::optional<TFound>> found;
-    std::atomic<std::size_t> nextBox{0};
     std::atomic<std::int64_t> runsDone{0};
-    std::atomic<bool> stop{false};
-    std::mutex mutex;
-    std::condition_variable finished;
-    std::size_t workersLeft = 0;
-    std::exception_ptr error;
+    TOrderedScreen screen;
 };
 
 bool InDomain(const TBox& box, std::int64_t value) {
@@ -133,31 +139,26 @@ bool FindsLessUpwards(const TBox& box, const TRunInputs& inputs) {
            inputs.catchLevel > 1;
 }
 
-// Of a box that FindsLessUpwards, the nearest value with rows, between `low` and `high` (which finds
-// none), given that `low` finds `atLow`: the probes halve the span.
-template <typename Probe>
-std::pair<std::int32_t, TProbe> HighestWithRows(std::int32_t low, TProbe atLow, std::int32_t high,
-                                                Probe&& probe) {
+// Of a box that FindsLessUpwards, the nearest value with rows, between `low` (which finds some) and
+// `high` (which finds none): the probes halve the span.
+template <typename AnyRow>
+std::int32_t HighestWithRows(std::int32_t low, std::int32_t high, AnyRow&& anyRow) {
     while (high - low > 1) {
         const std::int32_t middle = low + (high - low) / 2;
-        const TProbe found = probe(middle);
-        if (found.rows > 0)
-            std::tie(low, atLow) = std::pair{middle, found};
-        else
-            high = middle;
+        (anyRow(middle) ? low : high) = middle;
     }
-    return {low, atLow};
+    return low;
 }
 
 // The box's nearest value with rows and its range, or nothing within its distance.
 std::optional<TFound> Explore(const TBox& box, TShared& shared) {
-    auto probe = [&](std::int32_t value) {
-        if (shared.stop.load(std::memory_order_relaxed))
-            throw TStopped{};
-        const TProbe found = Probe(WithValue(shared.inputs, box, value), shared.stop);
+    auto probe = [&](std::int32_t value, TAsk ask = TAsk::Weight) {
+        shared.screen.Tick();
+        const TProbe found = Probe(WithValue(shared.inputs, box, value), shared.screen, shared.path, ask);
         shared.runsDone.fetch_add(1, std::memory_order_relaxed);
         return found;
     };
+    auto anyRow = [&](std::int32_t value) { return probe(value, TAsk::AnyRow).rows > 0; };
     const bool lessUpwards = FindsLessUpwards(box, shared.inputs);
     if (lessUpwards) {
         // One run at the far end of the box's reach tells whether any value below the typed one finds
@@ -169,7 +170,8 @@ std::optional<TFound> Explore(const TBox& box, TShared& shared) {
         const TProbe atFarthest = probe(farthest);
         if (atFarthest.rows < 1)
             return std::nullopt;
-        const auto [nearest, found] = HighestWithRows(farthest, atFarthest, box.typed, probe);
+        const std::int32_t nearest = HighestWithRows(farthest, box.typed, anyRow);
+        const TProbe found = nearest == farthest ? atFarthest : probe(nearest);
         if (found.weight <= 0)
             return std::nullopt; // only pets the game never deals
         TFound best{{box.input, box.position, box.typed, nearest, nearest, nearest, found.rows},
@@ -204,11 +206,13 @@ std::optional<TFound> Explore(const TBox& box, TShared& shared) {
         std::int32_t far = s.nearest;
         for (std::int32_t next = far + step;
              std::abs(next - s.nearest) <= box.maxDistance && InDomain(box, next); next += step) {
-            const TProbe found = probe(next);
+            // Beyond the box's reach a value only widens the range: any row will do.
+            const bool weighed = std::abs(std::int64_t{next} - box.typed) <= box.maxDistance;
+            const TProbe found = probe(next, weighed ? TAsk::Weight : TAsk::AnyRow);
             if (found.rows < 1)
                 break;
             far = next;
-            if (std::abs(std::int64_t{next} - box.typed) <= box.maxDistance)
+            if (weighed)
                 best->weight += found.weight;
         }
         s.low = std::min(s.nearest, far);
@@ -216,21 +220,6 @@ std::optional<TFound> Explore(const TBox& box, TShared& shared) {
         return best;
     }
     return std::nullopt;
-}
-
-void Work(TShared& shared) {
-    try {
-        for (std::size_t b; (b = shared.nextBox.fetch_add(1)) < shared.boxes.size();)
-            shared.found[b] = Explore(shared.boxes[b], shared);
-    } catch (const TStopped&) {
-    } catch (...) {
-        std::lock_guard lock(shared.mutex);
-        if (!shared.stop.exchange(true))
-            shared.error = std::current_exception();
-    }
-    std::lock_guard lock(shared.mutex);
-    --shared.workersLeft;
-    shared.finished.notify_all();
 }
 
 // How unlikely it is that the box was mistyped, smaller first. A misread number lies close to the
@@ -289,46 +278,34 @@ std::int32_t MaxDistance(TDiagnosedInput input, bool analysis) {
     return 5;
 }
 
-TDiagnosis Diagnose(const TRunInputs& inputs, const TProgressHook& progress, int threads) {
+TDiagnosis Diagnose(const TRunInputs& inputs, const TProgressHook& progress, int threads,
+                    TDiagnosisPath path) {
     const std::vector<TBox> boxes = BoxesOf(inputs);
-    TShared shared{inputs, boxes, std::vector<std::optional<TFound>>(boxes.size()), {}, {}, {}, {}, {},
-                   0,      {}};
+    TShared shared{inputs, path, std::vector<std::optional<TFound>>(boxes.size()), {}, {}};
     // Each box takes up to two runs per distance on the way out and as many on its range.
     std::int64_t plannedRuns = 0;
     for (const TBox& box : boxes)
         plannedRuns += 3 * std::int64_t{box.maxDistance};
     if (progress && !progress(0))
         return {{}, true};
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers =
-        std::min<std::size_t>(boxes.size(), threads > 0 ? static_cast<std::size_t>(threads) : cores);
-    shared.workersLeft = workers;
-    std::vector<std::jthread> pool;
-    for (std::size_t w = 0; w < workers; ++w)
-        pool.emplace_back([&shared] { Work(shared); });
-
-    bool cancelled = false;
-    {
-        std::unique_lock lock(shared.mutex);
-        while (!shared.finished.wait_for(lock, std::chrono::milliseconds(20),
-                                         [&] { return shared.workersLeft == 0; })) {
-            if (!progress || cancelled)
-                continue;
-            const double done =
-                static_cast<double>(shared.runsDone.load()) / static_cast<double>(plannedRuns);
-            lock.unlock();
-            cancelled = !progress(std::min(done, 1.0));
-            lock.lock();
-            if (cancelled)
-                shared.stop = true;
-        }
-    }
-    pool.clear();
-    if (shared.error)
-        std::rethrow_exception(shared.error);
-    TDiagnosis diagnosis;
-    if (cancelled)
+    auto lastReport = std::chrono::steady_clock::now();
+    const std::function<void()> report = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (!progress || now - lastReport < std::chrono::milliseconds(20))
+            return;
+        lastReport = now;
+        const double done = static_cast<double>(shared.runsDone.load()) / static_cast<double>(plannedRuns);
+        if (!progress(std::min(done, 1.0)))
+            throw TStopped{};
+    };
+    try {
+        shared.screen.Run(
+            boxes.size(), threads, nullptr,
+            [&](std::size_t b) { shared.found[b] = Explore(boxes[b], shared); }, report);
+    } catch (const TStopped&) {
         return {{}, true};
+    }
+    TDiagnosis diagnosis;
 
     // In mixed spending a level one off (current or catch level) gives or
     // takes a whole level's add points, dealt at random, which finds rows of some other pet whatever was

@@ -49,11 +49,17 @@ void SetTypedValue(TRunInputs& inputs, TDiagnosedInput input, int position, std:
 // a few tens of points, a BP or a level by a few.
 std::int32_t MaxDistance(TDiagnosedInput input, bool analysis);
 
+// How Diagnose runs the analyses it tries: the shared way asks of each run only what the diagnosis
+// reads (no shares of the odds; only whether a row exists where no weight is read), the plain way runs
+// every one whole. Both give the same diagnosis; the plain way is the check of the shared one.
+enum class TDiagnosisPath { Shared, Plain };
+
 // Tries every typed number of `inputs` (a run that found no rows) up to MaxDistance away. The runs
 // are independent and share the cores (`threads`; 0 for one per core). `progress` is called from the
 // calling thread at the start and about every 20 ms with the fraction done; answering false cancels the
 // diagnosis, which then answers no suggestions and `cancelled`. Values the engine refuses (levels out of
 // order, numbers beyond 32 bits) count as finding no rows.
-TDiagnosis Diagnose(const TRunInputs& inputs, const TProgressHook& progress = {}, int threads = 0);
+TDiagnosis Diagnose(const TRunInputs& inputs, const TProgressHook& progress = {}, int threads = 0,
+                    TDiagnosisPath path = TDiagnosisPath::Shared);
 
 } // namespace ostravo

@@ -208,6 +208,34 @@ TEST(Diagnose, NoSuggestionWhoseRowsAreAllPetsTheGameNeverDeals) {
     }
 }
 
+// Long mixed-spending runs (60 to 150 levels gained), where most boxes find rows a point or two away
+// and their ranges reach past the box's own reach: the shared path, which leaves out the rows' shares
+// and ends a run at its first row where no weight is read, gives the very diagnosis of the plain path
+// that runs every value whole. The seeds give ranges past the reach, catch-level stats found by halving
+// (seeds 4 and 9) and a pet caught at level 2 (seed 9).
+TEST(Diagnose, SharedPathAgreesWithThePlainOneOnLongMixedRuns) {
+#ifdef OSTRAVO_SANITIZED_BUILD
+    // Each of the others takes minutes there; the sanitizers see the same code in this one.
+    const std::uint32_t seeds[] = {7};
+#else
+    const std::uint32_t seeds[] = {4, 7, 9};
+#endif
+    for (const std::uint32_t seed : seeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TPetGenerator gen(seed);
+        std::optional<TMistypedPet> pet;
+        while (!pet)
+            pet = MistypedPet(gen, true, TGrowth::LongMixed);
+        const TDiagnosis shared = Diagnose(pet->inputs, {}, 0, TDiagnosisPath::Shared);
+        const TDiagnosis plain = Diagnose(pet->inputs, {}, 0, TDiagnosisPath::Plain);
+        EXPECT_FALSE(plain.suggestions.empty());
+        ASSERT_EQ(shared.suggestions.size(), plain.suggestions.size());
+        for (std::size_t i = 0; i < plain.suggestions.size(); ++i)
+            EXPECT_EQ(shared.suggestions[i], plain.suggestions[i])
+                << Describe(shared.suggestions[i]) << " against " << Describe(plain.suggestions[i]);
+    }
+}
+
 // In mixed spending a level one off finds rows of some pet whatever was mistyped: the current and
 // the catch level come after every stat box that finds rows.
 TEST(Diagnose, MixedSpendingNamesTheStatsBeforeTheLevels) {
@@ -277,7 +305,9 @@ TEST(Diagnose, ProgressReportsAndACancelAnswersNoSuggestions) {
 
 // Seeded pets with one box mistyped, kept when the mistyped run finds no row: the mistyped box must be
 // the first suggestion in at least 75 % of them and among the first three in at least 95 %.
-// OSTRAVO_DIAGNOSIS_PETS sets the number of pets per mode.
+// OSTRAVO_DIAGNOSIS_PETS sets the number of pets per mode. OSTRAVO_DIAGNOSIS_LONG_MIXED=1 measures
+// long mixed-spending analyses instead (60 to 150 levels gained), where almost any box finds rows a
+// point or two away: it reports their shares without holding them to the thresholds.
 TEST(DiagnoseAccuracy, TheMistypedBoxComesFirst) {
     const char* count = std::getenv("OSTRAVO_DIAGNOSIS_PETS");
 #ifdef OSTRAVO_SANITIZED_BUILD
@@ -286,11 +316,15 @@ TEST(DiagnoseAccuracy, TheMistypedBoxComesFirst) {
         GTEST_SKIP() << "thousands of runs; set OSTRAVO_DIAGNOSIS_PETS to run it here";
 #endif
     const int pets = count ? std::atoi(count) : 100;
+    const bool longMixed = std::getenv("OSTRAVO_DIAGNOSIS_LONG_MIXED") != nullptr;
     for (const bool analysis : {false, true}) {
-        TPetGenerator gen(analysis ? 2718 : 3141);
+        if (longMixed && !analysis)
+            continue;
+        TPetGenerator gen(longMixed ? 2817 : analysis ? 2718 : 3141);
         int first = 0, topThree = 0, holdsTrue = 0;
         for (int k = 0; k < pets;) {
-            const std::optional<TMistypedPet> pet = MistypedPet(gen, analysis);
+            const std::optional<TMistypedPet> pet =
+                MistypedPet(gen, analysis, longMixed ? TGrowth::LongMixed : TGrowth::Any);
             if (!pet)
                 continue;
             ++k;
@@ -307,6 +341,8 @@ TEST(DiagnoseAccuracy, TheMistypedBoxComesFirst) {
         std::cout << (analysis ? "analysis" : "prediction") << ": " << pets << " pets, mistyped box first "
                   << first << ", among the first three " << topThree << ", range holds the true value "
                   << holdsTrue << "\n";
+        if (longMixed)
+            continue;
         EXPECT_GE(first * 100, 75 * pets);
         EXPECT_GE(topThree * 100, 95 * pets);
     }
