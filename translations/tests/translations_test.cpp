@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 
 namespace ostravo {
@@ -64,6 +66,11 @@ struct TShownWords {
     const char* suggestion; // SuggestionWords with its four values
 };
 
+// Names the case by its language (test names stay the same from run to run).
+void PrintTo(const TShownWords& words, std::ostream* out) {
+    *out << LanguageCode(words.language);
+}
+
 class ShownWords : public testing::TestWithParam<TShownWords> {
   protected:
     void TearDown() override { UseWordsIn(ELanguage::TraditionalChinese); }
@@ -94,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShownWords,
                                              ELanguage::English, "No solution!",
                                              "HP may be mistyped: typed 462, 459–460 has solutions (2 rows)"},
                                          TShownWords{ELanguage::SimplifiedChinese, "无解!",
-                                                     "HP 可能输错: 输入 462, 459–460 有解 (2 组)"}));
+                                                     "HP 可能输错: 输入 462, 459–460 有解 (2 组)"}),
+                         [](const testing::TestParamInfo<TShownWords>& param) {
+                             return std::string(LanguageCode(param.param.language));
+                         });
 
 // A value is put in once: a "%1" in a species' name stays as typed.
 TEST(Words, ValuesAreFilledInOnce) {

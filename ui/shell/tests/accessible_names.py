@@ -229,18 +229,12 @@ def main():
             row[3].queryAction().doAction(0)
             time.sleep(1)
             check(app, "the frame in its other mode", report)
-            # The frame hosts the main window, whose boxes are named by the main window itself: until
-            # it names any box or grid, its unnamed ones are listed without failing; once it names
-            # one, every one must have a name.
-            frame_prefix = "/" + role_name(frame) + (f"[{frame.name}]" if frame.name else "")
-            hosted_named = any(node.name for role in ("text", "table") for node in descendants(frame, role))
             failed = False
             for what, shown, found in report:
                 print(f"{what} (windows: {', '.join(shown)})")
                 for path in sorted(set(found)):
-                    hosted = path.startswith(frame_prefix + "/") and not hosted_named
-                    print(f"  no name ({found.count(path)}){' [main window, not yet named]' if hosted else ''}: {path}")
-                    failed = failed or not hosted
+                    print(f"  no name ({found.count(path)}): {path}")
+                    failed = True
             return 1 if failed else 0
         finally:
             ostravo.terminate()
