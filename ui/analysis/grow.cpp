@@ -211,7 +211,7 @@ void TDlgGrow::CB_AddChange() {
 void TDlgGrow::Button1Click() {
     const auto endLevel = TryStrToInt(E_Level_T->text().toStdString());
     if (!endLevel) {
-        ShowSettingsError(BadSettingsText);
+        ShowSettingsError(QCoreApplication::translate("Words", BadSettingsText));
         return;
     }
     EndLevel = *endLevel;

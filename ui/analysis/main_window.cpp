@@ -182,13 +182,14 @@ QString RunErrorText(const std::exception_ptr& error) {
     } catch (const EAssertionFailed&) {
     } catch (const EListError&) {
     } catch (const std::exception& other) {
-        return QString(InputErrorText) + '\n' +
+        return QCoreApplication::translate("Words", InputErrorText) + '\n' +
                QCoreApplication::translate("TFrmPet", "計算中發生意外錯誤: %1")
                    .arg(QString::fromLocal8Bit(other.what()));
     } catch (...) {
-        return QString(InputErrorText) + '\n' + QCoreApplication::translate("TFrmPet", "計算中發生意外錯誤!");
+        return QCoreApplication::translate("Words", InputErrorText) + '\n' +
+               QCoreApplication::translate("TFrmPet", "計算中發生意外錯誤!");
     }
-    return InputErrorText;
+    return QCoreApplication::translate("Words", InputErrorText);
 }
 
 QString GetProgramVersion() {
@@ -670,7 +671,7 @@ void TFrmPet::Button1Click() {
         // copy of the species: a window that changes the catalogue meanwhile cannot reach it.
         runInputs_ = ReadRunForm(selectedPet_, form, &fault);
     } catch (const std::exception&) {
-        ReportInputError(InputErrorText);
+        ReportInputError(QCoreApplication::translate("Words", InputErrorText));
         PointAtBox(fault);
         return;
     }
@@ -718,7 +719,7 @@ void TFrmPet::FinishCalculation() {
     if (activeCalc_->WasCancelled()) {
         FinishCancelledRun();
     } else if (runAnswer_ < 1) {
-        ShowStatus(NoSolutionText);
+        ShowStatus(QCoreApplication::translate("Words", NoSolutionText));
         SetCaptionText(rowsFoundLabel_, tr("共%1組").arg(0));
         diagnosisPanel_->Start(runInputs_);
         lastOutcome_ = TRunOutcome::NoSolution;
@@ -888,7 +889,8 @@ TPet* TFrmPet::SelectedResultRow() const {
 }
 
 QString TFrmPet::NoSpeciesText() const {
-    return QString(InputErrorText) + '\n' + tr("尚未選擇寵物, 請先指定一種寵物!");
+    return QCoreApplication::translate("Words", InputErrorText) + '\n' +
+           tr("尚未選擇寵物, 請先指定一種寵物!");
 }
 
 const char* TFrmPet::NoRowReason() const {
@@ -914,7 +916,7 @@ void TFrmPet::Button2Click() {
         return;
     TPet* row = SelectedResultRow();
     if (!row) {
-        ShowInfo(NoRowReason());
+        ShowInfo(QCoreApplication::translate("Words", NoRowReason()).toStdString());
         return;
     }
     ShowInfo(SecondAnalysisText(*row, *selectedPet_));
@@ -925,7 +927,7 @@ void TFrmPet::Button5Click() {
         return;
     TPet* row = SelectedResultRow();
     if (!row) {
-        ShowInfo(NoRowReason());
+        ShowInfo(QCoreApplication::translate("Words", NoRowReason()).toStdString());
         return;
     }
     if (row->EnumerateDrops(*selectedPet_) == 0) {

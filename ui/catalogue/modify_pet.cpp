@@ -227,7 +227,8 @@ bool TDlgPet::FormCloseQuery() {
 }
 
 bool TDlgPet::refuse(QWidget* box, const QString& rule) {
-    ostravo::ShowError(std::string(ostravo::InputErrorText) + "\n" + rule.toStdString());
+    ostravo::ShowError(
+        (QCoreApplication::translate("Words", ostravo::InputErrorText) + '\n' + rule).toStdString());
     box->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(box))
         edit->selectAll();
