@@ -358,204 +358,204 @@ Do you want to replace it?</translation>
         <translation>(press Esc or click here to cancel)</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="52"/>
+        <location filename="../ui/analysis/main_window.cpp" line="46"/>
         <source>正在計算中, 請稍候!</source>
         <translation>Calculating, please wait!</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="186"/>
+        <location filename="../ui/analysis/main_window.cpp" line="69"/>
         <source>計算中發生意外錯誤: %1</source>
         <translation>An unexpected error occurred while calculating: %1</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="189"/>
+        <location filename="../ui/analysis/main_window.cpp" line="73"/>
         <source>計算中發生意外錯誤!</source>
         <translation>An unexpected error occurred while calculating!</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="318"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="224"/>
         <source>分析結果</source>
         <translation>Results</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="244"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="150"/>
         <source>根據資料分析結果</source>
         <translation>Calculate the results from the data</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="244"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="150"/>
         <source>分析結果</source>
         <comment>button</comment>
         <translation>Calculate</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="245"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="151"/>
         <source>二次分析</source>
         <translation>Re-analyse</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="245"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="151"/>
         <source>選取一項結果進行分析</source>
         <translation>Analyse a chosen result further</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="246"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="152"/>
         <source>模擬成長</source>
         <translation>Simulate</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="246"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="152"/>
         <source>選取一項結果模擬成長</source>
         <translation>Simulate the growth of a chosen result</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="247"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="153"/>
         <source>精靈變身</source>
         <translation>Switch</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="247"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="153"/>
         <source>切換預測程式和分析程式</source>
         <translation>Switch between prediction and analysis</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="248"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="154"/>
         <source>程式說明</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="248"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="154"/>
         <source>顯示程式的說明</source>
         <translation>Show the program&apos;s help</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="249"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="155"/>
         <source>離開程式</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="267"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="173"/>
         <source>原始資料</source>
         <translation>Pet data</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="270"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="176"/>
         <source>指定已有最高成長的寵物</source>
         <translation>Species with known grades</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="280"/>
-        <location filename="../ui/analysis/main_window.cpp" line="282"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="186"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="188"/>
         <source>選擇寵物</source>
         <translation>Choose pet</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="284"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="190"/>
         <source>寵物</source>
         <translation>Pet</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="287"/>
-        <location filename="../ui/analysis/main_window.cpp" line="520"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="193"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="426"/>
         <source>已知入手五圍資料</source>
         <translation>Stats at catch known</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="288"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="194"/>
         <source>小蝙蝠和使魔或牛鬼寵</source>
         <translation>Bat, imp or ox demon</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="290"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="196"/>
         <source>加點模式</source>
         <translation>Added points</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="295"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="201"/>
         <source>分析模式(成長檔不足選用)</source>
         <translation>Grades short (analysis)</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="298"/>
-        <location filename="../ui/analysis/main_window.cpp" line="518"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="204"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="424"/>
         <source>目前五圍資料</source>
         <translation>Current stats</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="307"/>
-        <location filename="../ui/analysis/main_window.cpp" line="518"/>
-        <location filename="../ui/analysis/main_window.cpp" line="519"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="213"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="424"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="425"/>
         <source>入手五圍資料</source>
         <translation>Stats at catch</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="369"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="275"/>
         <source>看清各個輸入框或其他控制框的標題正確輸入, 計算結果會顯示在這裡       請點擊左上角小老鼠</source>
         <translation>Fill in each box; the results show here.     Click the little mouse at the top left</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="383"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="289"/>
         <source>複製(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="385"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="291"/>
         <source>全部複製(&amp;A)</source>
         <translation>Copy &amp;all</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="401"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="307"/>
         <source>根據資料分析結果 (%1)</source>
         <translation>Calculate the results from the data (%1)</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="406"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="312"/>
         <source>上次分析找到的結果數</source>
         <translation>Results found by the last calculation</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="519"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="425"/>
         <source>寵物BP分佈</source>
         <translation>Pet&apos;s BP</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="520"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="426"/>
         <source>已知寵物BP分佈</source>
         <translation>BP known</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="540"/>
+        <location filename="../ui/analysis/main_window_layout.cpp" line="446"/>
         <source>%1 - Ostravo 團隊製作</source>
         <translation>%1 - by the Ostravo team</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="722"/>
-        <location filename="../ui/analysis/main_window.cpp" line="745"/>
+        <location filename="../ui/analysis/main_window.cpp" line="261"/>
+        <location filename="../ui/analysis/main_window.cpp" line="284"/>
         <source>共%1組</source>
         <translation>%1 rows</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="780"/>
+        <location filename="../ui/analysis/main_window.cpp" line="321"/>
         <source>計算已取消! 修改資料後可重新分析。</source>
         <translation>Calculation cancelled! Change the data and calculate again.</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="786"/>
+        <location filename="../ui/analysis/main_window.cpp" line="327"/>
         <source>輸入格式有誤, 請檢查重試!</source>
         <translation>Input format error, please check and try again!</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="889"/>
+        <location filename="../ui/analysis/main_window.cpp" line="430"/>
         <source>尚未選擇寵物, 請先指定一種寵物!</source>
         <translation>No pet chosen yet, please choose a species first!</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="911"/>
+        <location filename="../ui/analysis/main_window.cpp" line="453"/>
         <source>必須指定最高成長寵物才能使用二次分析功能!</source>
         <translation>Second analysis needs a species with known grades!</translation>
     </message>
     <message>
-        <location filename="../ui/analysis/main_window.cpp" line="922"/>
+        <location filename="../ui/analysis/main_window.cpp" line="464"/>
         <source>必須指定最高成長寵物才能使用類比成長功能!</source>
         <translation>Growth simulation needs a species with known grades!</translation>
     </message>

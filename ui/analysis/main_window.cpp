@@ -427,8 +427,8 @@ TPet* TFrmPet::SelectedResultRow() const {
 }
 
 QString TFrmPet::NoSpeciesText() const {
-    return QCoreApplication::translate("Words", InputErrorText) + '\n' +
-           tr("尚未選擇寵物, 請先指定一種寵物!");
+    const QString reason = tr("尚未選擇寵物, 請先指定一種寵物!");
+    return QCoreApplication::translate("Words", InputErrorText) + '\n' + reason;
 }
 
 const char* TFrmPet::NoRowReason() const {
