@@ -2,13 +2,12 @@
 
 #include "catalogue/program_version.h"
 #include "translations/language.h"
+#include "translations/shown_words.h"
 
 #include <QString>
-#include <QTranslator>
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 #include <ostream>
 #include <string_view>
 
@@ -45,20 +44,9 @@ const char* const ConfigNeedsPath =
     QT_TRANSLATE_NOOP("StartOptions", "--config needs the path of a config.ini");
 
 // These texts are answered before the application exists, or while Qt fails to make it, so the
-// translations it installs cannot give them: the shell's translation is read here on its own.
+// translators it installs cannot give them: they come from the built-in table of every translation.
 std::string StartText(const char* text) {
-    static const std::unique_ptr<QTranslator> shell = []() -> std::unique_ptr<QTranslator> {
-        const ostravo::ELanguage language = ostravo::ShownLanguage();
-        if (language == ostravo::ELanguage::TraditionalChinese)
-            return nullptr;
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(QStringLiteral(":/i18n/shell_%1.qm")
-                                  .arg(QString::fromLatin1(ostravo::LanguageCode(language)))))
-            return nullptr;
-        return translator;
-    }();
-    const QString translated = shell ? shell->translate("StartOptions", text) : QString();
-    return translated.isEmpty() ? std::string(text) : translated.toStdString();
+    return ostravo::TranslatedText(ostravo::ShownLanguage(), "StartOptions", text);
 }
 
 // `text` in the player's language with %1 filled in.
