@@ -35,7 +35,7 @@
 <context>
     <name>StartOptions</name>
     <message>
-        <location filename="../ui/shell/start_options.cpp" line="17"/>
+        <location filename="../ui/shell/start_options.cpp" line="16"/>
         <source>Usage: ostravo [--config PATH]
 Ostravo works out what the game hides about a pet from what it shows: its growth grades, the
 grades it lost when it was caught and its random points. It also simulates a pet&apos;s growth and
@@ -90,27 +90,27 @@ Files:
 </translation>
     </message>
     <message>
-        <location filename="../ui/shell/start_options.cpp" line="45"/>
+        <location filename="../ui/shell/start_options.cpp" line="44"/>
         <source>--config needs the path of a config.ini</source>
         <translation>--config needs the path of a config.ini</translation>
     </message>
     <message>
-        <location filename="../ui/shell/start_options.cpp" line="131"/>
+        <location filename="../ui/shell/start_options.cpp" line="119"/>
         <source>unknown option %1</source>
         <translation>unknown option %1</translation>
     </message>
     <message>
-        <location filename="../ui/shell/start_options.cpp" line="141"/>
+        <location filename="../ui/shell/start_options.cpp" line="129"/>
         <source>cannot open a window: %1</source>
         <translation>cannot open a window: %1</translation>
     </message>
     <message>
-        <location filename="../ui/shell/start_options.cpp" line="142"/>
+        <location filename="../ui/shell/start_options.cpp" line="130"/>
         <source>no X11 or Wayland display could be reached</source>
         <translation>no X11 or Wayland display could be reached</translation>
     </message>
     <message>
-        <location filename="../ui/shell/start_options.cpp" line="154"/>
+        <location filename="../ui/shell/start_options.cpp" line="142"/>
         <source> (install the package %1)</source>
         <translation> (install the package %1)</translation>
     </message>

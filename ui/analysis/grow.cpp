@@ -211,7 +211,7 @@ void TDlgGrow::CB_AddChange() {
 void TDlgGrow::Button1Click() {
     const auto endLevel = TryStrToInt(E_Level_T->text().toStdString());
     if (!endLevel) {
-        ShowSettingsError(QCoreApplication::translate("Words", BadSettingsText));
+        ShowSettingsError(QString::fromStdString(ostravo::Say({BadSettingsText})));
         return;
     }
     EndLevel = *endLevel;

@@ -65,14 +65,14 @@ QString RunErrorText(const std::exception_ptr& error) {
     } catch (const EAssertionFailed&) {
     } catch (const EListError&) {
     } catch (const std::exception& other) {
-        return QCoreApplication::translate("Words", InputErrorText) + '\n' +
+        return QString::fromStdString(ostravo::Say({InputErrorText})) + '\n' +
                QCoreApplication::translate("TFrmPet", "計算中發生意外錯誤: %1")
                    .arg(QString::fromLocal8Bit(other.what()));
     } catch (...) {
-        return QCoreApplication::translate("Words", InputErrorText) + '\n' +
+        return QString::fromStdString(ostravo::Say({InputErrorText})) + '\n' +
                QCoreApplication::translate("TFrmPet", "計算中發生意外錯誤!");
     }
-    return QCoreApplication::translate("Words", InputErrorText);
+    return QString::fromStdString(ostravo::Say({InputErrorText}));
 }
 
 QString GetProgramVersion() {
@@ -209,7 +209,7 @@ void TFrmPet::Button1Click() {
         // copy of the species: a window that changes the catalogue meanwhile cannot reach it.
         runInputs_ = ReadRunForm(selectedPet_, form, &fault);
     } catch (const std::exception&) {
-        ReportInputError(QCoreApplication::translate("Words", InputErrorText));
+        ReportInputError(QString::fromStdString(ostravo::Say({InputErrorText})));
         PointAtBox(fault);
         return;
     }
@@ -257,7 +257,7 @@ void TFrmPet::FinishCalculation() {
     if (activeCalc_->WasCancelled()) {
         FinishCancelledRun();
     } else if (runAnswer_ < 1) {
-        ShowStatus(QCoreApplication::translate("Words", NoSolutionText));
+        ShowStatus(QString::fromStdString(ostravo::Say({NoSolutionText})));
         SetCaptionText(rowsFoundLabel_, tr("共%1組").arg(0));
         diagnosisPanel_->Start(runInputs_);
         lastOutcome_ = TRunOutcome::NoSolution;
@@ -428,7 +428,7 @@ TPet* TFrmPet::SelectedResultRow() const {
 
 QString TFrmPet::NoSpeciesText() const {
     const QString reason = tr("尚未選擇寵物, 請先指定一種寵物!");
-    return QCoreApplication::translate("Words", InputErrorText) + '\n' + reason;
+    return QString::fromStdString(ostravo::Say({InputErrorText})) + '\n' + reason;
 }
 
 const char* TFrmPet::NoRowReason() const {
@@ -454,7 +454,7 @@ void TFrmPet::Button2Click() {
         return;
     TPet* row = SelectedResultRow();
     if (!row) {
-        ShowInfo(QCoreApplication::translate("Words", NoRowReason()).toStdString());
+        ShowInfo(ostravo::Say({NoRowReason()}));
         return;
     }
     ShowInfo(SecondAnalysisText(*row, *selectedPet_));
@@ -465,7 +465,7 @@ void TFrmPet::Button5Click() {
         return;
     TPet* row = SelectedResultRow();
     if (!row) {
-        ShowInfo(QCoreApplication::translate("Words", NoRowReason()).toStdString());
+        ShowInfo(ostravo::Say({NoRowReason()}));
         return;
     }
     if (row->EnumerateDrops(*selectedPet_) == 0) {

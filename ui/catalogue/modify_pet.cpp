@@ -227,8 +227,7 @@ bool TDlgPet::FormCloseQuery() {
 }
 
 bool TDlgPet::refuse(QWidget* box, const QString& rule) {
-    ostravo::ShowError(
-        (QCoreApplication::translate("Words", ostravo::InputErrorText) + '\n' + rule).toStdString());
+    ostravo::ShowError(ostravo::Say({ostravo::InputErrorText}) + "\n" + rule.toStdString());
     box->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(box))
         edit->selectAll();
