@@ -6,6 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev libgumbo-dev
     qt6-base-dev qt6-charts-dev qt6-webengine-dev libgl1-mesa-dev qt6-translations-l10n qt6-l10n-tools
+    qt6-tools-dev
     fonts-arphic-uming fonts-noto-cjk xvfb xauth python3
     weston qt6-wayland xdotool imagemagick
     python3-pyatspi at-spi2-core dbus
